@@ -1,0 +1,5 @@
+// Краб: the engine bound to its sheet.
+#include "engine/exercise.h"
+#include "sheets/sheets.h"
+
+int main(int argc, char** argv) { return ex::runExercise(sheets::krab, argc, argv); }

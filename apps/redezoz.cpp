@@ -1,0 +1,5 @@
+// Redezoz: the engine bound to its sheet.
+#include "engine/exercise.h"
+#include "sheets/sheets.h"
+
+int main(int argc, char** argv) { return ex::runExercise(sheets::redezoz, argc, argv); }

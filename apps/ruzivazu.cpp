@@ -1,0 +1,5 @@
+// Ruzivazu: the engine bound to its sheet.
+#include "engine/exercise.h"
+#include "sheets/sheets.h"
+
+int main(int argc, char** argv) { return ex::runExercise(sheets::ruzivazu, argc, argv); }

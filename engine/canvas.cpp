@@ -1,0 +1,77 @@
+#include "canvas.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace ex {
+namespace {
+
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Aliased, so that a black line reads back exactly black.
+void prepare(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+Canvas::Canvas(TwipSize client, Rgb background)
+    : image_(pixelOf(client.width), pixelOf(client.height), QImage::Format_RGB32),
+      background_(background) {
+    image_.fill(qcolor(background_));
+}
+
+void Canvas::clear() {
+    image_.fill(qcolor(background_));
+    dirty_ = image_.rect();
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
+    const QPoint a(pixelOf(x1), pixelOf(y1));
+    const QPoint b(pixelOf(x2), pixelOf(y2));
+    QPainter p(&image_);
+    prepare(p);
+    p.setPen(QPen(qcolor(colour), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(a, b);
+    const int reach = penWidth_ / 2 + 1;
+    dirty_ |= QRect(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+}
+
+void Canvas::filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    // Both corners belong to the box.
+    const QRect box = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2)))
+                          .normalized();
+    QPainter p(&image_);
+    prepare(p);
+    p.fillRect(box, qcolor(colour));
+    dirty_ |= box;
+}
+
+void Canvas::circle(double x, double y, int radiusTwips, Rgb outline) {
+    const QPoint c(pixelOf(x), pixelOf(y));
+    const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
+    QPainter p(&image_);
+    prepare(p);
+    p.setPen(QPen(qcolor(outline), penWidth_));
+    p.setBrush(fillSolid_ ? QBrush(qcolor(fillColour_)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QPointF(c), r, r);
+    const int reach = static_cast<int>(r) + penWidth_ + 1;
+    dirty_ |= QRect(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
+}
+
+Rgb Canvas::pixel(TwipPoint t) const {
+    const int x = pixelOf(t.x);
+    const int y = pixelOf(t.y);
+    if (!image_.valid(x, y)) return background_;
+    const QRgb v = image_.pixel(x, y);
+    return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
+            static_cast<std::uint8_t>(qBlue(v))};
+}
+
+QRect Canvas::takeDirty() {
+    const QRect d = dirty_ & image_.rect();
+    dirty_ = QRect();
+    return d;
+}
+
+}  // namespace ex

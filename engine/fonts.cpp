@@ -1,0 +1,36 @@
+#include "fonts.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace ex {
+namespace {
+
+const char* faceFor(const char* family) {
+    // The sheets' sans faces have Liberation Sans's metrics; DejaVu Sans,
+    // what fontconfig would pick for "MS Sans Serif" and "System", is much
+    // wider and overflows the labels.
+    if (family && std::strcmp(family, "Times New Roman") == 0) return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace
+
+QFont toQFont(const Font& font) {
+    if (!font.family) return defaultQFont();
+    QFont f(QString::fromLatin1(faceFor(font.family)));
+    f.setPixelSize(pixelsFor(font.points));
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QFont defaultQFont() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixelsFor(8.25));
+    return f;
+}
+
+}  // namespace ex

@@ -1,0 +1,17 @@
+// The faces that stand in for the fonts the sheets name.
+#pragma once
+
+#include <QFont>
+
+#include "exercise.h"
+
+namespace ex {
+
+// Metric-compatible faces, sized in pixels at 96 dots per inch, so that a
+// caption fits the label it was laid out for on any screen.
+QFont toQFont(const Font& font);
+
+// The window's default font, used by step buttons and target captions.
+QFont defaultQFont();
+
+}  // namespace ex

@@ -1,0 +1,32 @@
+// The coordinate plane of layouts A, B and C.
+#pragma once
+
+#include <vector>
+
+#include "canvas.h"
+#include "exercise.h"
+
+namespace ex {
+
+struct PlaneGeometry {
+    int left, right, top, bottom;     // the white box, in twips
+    int originX, originY;
+    int unit;                         // twips per plane unit
+    int xTickTop, xTickBottom;        // tick marks on the x axis span these y
+    std::vector<int> xTicks;          // x of each tick on the x axis, in drawing order
+    int yTickLeft, yTickRight;
+    std::vector<int> yTicks;
+};
+
+const PlaneGeometry& planeGeometry(Layout layout);
+
+// x_twips = origin_x + unit * x, y_twips = origin_y - unit * y.
+struct TwipPointF {
+    double x, y;
+};
+TwipPointF toTwips(Layout layout, PlanePoint p);
+
+// Persistent drawing on; white box, axes, grid, ticks. Leaves the pen at 3.
+void drawPlane(Canvas& canvas, Layout layout);
+
+}  // namespace ex

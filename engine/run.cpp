@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "exercise.h"
+#include "window.h"
+
+namespace ex {
+
+int runExercise(const Sheet& sheet, int argc, char** argv) {
+    QApplication app(argc, argv);
+    ExerciseWindow window(sheet);
+    if (sheet.placement == Placement::Manual) {
+        // The client area's top-left corner at the client position.
+        const QPoint at(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
+        window.setGeometry(QRect(at, window.size()));
+    }
+    window.show();
+    return app.exec();
+}
+
+}  // namespace ex

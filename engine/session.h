@@ -1,0 +1,85 @@
+// The rules of an exercise, with no widgets: which controls are shown, which
+// label lies uppermost at a point, and what a click, a press or Esc does.
+// The window mirrors this state and paints the canvas.
+#pragma once
+
+#include <QRect>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "canvas.h"
+#include "exercise.h"
+
+namespace ex {
+
+// One control of the window, in the sheet's order of controls.
+struct Control {
+    enum Kind { Start, Clear, StepButton, Equation, Heading, AxisNumber, Inert, Target };
+    Kind kind;
+    std::string name;                 // with its index, "Lbl1_1(0)"
+    TwipRect rect;
+    std::string caption;
+    Font font;
+    Align align = Align::Left;
+    const Step* step = nullptr;       // the step a Start or step button runs
+    const ex::Target* target = nullptr;
+
+    bool isButton() const { return kind == Start || kind == Clear || kind == StepButton; }
+    bool isLabel() const { return !isButton(); }
+};
+
+// What an event changed, for the window to act on.
+struct Effect {
+    QRect dirty;                      // pixels of the canvas to repaint
+    bool shownChanged = false;        // some control was shown or hidden
+    bool message = false;             // show "Точка указана неправильно"
+};
+
+class Session {
+public:
+    explicit Session(const Sheet& sheet);
+
+    const Sheet& sheet() const { return sheet_; }
+    const Canvas& canvas() const { return canvas_; }
+    const std::vector<Control>& controls() const { return controls_; }
+    bool shown(int control) const { return shown_[control]; }
+
+    // The control of that name ("Cmd17", "ly5(0)"), or -1.
+    int find(std::string_view name) const;
+
+    // The uppermost shown label under the point, or -1.
+    int labelAt(TwipPoint p) const;
+
+    // A click on a shown button or label; hidden controls take nothing.
+    Effect click(int control);
+
+    // A press on the window that no button took: it goes to the uppermost
+    // label there, and where there is none to the misplaced-click check.
+    Effect press(TwipPoint p);
+
+    // The Esc key: a click on the cancel button, if the sheet has one.
+    Effect cancel();
+
+    static constexpr const char* kMessage = "Точка указана неправильно";
+
+private:
+    Effect runStep(const Step& step);
+    Effect runClear();
+    Effect runTarget(const ex::Target& target);
+    Effect misplaced(TwipPoint p);
+    void draw(const Drawing& drawing);
+    void show(std::string_view name, bool on);
+
+    const Sheet& sheet_;
+    Canvas canvas_;
+    std::vector<Control> controls_;
+    std::vector<bool> shown_;
+};
+
+// The marker box of a misplaced click, the same window rectangle everywhere.
+inline constexpr TwipRect kMarkerBox{2200, 2800, 200, 200};
+inline constexpr TwipPoint kMarkerCentre{2300, 2900};
+inline constexpr int kMarkerRadius = 60;
+
+}  // namespace ex

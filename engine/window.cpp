@@ -1,0 +1,121 @@
+#include "window.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "fonts.h"
+
+namespace ex {
+namespace {
+
+QRect pixels(const TwipRect& r) {
+    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
+}
+
+// A flat face in the button's own colour: with a border in the style sheet
+// the face is painted plain instead of with the style's gradient.
+QString bigButtonStyle(Rgb face) {
+    const QString c = QStringLiteral("rgb(%1,%2,%3)").arg(face.r).arg(face.g).arg(face.b);
+    return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; color: black; }"
+                          "QPushButton:pressed { border-style: inset; }")
+        .arg(c);
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
+    : QWidget(parent), session_(sheet) {
+    setObjectName(QString::fromUtf8(sheet.form));
+    setWindowTitle(QString::fromUtf8(sheet.caption));
+    setFixedSize(session_.canvas().image().size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(defaultQFont());
+
+    const auto& controls = session_.controls();
+    buttons_.assign(controls.size(), nullptr);
+    // Siblings stack in the order of creation: the lowest button first, so
+    // that a control earlier in the order of controls lies above.
+    for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
+        const Control& c = controls[i];
+        if (!c.isButton()) continue;
+        auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
+        b->setObjectName(QString::fromStdString(c.name));
+        b->setGeometry(pixels(c.rect));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(toQFont(c.font));
+        if (c.kind != Control::StepButton) {
+            const Button& rec = c.kind == Control::Start ? sheet.start : sheet.clear;
+            b->setStyleSheet(bigButtonStyle(rec.face));
+        }
+        connect(b, &QPushButton::clicked, this, [this, i] { clicked(i); });
+        buttons_[i] = b;
+    }
+    syncButtons();
+
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] { apply(session_.cancel()); });
+}
+
+void ExerciseWindow::clicked(int control) { apply(session_.click(control)); }
+
+void ExerciseWindow::apply(const Effect& effect) {
+    if (effect.shownChanged) {
+        syncButtons();
+        update();
+    } else if (!effect.dirty.isEmpty()) {
+        update(effect.dirty);
+    }
+    if (effect.message)
+        message_(this, QString::fromUtf8(session_.sheet().title),
+                 QString::fromUtf8(Session::kMessage));
+}
+
+void ExerciseWindow::syncButtons() {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]) buttons_[i]->setVisible(session_.shown(static_cast<int>(i)));
+}
+
+void ExerciseWindow::showMessageBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+void ExerciseWindow::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect area = event->rect();
+    p.drawImage(area, session_.canvas().image(), area);
+
+    // Captions of the shown labels, the lowest first so that an upper
+    // label's text lies over a lower one's. Each is clipped to its label.
+    const auto& controls = session_.controls();
+    p.setPen(Qt::black);
+    for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
+        const Control& c = controls[i];
+        if (!c.isLabel() || c.caption.empty() || !session_.shown(i)) continue;
+        const QRect r = pixels(c.rect);
+        if (!r.intersects(area)) continue;
+        p.save();
+        p.setClipRect(r);
+        p.setFont(toQFont(c.font));
+        const int align = Qt::AlignTop | Qt::TextSingleLine |
+                          (c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        p.drawText(r, align, QString::fromUtf8(c.caption));
+        p.restore();
+    }
+}
+
+void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
+    // Any mouse button counts. The press is converted to twips once, here.
+    const QPoint px = event->position().toPoint();
+    event->accept();
+    apply(session_.press({twipsOf(px.x()), twipsOf(px.y())}));
+}
+
+// A double click is one press: the second press of it changes nothing.
+void ExerciseWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace ex

@@ -1,0 +1,47 @@
+// The Qt view of a session: one widget that paints the canvas and, over it,
+// the captions of the shown labels; real push buttons for the buttons; Esc;
+// the modal message box.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "session.h"
+
+class QPushButton;
+
+namespace ex {
+
+class ExerciseWindow : public QWidget {
+public:
+    explicit ExerciseWindow(const Sheet& sheet, QWidget* parent = nullptr);
+
+    const Session& session() const { return session_; }
+
+    // The button widget of a control, or nullptr for a label.
+    QPushButton* button(int control) const { return buttons_[control]; }
+
+    // Shows the message of a misplaced click; the default opens the real
+    // modal box. Tests may put a recorder here.
+    using MessageHandler = std::function<void(QWidget* parent, const QString& title,
+                                              const QString& text)>;
+    void setMessageHandler(MessageHandler handler) { message_ = std::move(handler); }
+    static void showMessageBox(QWidget* parent, const QString& title, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void clicked(int control);
+    void apply(const Effect& effect);
+    void syncButtons();
+
+    Session session_;
+    std::vector<QPushButton*> buttons_;   // by control index
+    MessageHandler message_ = &ExerciseWindow::showMessageBox;
+};
+
+}  // namespace ex

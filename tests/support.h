@@ -25,7 +25,7 @@ public:
             messages.push_back({title, text});
         });
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     }
 
     const ex::Session& session() const { return window->session(); }

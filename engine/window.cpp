@@ -112,6 +112,9 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // Any mouse button counts. The press is converted to twips once, here.
     const QPoint px = event->position().toPoint();
     event->accept();
+    // A button ignores presses of other mouse buttons and lets them through
+    // to the window; they are still not presses on the background.
+    if (childAt(px)) return;
     apply(session_.press({twipsOf(px.x()), twipsOf(px.y())}));
 }
 

@@ -251,6 +251,11 @@ void WindowTest::misplacedPresses() {
     h.press({1230, 1230}, Qt::RightButton);
     h.press({1230, 1230}, Qt::MiddleButton);
     QCOMPARE(h.messages.size(), 2u);
+    // Other mouse buttons on a button are no press on the background.
+    QTest::mouseClick(h.window->windowHandle(), Qt::RightButton, {},
+                      h.button("Cmd1")->geometry().center());
+    QCOMPARE(h.messages.size(), 2u);
+    QVERIFY(!h.shown("Lbl1"));
     QCOMPARE(h.messages[0].title, QStringLiteral("Zuza"));
     QCOMPARE(h.messages[0].text, QStringLiteral("Точка указана неправильно"));
 

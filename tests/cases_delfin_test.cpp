@@ -186,7 +186,8 @@ void DelfinCasesTest::clearAndEsc() {
     if (clickTargets)
         for (PlanePoint p : {PlanePoint{5, 5}, PlanePoint{9, 8}, PlanePoint{7, 8}, PlanePoint{2, 6}})
             h.pressPoint(p);
-    const PlanePoint closing{8.5, 7};   // midpoint of the segment "Шаг 24" draws
+    // On the segment "Шаг 24" draws, off the grid lines.
+    const PlanePoint closing{8.25, 6.5};
     if (steps >= 24) QCOMPARE(h.pixelAt(closing), kBlue);
 
     if (useEsc)
@@ -228,12 +229,12 @@ void DelfinCasesTest::stepTwentyFour() {
     Harness h(sheets::delfin);
     const QImage bare = h.image().copy();
     QVERIFY(runSteps(h, 23));
-    QCOMPARE(h.pixelAt({8.5, 7}), kWhite);
+    QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);   // on the segment, off the grid
     QVERIFY(h.image() == bare);   // the steps before it draw nothing
     if (clearAndRepeat) {
         h.clickButton("cmd24");
         h.clickButton("cmd25");
-        QCOMPARE(h.pixelAt({8.5, 7}), kWhite);
+        QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);
         QVERIFY(runSteps(h, 23));
     }
     for (int i = 0; i < presses; ++i) h.clickButton("cmd24");

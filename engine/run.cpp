@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 
 #include "exercise.h"
 #include "window.h"
@@ -7,6 +9,9 @@ namespace ex {
 
 int runExercise(const Sheet& sheet, int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program's picture as its icon, where the build embedded one.
+    if (QFile::exists(QStringLiteral(":/icon.png")))
+        app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     ExerciseWindow window(sheet);
     if (sheet.placement == Placement::Manual) {
         // The client area's top-left corner at the client position.

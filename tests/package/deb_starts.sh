@@ -1,0 +1,71 @@
+#!/bin/bash
+# Each program of the unpacked package, started by its name in a real X
+# server, shows its window with the plane painted, and the window carries
+# the program's own 256-pixel icon from the package.
+#   deb_starts.sh OUT WORK SUITE_ID alias=Name...
+. "$(dirname "$0")/lib.sh"
+need dpkg-deb Xvfb xdotool xprop import convert
+deb=$(the_deb "$1") || exit $?
+work=$2 id=$3
+shift 3
+
+rm -rf "$work"
+mkdir -p "$work/root" "$work/runtime"
+chmod 700 "$work/runtime"
+dpkg-deb -x "$deb" "$work/root" || exit 1
+
+xvfb= app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
+export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+
+# The icon's pixels as _NET_WM_ICON spells them: width, height, then ARGB.
+png_as_wm_icon() {
+    convert "$1" -depth 8 txt:- | awk -F'[(),]' '
+        NR == 1 { split($0, h, /[ :,]+/); print h[5]; print h[6]; next }
+        { printf "%.0f\n", 4278190080 + $3 * 65536 + $4 * 256 + $5 }'
+}
+
+for program; do
+    alias=${program%%=*} name=${program#*=} app_id=$id.$alias
+    "$work/root/usr/bin/$name" 2>"$work/$alias.log" &
+    app=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
+    if [ -z "$wid" ]; then
+        cat "$work/$alias.log"
+        fail "$name showed no window"
+    else
+        # The plane is a large white box; wait for the first paint.
+        white=0
+        for _ in $(seq 50); do
+            import -window "$wid" "$work/$alias.png" 2>/dev/null &&
+                white=$(convert "$work/$alias.png" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)
+            [ "${white:-0}" -gt 10000 ] && break
+            sleep 0.1
+        done
+        [ "${white:-0}" -gt 10000 ] || fail "$name's window shows no plane ($white white pixels)"
+
+        icon=$work/root/usr/share/icons/hicolor/256x256/apps/$app_id.png
+        # xprop counts the items of a 32-bit property as 8-byte longs.
+        xprop -len $((8 * (2 + 256 * 256))) -id "$wid" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/, /\n/g' >"$work/$alias.wm"
+        png_as_wm_icon "$icon" >"$work/$alias.icon"
+        pixels=$(wc -l <"$work/$alias.icon")
+        [ "$pixels" = $((2 + 256 * 256)) ] || fail "cannot read $icon"
+        head -n "$pixels" "$work/$alias.wm" | cmp -s - "$work/$alias.icon" ||
+            fail "$name's window icon is not $icon (starts $(head -c 40 "$work/$alias.wm" | tr '\n' ' '))"
+    fi
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+done
+finish

@@ -1,0 +1,29 @@
+# Shared by the package tests. Sourced; the programs come as alias=Name.
+
+skip() { echo "SKIP: $*"; exit 77; }
+need() {
+    local tool
+    for tool; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
+}
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+finish() {
+    [ "$failed" = 0 ] && echo "OK"
+    exit "$failed"
+}
+
+# Width and height of a PNG, from its header.
+png_size() {
+    local b
+    b=($(od -An -tu1 -j16 -N8 "$1"))
+    [ "${#b[@]}" = 8 ] || return 1
+    echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))x$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
+}
+
+# The one .deb that the package test built.
+the_deb() {
+    local debs=("$1"/*.deb)
+    [ -f "${debs[0]}" ] || skip "no package in $1 (the package was not built)"
+    [ "${#debs[@]}" = 1 ] || { echo "FAIL: several packages in $1" >&2; exit 1; }
+    echo "${debs[0]}"
+}

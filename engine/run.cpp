@@ -12,6 +12,8 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png")))
         app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Lets the desktop match the window to the program's menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
     ExerciseWindow window(sheet);
     if (sheet.placement == Placement::Manual) {
         // The client area's top-left corner at the client position.

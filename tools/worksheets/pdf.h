@@ -1,0 +1,28 @@
+// The two A4 pages of a worksheet, drawn in vector with Qt's PDF writer:
+// the pupil's sheet and the answer key.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include "engine/exercise.h"
+
+namespace worksheets {
+
+// Where the plane's white box lies on both pages, in points (1/72 inch)
+// from the page's top-left corner, and how many points make a twip.
+struct PagePlane {
+    QRectF box;
+    double pointsPerTwip;
+};
+PagePlane pagePlane(const ex::Sheet& sheet);
+
+// The A4 page and its printable area, in points.
+QRectF a4Page();
+QRectF printableArea();
+
+// Writes the two pages to `path`; false with a reason if the file cannot be
+// written.
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error = nullptr);
+
+}  // namespace worksheets

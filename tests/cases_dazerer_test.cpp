@@ -3,7 +3,6 @@
 // squares it overlaps, the two labels without a click action on one square,
 // the marker box whose centre is no grid point here, and the chain of 29
 // steps whose equation labels are named out of step order.
-#include <QSet>
 #include <QtTest>
 
 #include "support.h"
@@ -12,6 +11,8 @@ using ex::PlanePoint;
 using ex::Rgb;
 using ex::TwipPoint;
 using testing::Harness;
+using testing::pixelOf;
+using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::TwipPoint)
 Q_DECLARE_METATYPE(ex::PlanePoint)
@@ -28,44 +29,6 @@ const Rgb kBackground{192, 192, 255};
 
 const QString kTitle = QStringLiteral("Dazerer");
 const QString kMessage = QStringLiteral("Точка указана неправильно");
-
-QPoint pixelOf(TwipPoint t) { return {ex::pixelOf(t.x), ex::pixelOf(t.y)}; }
-
-Rgb pixelAtPx(const Harness& h, QPoint px) { return h.pixel({ex::twipsOf(px.x()), ex::twipsOf(px.y())}); }
-
-// Runs steps 1..count by pressing their buttons, as the pupil would.
-void runSteps(Harness& h, int count) {
-    for (int i = 0; i < count; ++i) h.clickButton(h.sheet().steps[i].button);
-}
-
-QSet<QString> shownControls(const Harness& h) {
-    QSet<QString> names;
-    const auto& controls = h.session().controls();
-    for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-        if (h.session().shown(i)) names.insert(QString::fromStdString(controls[i].name));
-    return names;
-}
-
-// Pixels that differ between two drawings farther than `radius` pixels from
-// `centre`.
-int changedOutside(const QImage& before, const QImage& after, QPoint centre, int radius) {
-    int n = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y)) continue;
-            const int dx = x - centre.x(), dy = y - centre.y();
-            if (dx * dx + dy * dy > radius * radius) ++n;
-        }
-    return n;
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
 
 }  // namespace
 
@@ -142,7 +105,7 @@ void DazererCases::unitOf300Twips() {
 void DazererCases::clearLeavesBarePlane() {
     Harness h(sheets::dazerer);
     const QImage bare = h.image().copy();
-    runSteps(h, 4);
+    h.runSteps(4);
     h.press({2100, 3600});      // Label25
     h.pressPoint({-6, -2});     // Label45
     h.press({2250, 2970});      // the marker dot
@@ -220,19 +183,20 @@ void DazererCases::dotOnlyTargets() {
     Harness h(sheets::dazerer);
     const QImage before = h.image().copy();
     h.pressPoint(point);
-    const QPoint centre = pixelOf(h.twips(point));
-    QCOMPARE(pixelAtPx(h, centre), kLine);
+    const QPoint centre = h.pixelOfPoint(point);
+    QCOMPARE(rgbAt(h.image(), centre), kLine);
     // A dot of 60 twips (4 pixels) at pen width 3 reaches less than 6 pixels.
-    QCOMPARE(changedOutside(before, h.image(), centre, 6), 0);
+    QCOMPARE(testing::changedOutside(before, h.image(), centre, 6), 0);
     QVERIFY(h.messages.empty());
 }
 
 void DazererCases::step29AndItsClosingTarget() {
     Harness h(sheets::dazerer);
-    runSteps(h, 28);
-    const QSet<QString> before = shownControls(h);
+    h.runSteps(28);
+    const QStringList before = h.shownNames();
     h.clickButton("cmd31");
-    QCOMPARE(shownControls(h) - before, (QSet<QString>{"Label42", "Label43", "Label48"}));
+    QCOMPARE(testing::newlyShown(before, h.shownNames()),
+             (QStringList{"Label42", "Label43", "Label48"}));
 
     h.pressPoint({-6, -2});     // Label45
     QCOMPARE(h.pixel({3050, 4015}), kLine);     // (-5, -2) -> (-6, -2)
@@ -240,10 +204,10 @@ void DazererCases::step29AndItsClosingTarget() {
     QCOMPARE(h.pixelAt({-8, 0}), kLine);        // the second segment's start
     // One dot, at (-6, -2); none at the segments' other ends.
     const QPoint dot = pixelOf({2900, 4000});
-    QCOMPARE(pixelAtPx(h, dot), kLine);
-    QCOMPARE(pixelAtPx(h, dot + QPoint(0, 3)), kLine);
-    QCOMPARE(pixelAtPx(h, pixelOf({3200, 4000}) + QPoint(-2, 3)), kWhite);
-    QCOMPARE(pixelAtPx(h, pixelOf({2300, 3400}) + QPoint(-3, 3)), kWhite);
+    QCOMPARE(rgbAt(h.image(), dot), kLine);
+    QCOMPARE(rgbAt(h.image(), dot + QPoint(0, 3)), kLine);
+    QCOMPARE(rgbAt(h.image(), pixelOf({3200, 4000}) + QPoint(-2, 3)), kWhite);
+    QCOMPARE(rgbAt(h.image(), pixelOf({2300, 3400}) + QPoint(-3, 3)), kWhite);
 }
 
 // Label49 and Lbl1_2(1), both without a click action, share 4800,3000 to
@@ -343,12 +307,13 @@ void DazererCases::stepReveals() {
     QFETCH(QString, button);
     QFETCH(QStringList, revealed);
     Harness h(sheets::dazerer);
-    runSteps(h, step - 1);
-    const QSet<QString> before = shownControls(h);
+    h.runSteps(step - 1);
+    const QStringList before = h.shownNames();
     const QImage drawing = h.image().copy();
     h.clickButton(button.toUtf8().constData());
-    QCOMPARE(shownControls(h) - before, QSet<QString>(revealed.begin(), revealed.end()));
-    QCOMPARE(before - shownControls(h), QSet<QString>{});
+    revealed.sort();
+    QCOMPARE(testing::newlyShown(before, h.shownNames()), revealed);
+    QCOMPARE(testing::newlyShown(h.shownNames(), before), QStringList{});   // nothing hidden
     QCOMPARE(h.image(), drawing);
 }
 
@@ -356,7 +321,7 @@ void DazererCases::stepReveals() {
 // step from the top down, whatever their names.
 void DazererCases::secondColumnRunsDown() {
     Harness h(sheets::dazerer);
-    runSteps(h, 29);
+    h.runSteps(29);
     const char* inStepOrder[] = {"Label31", "Label33", "Label34", "Label32", "Label19", "Label30",
                                  "Label22", "Label27", "Label29", "Label35", "Label42", "Label43"};
     int top = 960;
@@ -391,7 +356,7 @@ void DazererCases::buttons() {
     QFETCH(QString, caption);
     QFETCH(TwipPoint, at);
     Harness h(sheets::dazerer);
-    runSteps(h, 29);
+    h.runSteps(29);
     QCOMPARE(h.session().find("cmd20"), -1);
     QPushButton* b = h.button(name.toUtf8().constData());
     QVERIFY(b);
@@ -424,7 +389,7 @@ void DazererCases::escPressesStart() {
     Harness h(sheets::dazerer);
     h.press({2100, 3600});      // Label25
     const QImage drawn = h.image().copy();
-    pressEsc(h);
+    h.pressEsc();
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.shown("Cmd2"));
     QVERIFY(!h.shown("Label2"));

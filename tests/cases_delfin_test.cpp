@@ -3,16 +3,16 @@
 // the equations whose captions are odd on purpose.
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
-#include <algorithm>
-#include <cmath>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "tests/support.h"
 
 using namespace ex;
 using testing::Harness;
+using testing::dotProbe;
+using testing::rgbAt;
+using testing::strayPixels;
 
 Q_DECLARE_METATYPE(ex::PlanePoint)
 Q_DECLARE_METATYPE(ex::TwipPoint)
@@ -28,91 +28,11 @@ const char* const kChain[] = {"Cmd1",  "Cmd2",  "Cmd3",  "Cmd4",  "Cmd5",  "Cmd6
                               "cmd22", "cmd23", "cmd24", "cmd26"};
 constexpr int kSteps = 25;
 
-// Presses the buttons of the first `steps` steps, each as soon as it shows.
-bool runSteps(Harness& h, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        h.clickButton(kChain[i]);
-        if (QTest::currentTestFailed()) return false;
-    }
-    return true;
-}
-
-QPoint pixelOfPoint(const Harness& h, PlanePoint p) {
-    const TwipPoint t = h.twips(p);
-    return {pixelOf(t.x), pixelOf(t.y)};
-}
-
-Rgb rgbAt(const QImage& img, QPoint p) {
-    const QRgb v = img.pixel(p);
-    return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
-            static_cast<std::uint8_t>(qBlue(v))};
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b) {
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    double t = len2 > 0 ? QPointF::dotProduct(p - a, d) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
-
-// A pixel 3 px diagonally from a dot's centre: inside a dot of radius 60
-// twips (4 px, outline 3 px wide), off the grid lines through the centre,
-// and on the side farthest from the segments that leave the centre.
-QPoint dotProbe(QPoint centre, const std::vector<QPoint>& ends) {
-    const QPoint offsets[] = {{3, 3}, {3, -3}, {-3, 3}, {-3, -3}};
-    QPoint best = centre + offsets[0];
-    double bestDistance = -1;
-    for (QPoint o : offsets) {
-        double nearest = 1e9;
-        for (QPoint e : ends) nearest = std::min(nearest, distanceToSegment(centre + o, centre, e));
-        if (nearest > bestDistance) {
-            bestDistance = nearest;
-            best = centre + o;
-        }
-    }
-    return best;
-}
-
-// Pixels that changed between two images farther than `reach` px from every
-// segment and farther than 6 px from every dot centre.
-int strayPixels(const QImage& before, const QImage& after, const std::vector<QPoint>& dots,
-                const std::vector<std::pair<QPoint, QPoint>>& segments, double reach = 3) {
-    int stray = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y)) continue;
-            const QPointF p(x, y);
-            bool allowed = false;
-            for (QPoint d : dots) allowed = allowed || std::hypot(x - d.x(), y - d.y()) <= 6;
-            for (const auto& [a, b] : segments)
-                allowed = allowed || distanceToSegment(p, a, b) <= reach;
-            if (!allowed) ++stray;
-        }
-    return stray;
-}
-
 std::vector<const Control*> equations(const Session& s) {
     std::vector<const Control*> out;
     for (const Control& c : s.controls())
         if (c.kind == Control::Equation) out.push_back(&c);
     return out;
-}
-
-std::set<QString> visibleButtons(const Harness& h) {
-    std::set<QString> out;
-    for (QPushButton* b : h.window->findChildren<QPushButton*>())
-        if (b->isVisible()) out.insert(b->objectName());
-    return out;
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
 }
 
 }  // namespace
@@ -153,7 +73,7 @@ void DelfinCasesTest::window() {
     QCOMPARE(sixteen->text(), QStringLiteral("Шаг 16"));
     QVERIFY(!sixteen->isVisible());
 
-    QVERIFY(runSteps(h, 16));
+    QVERIFY(h.runSteps(16, kChain));
     QVERIFY(h.shown("Label16"));
     QVERIFY(h.shown("Cmd17"));
     QCOMPARE(QString::fromStdString(h.session().controls()[h.session().find("Label16")].caption),
@@ -179,10 +99,10 @@ void DelfinCasesTest::clearAndEsc() {
 
     Harness fresh(sheets::delfin);
     const QImage bare = fresh.image().copy();
-    const std::set<QString> startButtons = visibleButtons(fresh);
+    const QStringList startButtons = fresh.shownButtons();
 
     Harness h(sheets::delfin);
-    QVERIFY(runSteps(h, steps));
+    QVERIFY(h.runSteps(steps, kChain));
     if (clickTargets)
         for (PlanePoint p : {PlanePoint{5, 5}, PlanePoint{9, 8}, PlanePoint{7, 8}, PlanePoint{2, 6}})
             h.pressPoint(p);
@@ -191,14 +111,14 @@ void DelfinCasesTest::clearAndEsc() {
     if (steps >= 24) QCOMPARE(h.pixelAt(closing), kBlue);
 
     if (useEsc)
-        pressEsc(h);
+        h.pressEsc();
     else
         h.clickButton("cmd25");
 
     QVERIFY(h.image() == bare);
     QCOMPARE(h.pixelAt(closing), kWhite);
     for (const Control* e : equations(h.session())) QVERIFY2(!h.shown(e->name.c_str()), e->name.c_str());
-    QCOMPARE(visibleButtons(h), startButtons);
+    QCOMPARE(h.shownButtons(), startButtons);
     QVERIFY(h.shown("Cmd1"));
     QVERIFY(h.shown("cmd25"));
     QVERIFY(!h.shown("Lbl1"));
@@ -228,14 +148,14 @@ void DelfinCasesTest::stepTwentyFour() {
 
     Harness h(sheets::delfin);
     const QImage bare = h.image().copy();
-    QVERIFY(runSteps(h, 23));
+    QVERIFY(h.runSteps(23, kChain));
     QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);   // on the segment, off the grid
     QVERIFY(h.image() == bare);   // the steps before it draw nothing
     if (clearAndRepeat) {
         h.clickButton("cmd24");
         h.clickButton("cmd25");
         QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);
-        QVERIFY(runSteps(h, 23));
+        QVERIFY(h.runSteps(23, kChain));
     }
     for (int i = 0; i < presses; ++i) h.clickButton("cmd24");
 
@@ -243,8 +163,8 @@ void DelfinCasesTest::stepTwentyFour() {
     QVERIFY(h.shown("cmd26"));
     QCOMPARE(h.button("cmd26")->text(), QStringLiteral("Шаг 25"));
 
-    const QPoint from = pixelOfPoint(h, {8, 6});
-    const QPoint to = pixelOfPoint(h, {9, 8});
+    const QPoint from = h.pixelOfPoint({8, 6});
+    const QPoint to = h.pixelOfPoint({9, 8});
     QCOMPARE(h.pixelAt({8.5, 7}), kBlue);
     QCOMPARE(h.pixelAt({8.25, 6.5}), kBlue);
     QCOMPARE(h.pixelAt({8.75, 7.5}), kBlue);
@@ -257,7 +177,7 @@ void DelfinCasesTest::stepTwentyFour() {
 
     // Pressed again, or after Clear, it lays down the very same pixels.
     Harness once(sheets::delfin);
-    QVERIFY(runSteps(once, 24));
+    QVERIFY(once.runSteps(24, kChain));
     QVERIFY(h.image() == once.image());
     QVERIFY(h.messages.empty());
 }
@@ -265,13 +185,13 @@ void DelfinCasesTest::stepTwentyFour() {
 // The last step reveals the eye's point and no further button.
 void DelfinCasesTest::lastStep() {
     Harness h(sheets::delfin);
-    QVERIFY(runSteps(h, 24));
-    const std::set<QString> before = visibleButtons(h);
+    QVERIFY(h.runSteps(24, kChain));
+    const QStringList before = h.shownButtons();
     h.clickButton("cmd26");
     QVERIFY(h.shown("Label26"));
     QCOMPARE(QString::fromStdString(h.session().controls()[h.session().find("Label26")].caption),
              QStringLiteral("(2;6)"));
-    QCOMPARE(visibleButtons(h), before);
+    QCOMPARE(h.shownButtons(), before);
     for (QPushButton* b : h.window->findChildren<QPushButton*>())
         QVERIFY2(b->text() != QStringLiteral("Шаг 26"), qPrintable(b->objectName()));
     for (const Control* e : equations(h.session())) QVERIFY2(h.shown(e->name.c_str()), e->name.c_str());
@@ -325,8 +245,8 @@ void DelfinCasesTest::targets() {
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
 
-    const QPoint centre = pixelOfPoint(h, point);
-    const QPoint end = pixelOfPoint(h, other);
+    const QPoint centre = h.pixelOfPoint(point);
+    const QPoint end = h.pixelOfPoint(other);
     const std::vector<QPoint> ends = hasSegment ? std::vector<QPoint>{end} : std::vector<QPoint>{};
     QCOMPARE(rgbAt(h.image(), centre), kBlue);
     QCOMPARE(rgbAt(h.image(), dotProbe(centre, ends)), kBlue);
@@ -374,7 +294,7 @@ void DelfinCasesTest::captionedTarget() {
     QCOMPARE(captionPixels(rightOfSquare), 0);
 
     // Clear hides no target: the caption stays.
-    QVERIFY(runSteps(h, 3));
+    QVERIFY(h.runSteps(3, kChain));
     h.clickButton("cmd25");
     QVERIFY(h.shown("Lbl6"));
     QVERIFY(captionPixels(square) > 0);
@@ -412,7 +332,7 @@ void DelfinCasesTest::captions() {
 
     Harness h(sheets::delfin);
     const QByteArray name = label.toUtf8();
-    QVERIFY(runSteps(h, step - 1));
+    QVERIFY(h.runSteps(step - 1, kChain));
     QVERIFY(!h.shown(name.constData()));
     h.clickButton(kChain[step - 1]);
     QVERIFY(h.shown(name.constData()));
@@ -424,7 +344,7 @@ void DelfinCasesTest::captions() {
 // equation has the Latin x, or no variable at all.
 void DelfinCasesTest::onlyStepFifteenHasCyrillicX() {
     Harness h(sheets::delfin);
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     const auto all = equations(h.session());
     QCOMPARE(int(all.size()), 25);
     for (const Control* e : all) {

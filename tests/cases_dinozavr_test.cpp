@@ -4,13 +4,15 @@
 // than the targets draw.
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 
 #include "engine/fonts.h"
 #include "tests/support.h"
 
 using namespace ex;
 using testing::Harness;
+using testing::newlyShown;
+using testing::plane;
+using testing::undrawn;
 
 Q_DECLARE_METATYPE(ex::Rgb)
 
@@ -29,55 +31,6 @@ const char* const kChain[] = {
     "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17"};
 constexpr int kSteps = 35;
 static_assert(sizeof(kChain) / sizeof(kChain[0]) == kSteps);
-
-// Presses the buttons of the first `steps` steps, each as soon as it shows.
-bool runSteps(Harness& h, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        h.clickButton(kChain[i]);
-        if (QTest::currentTestFailed()) return false;
-    }
-    return true;
-}
-
-PlanePoint plane(QPointF p) { return {p.x(), p.y()}; }
-
-// The names of every shown control, sorted.
-QStringList shownNames(const Harness& h) {
-    QStringList names;
-    const auto& controls = h.session().controls();
-    for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-        if (h.session().shown(i)) names << QString::fromStdString(controls[i].name);
-    names.sort();
-    return names;
-}
-
-QStringList newlyShown(const QStringList& before, const QStringList& after) {
-    QStringList added;
-    for (const QString& n : after)
-        if (!before.contains(n)) added << n;
-    return added;
-}
-
-// Whether the painted window shows anything over the drawing inside the
-// rectangle (twips): a caption, as the canvas alone has none.
-bool paintsOver(const Harness& h, const QRect& twips) {
-    const QImage shot = h.grab();
-    const QImage& canvas = h.image();
-    for (int y = pixelOf(twips.top()); y <= pixelOf(twips.top() + twips.height() - 1); ++y)
-        for (int x = pixelOf(twips.left()); x <= pixelOf(twips.left() + twips.width() - 1); ++x)
-            if (shot.pixel(x, y) != canvas.pixel(x, y)) return true;
-    return false;
-}
-
-bool undrawn(Rgb c) { return c == kWhite || c == kBlack; }
-
-void pressEscape(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
 
 }  // namespace
 
@@ -113,18 +66,18 @@ void DinozavrTest::escapePressesClear() {
     Harness h(kSheet);
     QCOMPARE(h.button("Command1")->text(), QStringLiteral("Очистить"));
     const QImage bare = h.image();
-    const QStringList atStart = shownNames(h);
-    QVERIFY(runSteps(h, steps));
+    const QStringList atStart = h.shownNames();
+    QVERIFY(h.runSteps(steps, kChain));
     if (drawFirst) {
         h.pressPoint({1, 9});   // lbl4: (1, 9) to (0, 10)
         QCOMPARE(h.pixelAt({0.5, 9.5}), kRed);
     }
 
-    pressEscape(h);
+    h.pressEsc();
 
     // Clear ran: nothing revealed, nothing drawn. The Start button did not:
     // it would have shown the first equation and "Шаг 2".
-    QCOMPARE(shownNames(h), atStart);
+    QCOMPARE(h.shownNames(), atStart);
     QVERIFY(!h.shown("Lbl1"));
     QVERIFY(!h.button("Cmd2")->isVisible());
     QVERIFY(h.button("Cmd1")->isVisible());
@@ -182,22 +135,22 @@ void DinozavrTest::stepReveals() {
     QFETCH(QString, nextCaption);
     QFETCH(QPoint, nextAt);
     Harness h(kSheet);
-    QVERIFY(runSteps(h, step - 1));
-    for (const QRect& r : rects) QVERIFY(!paintsOver(h, r));
-    const QStringList before = shownNames(h);
+    QVERIFY(h.runSteps(step - 1, kChain));
+    for (const QRect& r : rects) QVERIFY(!h.paintsOver(r));
+    const QStringList before = h.shownNames();
 
     h.clickButton(kChain[step - 1]);
 
     QStringList expected = labels;
     if (!next.isEmpty()) expected << next;
     expected.sort();
-    QCOMPARE(newlyShown(before, shownNames(h)), expected);
-    QCOMPARE(shownNames(h).size(), before.size() + expected.size());
+    QCOMPARE(newlyShown(before, h.shownNames()), expected);
+    QCOMPARE(h.shownNames().size(), before.size() + expected.size());
     for (int i = 0; i < labels.size(); ++i) {
         const QByteArray name = labels[i].toUtf8();
         const Control& c = h.session().controls()[h.session().find(name.constData())];
         QCOMPARE(QString::fromStdString(c.caption), captions[i]);
-        QVERIFY2(paintsOver(h, rects[i]), name.constData());
+        QVERIFY2(h.paintsOver(rects[i]), name.constData());
     }
     if (!next.isEmpty()) {
         QPushButton* b = h.button(next.toUtf8().constData());
@@ -207,10 +160,10 @@ void DinozavrTest::stepReveals() {
     }
 
     // The same button again changes nothing.
-    const QStringList once = shownNames(h);
+    const QStringList once = h.shownNames();
     const QImage image = h.image();
     h.clickButton(kChain[step - 1]);
-    QCOMPARE(shownNames(h), once);
+    QCOMPARE(h.shownNames(), once);
     QCOMPARE(h.image(), image);
 }
 
@@ -333,7 +286,7 @@ void DinozavrTest::eyeStaysOpen() {
     QVERIFY(h.messages.empty());
 
     // Step 34 shows the side all the same.
-    QVERIFY(runSteps(h, 34));
+    QVERIFY(h.runSteps(34, kChain));
     QVERIFY(h.shown("Label34"));
     QCOMPARE(h.pixelAt(plane(bottom)), kBlack);
 }
@@ -346,7 +299,7 @@ void DinozavrTest::eyeHeading() {
     const int i = h.session().find("Label31");
     QVERIFY(i >= 0 && h.session().shown(i));
     QCOMPARE(QString::fromStdString(h.session().controls()[i].caption), QStringLiteral("Глаз"));
-    QVERIFY(paintsOver(h, heading));
+    QVERIFY(h.paintsOver(heading));
 
     const QImage bare = h.image();
     h.press({12600, 5100});   // inside the heading, on the window background
@@ -357,7 +310,7 @@ void DinozavrTest::eyeHeading() {
     QCOMPARE(h.messages[0].title, QStringLiteral("Динозавр"));
 
     // Its equations appear below it; Clear hides them and keeps the heading.
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     for (const char* eye : {"Label33", "Label35", "Label34", "Label36"}) {
         const Control& c = h.session().controls()[h.session().find(eye)];
         QVERIFY2(h.shown(eye), eye);
@@ -367,7 +320,7 @@ void DinozavrTest::eyeHeading() {
     h.clickButton("Command1");
     QVERIFY(h.shown("Label31"));
     QVERIFY(!h.shown("Label33"));
-    QVERIFY(paintsOver(h, heading));
+    QVERIFY(h.paintsOver(heading));
 }
 
 QTEST_MAIN(DinozavrTest)

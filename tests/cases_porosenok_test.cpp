@@ -4,16 +4,17 @@
 // covers the whole marker box.
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "tests/support.h"
 
 using namespace ex;
 using testing::Harness;
+using testing::dotProbe;
+using testing::rgbAt;
+using testing::strayPixels;
 
 Q_DECLARE_METATYPE(ex::PlanePoint)
 Q_DECLARE_METATYPE(ex::TwipPoint)
@@ -28,88 +29,9 @@ const char* const kChain[] = {"Cmd1", "Cmd2", "Cmd3",  "Cmd4",  "Cmd5",  "Cmd6",
                               "Cmd8", "Cmd9", "Cmd10", "Cmd11", "Cmd12", "Cmd13"};
 constexpr int kSteps = 13;
 
-// Presses the buttons of the first `steps` steps, each as soon as it shows.
-bool runSteps(Harness& h, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        h.clickButton(kChain[i]);
-        if (QTest::currentTestFailed()) return false;
-    }
-    return true;
-}
-
-QPoint pixelOfPoint(const Harness& h, PlanePoint p) {
-    const TwipPoint t = h.twips(p);
-    return {pixelOf(t.x), pixelOf(t.y)};
-}
-
-Rgb rgbAt(const QImage& img, QPoint p) {
-    const QRgb v = img.pixel(p);
-    return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
-            static_cast<std::uint8_t>(qBlue(v))};
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b) {
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    double t = len2 > 0 ? QPointF::dotProduct(p - a, d) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
-
-// A pixel 3 px diagonally from a dot's centre, on the ring of its outline
-// (radius 4 px, 3 px wide), off the grid lines through the centre and on
-// the side farthest from the segments that leave the centre.
-QPoint ringProbe(QPoint centre, const std::vector<QPoint>& ends) {
-    const QPoint offsets[] = {{3, 3}, {3, -3}, {-3, 3}, {-3, -3}};
-    QPoint best = centre + offsets[0];
-    double bestDistance = -1;
-    for (QPoint o : offsets) {
-        double nearest = 1e9;
-        for (QPoint e : ends) nearest = std::min(nearest, distanceToSegment(centre + o, centre, e));
-        if (nearest > bestDistance) {
-            bestDistance = nearest;
-            best = centre + o;
-        }
-    }
-    return best;
-}
-
-// Pixels that changed between two images farther than 3 px from every
-// segment and farther than 6 px from every dot centre.
-int strayPixels(const QImage& before, const QImage& after, const std::vector<QPoint>& dots,
-                const std::vector<std::pair<QPoint, QPoint>>& segments) {
-    int stray = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y)) continue;
-            bool allowed = false;
-            for (QPoint d : dots) allowed = allowed || std::hypot(x - d.x(), y - d.y()) <= 6;
-            for (const auto& [a, b] : segments)
-                allowed = allowed || distanceToSegment(QPointF(x, y), a, b) <= 3;
-            if (!allowed) ++stray;
-        }
-    return stray;
-}
-
-std::set<QString> visibleButtons(const Harness& h) {
-    std::set<QString> out;
-    for (QPushButton* b : h.window->findChildren<QPushButton*>())
-        if (b->isVisible()) out.insert(b->objectName());
-    return out;
-}
-
 QString captionOf(const Harness& h, const char* name) {
     const int i = h.session().find(name);
     return i < 0 ? QString() : QString::fromStdString(h.session().controls()[i].caption);
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
 }
 
 // Every target's point and the other ends of the segments it draws.
@@ -179,21 +101,21 @@ void PorosenokCasesTest::targets() {
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
 
-    const QPoint centre = pixelOfPoint(h, point);
+    const QPoint centre = h.pixelOfPoint(point);
     std::vector<QPoint> endPixels;
     std::vector<std::pair<QPoint, QPoint>> segments;
     for (PlanePoint e : ends) {
-        endPixels.push_back(pixelOfPoint(h, e));
+        endPixels.push_back(h.pixelOfPoint(e));
         segments.push_back({centre, endPixels.back()});
     }
 
     QCOMPARE(rgbAt(h.image(), centre), kFill);
-    QCOMPARE(rgbAt(h.image(), ringProbe(centre, endPixels)), kRed);
+    QCOMPARE(rgbAt(h.image(), dotProbe(centre, endPixels)), kRed);
     for (std::size_t i = 0; i < ends.size(); ++i) {
         QCOMPARE(h.pixelAt(midpoint(point, ends[i])), kRed);
         // The far end is the segment's red end, with no dot over it.
         QCOMPARE(rgbAt(h.image(), endPixels[i]), kRed);
-        const QPoint probe = ringProbe(endPixels[i], {centre});
+        const QPoint probe = dotProbe(endPixels[i], {centre});
         QCOMPARE(rgbAt(h.image(), probe), rgbAt(bare, probe));
     }
     QCOMPARE(strayPixels(bare, h.image(), {centre}, segments), 0);
@@ -210,7 +132,7 @@ void PorosenokCasesTest::closingSegments() {
     const PlanePoint toTail = midpoint({9, -2}, {9, 1});
     const PlanePoint toLeg = midpoint({9, -2}, {6, -6});
     const PlanePoint onLeg{7.875, -3.5};   // on (9, -2) -> (6, -6), off the grid
-    auto barePixel = [&](PlanePoint p) { return rgbAt(bare, pixelOfPoint(h, p)); };
+    auto barePixel = [&](PlanePoint p) { return rgbAt(bare, h.pixelOfPoint(p)); };
     for (PlanePoint p : {toTail, toLeg, onLeg, PlanePoint{9, -1.5}})
         QCOMPARE(h.pixelAt(p), barePixel(p));
     QCOMPARE(h.pixelAt(onLeg), kWhite);
@@ -233,7 +155,7 @@ void PorosenokCasesTest::closingSegments() {
 void PorosenokCasesTest::clearButton() {
     Harness h(sheets::porosenok);
     const QImage bare = h.image().copy();
-    const std::set<QString> startButtons = visibleButtons(h);
+    const QStringList startButtons = h.shownButtons();
 
     QPushButton* clear = h.button("Cmd16");
     QVERIFY(clear);
@@ -241,14 +163,14 @@ void PorosenokCasesTest::clearButton() {
     QCOMPARE(clear->geometry(), QRect(624, 456, 89, 25));
     QVERIFY(clear->geometry().bottom() < h.window->height());
 
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     for (const TargetCase& c : targetCases()) h.pressPoint(c.point);
     QVERIFY(h.image() != bare);
 
     h.press({9360 + 600, 6840 + 180});   // through the window, onto the button
     QVERIFY(h.messages.empty());
     QVERIFY(h.image() == bare);
-    QCOMPARE(visibleButtons(h), startButtons);
+    QCOMPARE(h.shownButtons(), startButtons);
     for (const char* label : {"Lbl1", "Label2", "Label7", "Label13", "Label14", "Label20"})
         QVERIFY2(!h.shown(label), label);
     QVERIFY(h.shown("Label19"));
@@ -275,13 +197,13 @@ void PorosenokCasesTest::escape() {
 
     Harness h(sheets::porosenok);
     if (drawFirst) {
-        QVERIFY(runSteps(h, 3));
+        QVERIFY(h.runSteps(3, kChain));
         h.pressPoint({11, 3});
     }
     const QImage before = h.image().copy();
     QVERIFY(h.shown("Lbl1") == drawFirst);
 
-    pressEsc(h);
+    h.pressEsc();
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.shown("Cmd2"));
     QCOMPARE(h.shown("Label3"), drawFirst);   // nothing was cleared
@@ -293,9 +215,9 @@ void PorosenokCasesTest::escape() {
 // "Шаг 13" reveals three labels at once and no further button.
 void PorosenokCasesTest::lastStep() {
     Harness h(sheets::porosenok);
-    QVERIFY(runSteps(h, kSteps - 1));
+    QVERIFY(h.runSteps(kSteps - 1, kChain));
     for (const char* label : {"Label13", "Label14", "Label20"}) QVERIFY2(!h.shown(label), label);
-    const std::set<QString> before = visibleButtons(h);
+    const QStringList before = h.shownButtons();
 
     h.clickButton("Cmd13");
     QVERIFY(h.shown("Label13"));
@@ -310,7 +232,7 @@ void PorosenokCasesTest::lastStep() {
     QCOMPARE(eye.rect.top, 1080);
     QVERIFY(h.shown("Label19"));   // the heading "Глаз" above it
 
-    QCOMPARE(visibleButtons(h), before);
+    QCOMPARE(h.shownButtons(), before);
     for (QPushButton* b : h.window->findChildren<QPushButton*>())
         QVERIFY2(b->text() != QStringLiteral("Шаг 14"), qPrintable(b->objectName()));
 }
@@ -329,8 +251,8 @@ void PorosenokCasesTest::markerBoxBelongsToLbl14() {
     QFETCH(Qt::MouseButton, button);
 
     Harness h(sheets::porosenok);
-    const QPoint centre = pixelOfPoint(h, {-8, 2});
-    const QPoint ring = ringProbe(centre, {pixelOfPoint(h, {-4, 4})});
+    const QPoint centre = h.pixelOfPoint({-8, 2});
+    const QPoint ring = dotProbe(centre, {h.pixelOfPoint({-4, 4})});
     int pressed = 0;
     // Window presses come in whole pixels; pixel p stands for twip 15p.
     for (int py = 0; py < 300; ++py)
@@ -396,7 +318,7 @@ void PorosenokCasesTest::captions() {
 
     Harness h(sheets::porosenok);
     const QByteArray name = label.toUtf8();
-    QVERIFY(runSteps(h, step - 1));
+    QVERIFY(h.runSteps(step - 1, kChain));
     QVERIFY(!h.shown(name.constData()));
     h.clickButton(kChain[step - 1]);
     QVERIFY(h.shown(name.constData()));
@@ -407,7 +329,7 @@ void PorosenokCasesTest::captions() {
 // step 5's Latin x; every y is the Latin y.
 void PorosenokCasesTest::cyrillicX() {
     Harness h(sheets::porosenok);
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     const std::set<std::string> noVariable = {"Label3", "Label11", "Label20"};
     int equations = 0;
     for (const Control& c : h.session().controls()) {

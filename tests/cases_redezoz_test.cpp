@@ -3,16 +3,21 @@
 // drawn before their segments, the eye's big dot and the axis numbers whose
 // names do not follow the axes.
 #include <QPushButton>
-#include <algorithm>
-#include <cmath>
 #include <QTest>
-#include <QWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/fonts.h"
 #include "tests/support.h"
 
 using namespace ex;
 using testing::Harness;
+using testing::newlyShown;
+using testing::plane;
+using testing::rgbAt;
+using testing::strayPixels;
+using testing::undrawn;
 
 Q_DECLARE_METATYPE(ex::Rgb)
 
@@ -31,90 +36,7 @@ const char* const kChain[] = {
 constexpr int kSteps = 30;
 static_assert(sizeof(kChain) / sizeof(kChain[0]) == kSteps);
 
-// Presses the buttons of the first `steps` steps, each as soon as it shows.
-bool runSteps(Harness& h, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        h.clickButton(kChain[i]);
-        if (QTest::currentTestFailed()) return false;
-    }
-    return true;
-}
-
-PlanePoint plane(QPointF p) { return {p.x(), p.y()}; }
 TwipPoint twip(QPoint p) { return {p.x(), p.y()}; }
-
-QPoint pixelOfPoint(const Harness& h, PlanePoint p) {
-    const TwipPoint t = h.twips(p);
-    return {pixelOf(t.x), pixelOf(t.y)};
-}
-
-Rgb rgbAt(const QImage& img, QPoint p) {
-    const QRgb v = img.pixel(p);
-    return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
-            static_cast<std::uint8_t>(qBlue(v))};
-}
-
-// The names of every shown control, sorted.
-QStringList shownNames(const Harness& h) {
-    QStringList names;
-    const auto& controls = h.session().controls();
-    for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-        if (h.session().shown(i)) names << QString::fromStdString(controls[i].name);
-    names.sort();
-    return names;
-}
-
-QStringList newlyShown(const QStringList& before, const QStringList& after) {
-    QStringList added;
-    for (const QString& n : after)
-        if (!before.contains(n)) added << n;
-    return added;
-}
-
-// Whether the painted window shows anything over the drawing inside the
-// rectangle (twips): a caption, as the canvas alone has none.
-bool paintsOver(const Harness& h, const QRect& twips) {
-    const QImage shot = h.grab();
-    const QImage& canvas = h.image();
-    for (int y = pixelOf(twips.top()); y <= pixelOf(twips.top() + twips.height() - 1); ++y)
-        for (int x = pixelOf(twips.left()); x <= pixelOf(twips.left() + twips.width() - 1); ++x)
-            if (shot.pixel(x, y) != canvas.pixel(x, y)) return true;
-    return false;
-}
-
-bool undrawn(Rgb c) { return c == kWhite || c == kBlack; }
-
-void pressEscape(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
-
-// Pixels that changed between two images farther than `reach` px from every
-// segment (pixel coordinates) and farther than `dotReach` px from the dot.
-int strayPixels(const QImage& before, const QImage& after, const QList<QLineF>& segments,
-                QPointF dot, double reach, double dotReach) {
-    auto distance = [](QPointF p, QLineF l) {
-        const QPointF d = l.p2() - l.p1();
-        const double len2 = QPointF::dotProduct(d, d);
-        double t = len2 > 0 ? QPointF::dotProduct(p - l.p1(), d) / len2 : 0;
-        t = std::clamp(t, 0.0, 1.0);
-        const QPointF q = l.p1() + t * d - p;
-        return std::hypot(q.x(), q.y());
-    };
-    int stray = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y)) continue;
-            const QPointF p(x, y);
-            bool near = QLineF(p, dot).length() <= dotReach;
-            for (const QLineF& l : segments) near = near || distance(p, l) <= reach;
-            if (!near) ++stray;
-        }
-    return stray;
-}
 
 }  // namespace
 
@@ -188,7 +110,7 @@ void RedezozTest::targetsOnLayoutB() {
 void RedezozTest::clearRedrawsLayoutB() {
     Harness h(kSheet);
     const QImage bare = h.image();
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     for (PlanePoint p : {PlanePoint{-16, 4}, {-2, -3}, {-5, 0}, {6, 1}, {19, -12}})
         h.pressPoint(p);
     QVERIFY(h.image() != bare);
@@ -219,7 +141,7 @@ void RedezozTest::clearRedrawsLayoutB() {
 
 void RedezozTest::escapePressesStart() {
     Harness h(kSheet);
-    pressEscape(h);
+    h.pressEsc();
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.button("Cmd2")->isVisible());
     QVERIFY(!h.shown("Label2"));
@@ -227,9 +149,9 @@ void RedezozTest::escapePressesStart() {
     // Once "Начать" ran, Esc changes nothing: it neither clears nor goes on.
     h.pressPoint({-16, -1});
     const QImage drawn = h.image();
-    const QStringList shown = shownNames(h);
-    pressEscape(h);
-    QCOMPARE(shownNames(h), shown);
+    const QStringList shown = h.shownNames();
+    h.pressEsc();
+    QCOMPARE(h.shownNames(), shown);
     QCOMPARE(h.image(), drawn);
     QCOMPARE(h.pixelAt({-16, -1}), kDot);
     QVERIFY(h.messages.empty());
@@ -293,10 +215,10 @@ void RedezozTest::headings() {
     QCOMPARE(h.messages[0].title, QStringLiteral("Redezoz"));
     QCOMPARE(h.messages[0].text, QStringLiteral("Точка указана неправильно"));
 
-    QVERIFY(runSteps(h, kSteps));
+    QVERIFY(h.runSteps(kSteps, kChain));
     h.clickButton("Cmd16");
     QVERIFY(h.session().shown(i));
-    QVERIFY(paintsOver(h, rect));
+    QVERIFY(h.paintsOver(rect));
 }
 
 void RedezozTest::stepReveals_data() {
@@ -337,22 +259,22 @@ void RedezozTest::stepReveals() {
     QFETCH(QString, nextCaption);
     QFETCH(QPoint, nextAt);
     Harness h(kSheet);
-    QVERIFY(runSteps(h, step - 1));
-    for (const QRect& r : rects) QVERIFY(!paintsOver(h, r));
-    const QStringList before = shownNames(h);
+    QVERIFY(h.runSteps(step - 1, kChain));
+    for (const QRect& r : rects) QVERIFY(!h.paintsOver(r));
+    const QStringList before = h.shownNames();
 
     h.clickButton(kChain[step - 1]);
 
     QStringList expected = labels;
     if (!next.isEmpty()) expected << next;
     expected.sort();
-    QCOMPARE(newlyShown(before, shownNames(h)), expected);
-    QCOMPARE(shownNames(h).size(), before.size() + expected.size());
+    QCOMPARE(newlyShown(before, h.shownNames()), expected);
+    QCOMPARE(h.shownNames().size(), before.size() + expected.size());
     for (int i = 0; i < labels.size(); ++i) {
         const QByteArray name = labels[i].toUtf8();
         const Control& c = h.session().controls()[h.session().find(name.constData())];
         QCOMPARE(QString::fromStdString(c.caption), captions[i]);
-        QVERIFY2(paintsOver(h, rects[i]), name.constData());
+        QVERIFY2(h.paintsOver(rects[i]), name.constData());
     }
     if (!next.isEmpty()) {
         QPushButton* b = h.button(next.toUtf8().constData());
@@ -362,9 +284,9 @@ void RedezozTest::stepReveals() {
     }
 
     // The same button again changes nothing.
-    const QStringList once = shownNames(h);
+    const QStringList once = h.shownNames();
     h.clickButton(kChain[step - 1]);
-    QCOMPARE(shownNames(h), once);
+    QCOMPARE(h.shownNames(), once);
 }
 
 void RedezozTest::twoSegmentTargets_data() {
@@ -385,7 +307,7 @@ void RedezozTest::twoSegmentTargets() {
     const QImage before = h.image();
     h.pressPoint(plane(target));   // one click
     QVERIFY(h.messages.empty());
-    QList<QLineF> inPixels;
+    std::vector<std::pair<QPoint, QPoint>> inPixels;
     for (const QLineF& s : segments) {
         // The middle and a quarter of the way along, both away from the dot.
         for (double t : {0.25, 0.5}) {
@@ -393,10 +315,11 @@ void RedezozTest::twoSegmentTargets() {
             QVERIFY2(h.pixelAt(plane(p)) == kBlue,
                      qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
         }
-        inPixels << QLineF(pixelOfPoint(h, plane(s.p1())), pixelOfPoint(h, plane(s.p2())));
+        inPixels.push_back({h.pixelOfPoint(plane(s.p1())), h.pixelOfPoint(plane(s.p2()))});
     }
     // Nothing else: two segments and the dot.
-    QCOMPARE(strayPixels(before, h.image(), inPixels, pixelOfPoint(h, plane(target)), 2.5, 6.5), 0);
+    const QPoint dot = h.pixelOfPoint(plane(target));
+    QCOMPARE(strayPixels(before, h.image(), {dot}, inPixels, 2.5, 6.5), 0);
 }
 
 void RedezozTest::dotUnderSegments_data() {
@@ -430,7 +353,7 @@ void RedezozTest::dotUnderSegments() {
     QFETCH(QPoint, aside);
     Harness h(kSheet);
     h.pressPoint(plane(target));
-    const QPoint c = pixelOfPoint(h, plane(target));
+    const QPoint c = h.pixelOfPoint(plane(target));
     QCOMPARE(rgbAt(h.image(), c), centre);
     QCOMPARE(rgbAt(h.image(), c + along), alongColour);
     QCOMPARE(rgbAt(h.image(), c + aside), kDot);
@@ -454,7 +377,7 @@ void RedezozTest::eyeDotRadius() {
     QFETCH(QPoint, offset);
     QFETCH(Rgb, colour);
     Harness h(kSheet);
-    const QPoint c = pixelOfPoint(h, plane(target));
+    const QPoint c = h.pixelOfPoint(plane(target));
     QCOMPARE(rgbAt(h.image(), c + offset), kWhite);
     h.pressPoint(plane(target));
     QCOMPARE(rgbAt(h.image(), c), kDot);
@@ -490,7 +413,7 @@ void RedezozTest::axisNumberNames() {
     const Control& c = h.session().controls()[i];
     QCOMPARE(QString::fromStdString(c.caption), caption);
     QVERIFY(c.rect.contains(twip(inside)));
-    QVERIFY(paintsOver(h, rect));
+    QVERIFY(h.paintsOver(rect));
     QVERIFY(h.pixel(twip(inside)) != kBlack);
     QVERIFY(h.pixel(twip(beside)) != kBlack);
 

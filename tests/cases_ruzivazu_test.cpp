@@ -3,13 +3,17 @@
 // label and a target overlap, its three dot sizes and the head that one
 // target closes with two segments.
 #include <QTest>
-#include <algorithm>
 #include <vector>
 
 #include "tests/support.h"
 
 using namespace ex;
+using testing::ExpectedStep;
 using testing::Harness;
+using testing::colourRun;
+using testing::countColour;
+using testing::newlyShown;
+using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::PlanePoint)
 
@@ -17,85 +21,6 @@ namespace {
 
 const Sheet& sheet() { return sheets::ruzivazu; }
 constexpr Rgb kGreen = palette(2);
-
-QRgb qrgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
-
-// The pixel that holds a plane point.
-QPoint pixelAt(PlanePoint p) {
-    const TwipPointF t = toTwips(sheet().layout, p);
-    return {pixelOf(t.x), pixelOf(t.y)};
-}
-
-// The pixel a fraction t of the way from a to b, as the line is rasterised
-// between the pixels of its ends.
-QPoint pixelOn(PlanePoint a, PlanePoint b, double t) {
-    const QPoint pa = pixelAt(a), pb = pixelAt(b);
-    return {static_cast<int>(std::lround(pa.x() + t * (pb.x() - pa.x()))),
-            static_cast<int>(std::lround(pa.y() + t * (pb.y() - pa.y())))};
-}
-
-// Length of the unbroken run of `colour` through c along (dx, dy), c included.
-int run(const QImage& img, QPoint c, int dx, int dy, Rgb colour) {
-    if (!img.valid(c) || img.pixel(c) != qrgb(colour)) return 0;
-    int n = 1;
-    for (int s : {1, -1}) {
-        QPoint p = c + s * QPoint(dx, dy);
-        while (img.valid(p) && img.pixel(p) == qrgb(colour)) {
-            ++n;
-            p += s * QPoint(dx, dy);
-        }
-    }
-    return n;
-}
-
-// A filled dot of that radius covers its centre row and column over at
-// least its diameter; the end of a 3-pixel line through the point does not.
-bool hasDot(const QImage& img, PlanePoint p, int radiusTwips, Rgb colour) {
-    const int least = 2 * radiusTwips / kTwipsPerPixel + 1;
-    const QPoint c = pixelAt(p);
-    return run(img, c, 0, 1, colour) >= least && run(img, c, 1, 0, colour) >= least;
-}
-
-int countColour(const QImage& img, const QRect& area, Rgb colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.valid(x, y) && img.pixel(x, y) == qrgb(colour)) ++n;
-    return n;
-}
-
-std::vector<bool> visibility(const Harness& h) {
-    std::vector<bool> v;
-    for (std::size_t i = 0; i < h.session().controls().size(); ++i)
-        v.push_back(h.session().shown(static_cast<int>(i)));
-    return v;
-}
-
-QStringList shownButtons(const Harness& h) {
-    QStringList names;
-    const auto& controls = h.session().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].isButton() && h.window->button(static_cast<int>(i))->isVisible())
-            names << QString::fromStdString(controls[i].name);
-    names.sort();
-    return names;
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
-
-struct ExpectedStep {
-    const char* button;
-    const char* caption;
-    TwipPoint at;
-    std::vector<std::pair<const char*, const char*>> reveals;   // name, caption
-    const char* next;
-};
 
 // The chain as the worksheet gives it.
 const std::vector<ExpectedStep>& chain() {
@@ -159,7 +84,7 @@ void RuzivazuCases::startUp() {
     Harness h(sheet());
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Ruzivazu"));
     QCOMPARE(h.window->size(), QSize(16320 / 15, 7800 / 15));
-    QCOMPARE(shownButtons(h), (QStringList{"Cmd1", "Cmd16"}));
+    QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "Cmd16"}));
     QCOMPARE(h.button("Cmd1")->text(), QStringLiteral("Начать"));
     QCOMPARE(h.button("Cmd16")->text(), QStringLiteral("Очистить"));
     QCOMPARE(h.button("Cmd16")->geometry().topLeft(), QPoint(12600 / 15, 120 / 15));
@@ -168,30 +93,7 @@ void RuzivazuCases::startUp() {
     QVERIFY(!h.shown("Label48"));
 }
 
-void RuzivazuCases::stepChain_data() {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QString>("next");
-
-    QStringList before;
-    for (std::size_t i = 0; i < chain().size(); ++i) {
-        const ExpectedStep& s = chain()[i];
-        QStringList names, captions;
-        for (const auto& [name, caption] : s.reveals) {
-            names << QString::fromUtf8(name);
-            captions << QString::fromUtf8(caption);
-        }
-        QTest::addRow("step %d, %s", int(i + 1), s.button)
-            << before << QString::fromUtf8(s.button) << QString::fromUtf8(s.caption)
-            << QPoint(s.at.x, s.at.y) << names << captions
-            << (s.next ? QString::fromUtf8(s.next) : QString());
-        before << QString::fromUtf8(s.button);
-    }
-}
+void RuzivazuCases::stepChain_data() { testing::addStepChainRows(chain()); }
 
 // Each press shows exactly its labels, in its order, and the next button,
 // and hides nothing.
@@ -214,22 +116,17 @@ void RuzivazuCases::stepChain() {
     QCOMPARE(b->text(), caption);
     QCOMPARE(b->geometry().topLeft(), QPoint(pixelOf(at.x()), pixelOf(at.y())));
 
-    const std::vector<bool> was = visibility(h);
+    const QStringList was = h.shownNames();
     h.clickButton(name.constData());
-    const std::vector<bool> now = visibility(h);
+    const QStringList now = h.shownNames();
 
-    QStringList became;
-    const auto& controls = h.session().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QVERIFY2(!was[i] || now[i], controls[i].name.c_str());
-        if (!was[i] && now[i]) became << QString::fromStdString(controls[i].name);
-    }
+    QCOMPARE(newlyShown(now, was), QStringList{});   // nothing hidden
     QStringList expected = names;
     if (!next.isEmpty()) expected << next;
-    became.sort();
     expected.sort();
-    QCOMPARE(became, expected);
+    QCOMPARE(newlyShown(was, now), expected);
 
+    const auto& controls = h.session().controls();
     QStringList order;
     for (const EquationLabel& e : controls[h.session().find(name.toStdString())].step->reveals)
         order << QString::fromUtf8(e.name);
@@ -248,7 +145,7 @@ void RuzivazuCases::lastStep() {
     Harness h(sheet());
     for (const ExpectedStep& s : chain()) h.clickButton(s.button);
 
-    const QStringList buttonsAfterAll = shownButtons(h);
+    const QStringList buttonsAfterAll = h.shownButtons();
     QCOMPARE(buttonsAfterAll.size(), 2 + 22);
     for (const char* label : {"Label19", "Label33", "Label34", "Label48"})
         QVERIFY2(h.shown(label), label);
@@ -263,7 +160,7 @@ void RuzivazuCases::lastStep() {
 
     // Pressing it again shows nothing new.
     h.clickButton("cmd25");
-    QCOMPARE(shownButtons(h), buttonsAfterAll);
+    QCOMPARE(h.shownButtons(), buttonsAfterAll);
 
     QCOMPARE(h.session().find("cmd20"), -1);
     QVERIFY(h.button("cmd21")->geometry().top() > h.button("cmd19")->geometry().top());
@@ -335,7 +232,7 @@ void RuzivazuCases::overlapStrips() {
     h.press({at.x(), at.y()});
     QVERIFY(h.messages.empty());
     if (runs) {
-        QVERIFY(hasDot(h.image(), dot, 30, kGreen));
+        QVERIFY(h.hasDot(dot, 30, kGreen));
     } else {
         QCOMPARE(h.image(), before);
     }
@@ -362,7 +259,7 @@ void RuzivazuCases::dotSizes() {
     Harness h(sheet());
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
-    const int height = run(h.image(), pixelAt(point), 0, 1, kGreen);
+    const int height = colourRun(h.image(), h.pixelOfPoint(point), 0, 1, kGreen);
     QVERIFY2(height >= least && height <= most, qPrintable(QString::number(height)));
 }
 
@@ -379,9 +276,9 @@ void RuzivazuCases::dotOnly() {
     QFETCH(int, radius);
     Harness h(sheet());
     h.pressPoint(point);
-    QVERIFY(hasDot(h.image(), point, radius, kGreen));
+    QVERIFY(h.hasDot(point, radius, kGreen));
     const int reach = radius / kTwipsPerPixel + 3;
-    const QPoint c = pixelAt(point);
+    const QPoint c = h.pixelOfPoint(point);
     const QRect box(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
     QCOMPARE(countColour(h.image(), h.image().rect(), kGreen), countColour(h.image(), box, kGreen));
     QVERIFY(h.messages.empty());
@@ -395,24 +292,25 @@ void RuzivazuCases::headClosedByTwoSegments() {
 
     Harness h(sheet());
     const QImage empty = h.image().copy();
-    QCOMPARE(empty.pixel(pixelOn(brow, tip, 0.5)), qrgb(kWhite));
-    QCOMPARE(empty.pixel(pixelOn(start, tip, 0.25)), qrgb(kWhite));
-    QCOMPARE(empty.pixel(pixelOn(start, tip, 0.75)), qrgb(kWhite));
+    QCOMPARE(rgbAt(empty, h.pixelOn(brow, tip, 0.5)), kWhite);
+    QCOMPARE(rgbAt(empty, h.pixelOn(start, tip, 0.25)), kWhite);
+    QCOMPARE(rgbAt(empty, h.pixelOn(start, tip, 0.75)), kWhite);
 
     h.pressPoint(tip);
     QVERIFY(h.messages.empty());
-    QCOMPARE(h.image().pixel(pixelOn(brow, tip, 0.5)), qrgb(kGreen));
-    QCOMPARE(h.image().pixel(pixelOn(start, tip, 0.25)), qrgb(kGreen));
-    QCOMPARE(h.image().pixel(pixelOn(start, tip, 0.75)), qrgb(kGreen));
-    QVERIFY(hasDot(h.image(), tip, 30, kGreen));
-    QVERIFY(!hasDot(h.image(), brow, 30, kGreen));
-    QVERIFY(!hasDot(h.image(), start, 30, kGreen));
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(brow, tip, 0.5)), kGreen);
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(start, tip, 0.25)), kGreen);
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(start, tip, 0.75)), kGreen);
+    QVERIFY(h.hasDot(tip, 30, kGreen));
+    QVERIFY(!h.hasDot(brow, 30, kGreen));
+    QVERIFY(!h.hasDot(start, 30, kGreen));
     // The segment of Lbl11 is not part of it.
-    QCOMPARE(h.image().pixel(pixelOn(eyeLine, brow, 0.5)), empty.pixel(pixelOn(eyeLine, brow, 0.5)));
+    const QPoint onEyeLine = h.pixelOn(eyeLine, brow, 0.5);
+    QCOMPARE(h.image().pixel(onEyeLine), empty.pixel(onEyeLine));
 
     h.pressPoint(brow);
-    QCOMPARE(h.image().pixel(pixelOn(eyeLine, brow, 0.5)), qrgb(kGreen));
-    QVERIFY(hasDot(h.image(), brow, 30, kGreen));
+    QCOMPARE(rgbAt(h.image(), onEyeLine), kGreen);
+    QVERIFY(h.hasDot(brow, 30, kGreen));
 
     // A second press on Lbl9 changes nothing.
     const QImage once = h.image().copy();
@@ -427,14 +325,14 @@ void RuzivazuCases::escPressesStart() {
     h.pressPoint({-8, 1});
     const QImage drawn = h.image().copy();
 
-    pressEsc(h);
+    h.pressEsc();
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.button("Cmd2")->isVisible());
     QCOMPARE(h.image(), drawn);
-    QCOMPARE(shownButtons(h), (QStringList{"Cmd1", "Cmd16", "Cmd2"}));
+    QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "Cmd16", "Cmd2"}));
 
     h.clickButton("Cmd2");
-    pressEsc(h);
+    h.pressEsc();
     QVERIFY(h.shown("Label2"));
     QVERIFY(h.button("Cmd3")->isVisible());
     QCOMPARE(h.image(), drawn);

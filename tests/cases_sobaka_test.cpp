@@ -3,13 +3,16 @@
 // the origin, the one target with a caption, the ear drawn by one target and
 // the grid point (-7, -6) that carries no target.
 #include <QTest>
-#include <algorithm>
 #include <vector>
 
 #include "tests/support.h"
 
 using namespace ex;
+using testing::ExpectedStep;
 using testing::Harness;
+using testing::countColour;
+using testing::newlyShown;
+using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::PlanePoint)
 
@@ -19,84 +22,6 @@ const Sheet& sheet() { return sheets::sobaka; }
 constexpr Rgb kBrown{64, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr int kRadius = 60;
-
-QRgb qrgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
-
-QPoint pixelAt(PlanePoint p) {
-    const TwipPointF t = toTwips(sheet().layout, p);
-    return {pixelOf(t.x), pixelOf(t.y)};
-}
-
-// The pixel a fraction t of the way from a to b, as the line is rasterised
-// between the pixels of its ends.
-QPoint pixelOn(PlanePoint a, PlanePoint b, double t) {
-    const QPoint pa = pixelAt(a), pb = pixelAt(b);
-    return {static_cast<int>(std::lround(pa.x() + t * (pb.x() - pa.x()))),
-            static_cast<int>(std::lround(pa.y() + t * (pb.y() - pa.y())))};
-}
-
-// Length of the unbroken run of `colour` through c along (dx, dy), c included.
-int run(const QImage& img, QPoint c, int dx, int dy, Rgb colour) {
-    if (!img.valid(c) || img.pixel(c) != qrgb(colour)) return 0;
-    int n = 1;
-    for (int s : {1, -1}) {
-        QPoint p = c + s * QPoint(dx, dy);
-        while (img.valid(p) && img.pixel(p) == qrgb(colour)) {
-            ++n;
-            p += s * QPoint(dx, dy);
-        }
-    }
-    return n;
-}
-
-// A filled dot covers its centre row and column over at least its
-// diameter; the end of a 3-pixel line at the point does not.
-bool hasDot(const QImage& img, PlanePoint p, Rgb colour) {
-    const int least = 2 * kRadius / kTwipsPerPixel + 1;
-    const QPoint c = pixelAt(p);
-    return run(img, c, 0, 1, colour) >= least && run(img, c, 1, 0, colour) >= least;
-}
-
-int countColour(const QImage& img, const QRect& area, Rgb colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.valid(x, y) && img.pixel(x, y) == qrgb(colour)) ++n;
-    return n;
-}
-
-std::vector<bool> visibility(const Harness& h) {
-    std::vector<bool> v;
-    for (std::size_t i = 0; i < h.session().controls().size(); ++i)
-        v.push_back(h.session().shown(static_cast<int>(i)));
-    return v;
-}
-
-QStringList shownButtons(const Harness& h) {
-    QStringList names;
-    const auto& controls = h.session().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].isButton() && h.window->button(static_cast<int>(i))->isVisible())
-            names << QString::fromStdString(controls[i].name);
-    names.sort();
-    return names;
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
-
-struct ExpectedStep {
-    const char* button;
-    const char* caption;
-    TwipPoint at;
-    std::vector<std::pair<const char*, const char*>> reveals;   // name, caption
-    const char* next;
-};
 
 // The chain as the worksheet gives it.
 const std::vector<ExpectedStep>& chain() {
@@ -185,7 +110,7 @@ void SobakaCases::startUp() {
     Harness h(sheet());
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Собака"));
     QCOMPARE(h.window->size(), QSize(14925 / 15, 6705 / 15));
-    QCOMPARE(shownButtons(h), (QStringList{"Cmd1", "cmd25"}));
+    QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "cmd25"}));
     QCOMPARE(h.button("Cmd1")->text(), QStringLiteral("Начать"));
     QCOMPARE(h.button("cmd25")->text(), QStringLiteral("Очистить"));
     QCOMPARE(h.button("cmd25")->geometry().topLeft(), QPoint(11040 / 15, 120 / 15));
@@ -196,37 +121,14 @@ void SobakaCases::startUp() {
     QVERIFY(h.shown("Lbl6"));
 
     const QImage before = h.image().copy();
-    const std::vector<bool> shown = visibility(h);
-    pressEsc(h);
-    QCOMPARE(visibility(h), shown);
+    const QStringList shown = h.shownNames();
+    h.pressEsc();
+    QCOMPARE(h.shownNames(), shown);
     QCOMPARE(h.image(), before);
     QVERIFY(!h.shown("Lbl1"));
 }
 
-void SobakaCases::stepChain_data() {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QString>("next");
-
-    QStringList before;
-    for (std::size_t i = 0; i < chain().size(); ++i) {
-        const ExpectedStep& s = chain()[i];
-        QStringList names, captions;
-        for (const auto& [name, caption] : s.reveals) {
-            names << QString::fromUtf8(name);
-            captions << QString::fromUtf8(caption);
-        }
-        QTest::addRow("step %d, %s", int(i + 1), s.button)
-            << before << QString::fromUtf8(s.button) << QString::fromUtf8(s.caption)
-            << QPoint(s.at.x, s.at.y) << names << captions
-            << (s.next ? QString::fromUtf8(s.next) : QString());
-        before << QString::fromUtf8(s.button);
-    }
-}
+void SobakaCases::stepChain_data() { testing::addStepChainRows(chain()); }
 
 // Each press shows exactly its labels, in its order, and the next button,
 // and hides nothing.
@@ -249,22 +151,17 @@ void SobakaCases::stepChain() {
     QCOMPARE(b->text(), caption);
     QCOMPARE(b->geometry().topLeft(), QPoint(pixelOf(at.x()), pixelOf(at.y())));
 
-    const std::vector<bool> was = visibility(h);
+    const QStringList was = h.shownNames();
     h.clickButton(name.constData());
-    const std::vector<bool> now = visibility(h);
+    const QStringList now = h.shownNames();
 
-    QStringList became;
-    const auto& controls = h.session().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QVERIFY2(!was[i] || now[i], controls[i].name.c_str());
-        if (!was[i] && now[i]) became << QString::fromStdString(controls[i].name);
-    }
+    QCOMPARE(newlyShown(now, was), QStringList{});   // nothing hidden
     QStringList expected = names;
     if (!next.isEmpty()) expected << next;
-    became.sort();
     expected.sort();
-    QCOMPARE(became, expected);
+    QCOMPARE(newlyShown(was, now), expected);
 
+    const auto& controls = h.session().controls();
     QStringList order;
     for (const EquationLabel& e : controls[h.session().find(name.toStdString())].step->reveals)
         order << QString::fromUtf8(e.name);
@@ -283,7 +180,7 @@ void SobakaCases::stepChain() {
 void SobakaCases::lastStep() {
     Harness h(sheet());
     for (const ExpectedStep& s : chain()) h.clickButton(s.button);
-    const QStringList buttons = shownButtons(h);
+    const QStringList buttons = h.shownButtons();
     QCOMPARE(buttons.size(), 2 + 24);
 
     const auto& controls = h.session().controls();
@@ -298,7 +195,7 @@ void SobakaCases::lastStep() {
             QVERIFY(h.window->button(static_cast<int>(i))->text() != QStringLiteral("Шаг 26"));
 
     h.clickButton("cmd26");
-    QCOMPARE(shownButtons(h), buttons);
+    QCOMPARE(h.shownButtons(), buttons);
 }
 
 void SobakaCases::clearAndCmd16_data() {
@@ -316,29 +213,29 @@ void SobakaCases::clearAndCmd16() {
     QFETCH(bool, clears);
     Harness h(sheet());
     const QImage empty = h.image().copy();
-    const std::vector<bool> atStart = visibility(h);
+    const QStringList atStart = h.shownNames();
     walkTo(h, "cmd16");
     h.pressPoint({0, 0});
-    QVERIFY(hasDot(h.image(), {0, 0}, kBlue));
+    QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
 
     if (action == QLatin1String("esc"))
-        pressEsc(h);
+        h.pressEsc();
     else
         h.clickButton(action.toUtf8().constData());
 
     if (clears) {
         QCOMPARE(h.image(), empty);
-        QCOMPARE(visibility(h), atStart);
-        QCOMPARE(shownButtons(h), (QStringList{"Cmd1", "cmd25"}));
+        QCOMPARE(h.shownNames(), atStart);
+        QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "cmd25"}));
         QVERIFY(h.shown("Label27"));
         // Targets work again at once, without any step.
         h.pressPoint({0, 0});
-        QVERIFY(hasDot(h.image(), {0, 0}, kBlue));
+        QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
         h.clickButton("Cmd1");
         QVERIFY(h.shown("Lbl1"));
         QVERIFY(h.button("Cmd2")->isVisible());
     } else {
-        QVERIFY(hasDot(h.image(), {0, 0}, kBlue));
+        QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
         QVERIFY(h.shown("Lbl1"));
         QVERIFY(h.shown("Label15"));
         QVERIFY(h.shown("Label16"));
@@ -352,13 +249,13 @@ void SobakaCases::clearAndCmd16() {
 void SobakaCases::originTarget() {
     Harness h(sheet());
     const PlanePoint from{-3, -3}, origin{0, 0};
-    QCOMPARE(h.image().pixel(pixelOn(from, origin, 0.5)), qrgb(kWhite));
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(from, origin, 0.5)), kWhite);
     h.pressPoint(origin);
     QVERIFY(h.messages.empty());
-    QCOMPARE(h.image().pixel(pixelOn(from, origin, 0.5)), qrgb(kBlue));
-    QCOMPARE(h.image().pixel(pixelOn(from, origin, 0.25)), qrgb(kBlue));
-    QVERIFY(hasDot(h.image(), origin, kBlue));
-    QVERIFY(!hasDot(h.image(), from, kBlue));
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(from, origin, 0.5)), kBlue);
+    QCOMPARE(rgbAt(h.image(), h.pixelOn(from, origin, 0.25)), kBlue);
+    QVERIFY(h.hasDot(origin, kRadius, kBlue));
+    QVERIFY(!h.hasDot(from, kRadius, kBlue));
     QCOMPARE(countColour(h.image(), h.image().rect(), kBrown), 0);
 }
 
@@ -386,8 +283,8 @@ void SobakaCases::captionedTarget() {
     const QPoint text = captionPixels(h.grab(), h.image(), square, true).first();
     h.press({twipsOf(text.x()), twipsOf(text.y())});
     QVERIFY(h.messages.empty());
-    QVERIFY(hasDot(h.image(), {9, 7}, kBrown));
-    QCOMPARE(h.image().pixel(pixelOn({11, 4}, {9, 7}, 0.5)), qrgb(kBrown));
+    QVERIFY(h.hasDot({9, 7}, kRadius, kBrown));
+    QCOMPARE(rgbAt(h.image(), h.pixelOn({11, 4}, {9, 7}, 0.5)), kBrown);
     // The target stays, caption and all.
     QVERIFY(!captionPixels(h.grab(), h.image(), square, true).isEmpty());
 }
@@ -400,12 +297,12 @@ void SobakaCases::earInOnePress() {
     h.pressPoint(tip);
     QVERIFY(h.messages.empty());
     for (double t : {0.3, 0.6}) {
-        QCOMPARE(h.image().pixel(pixelOn(right, tip, t)), qrgb(kBrown));
-        QCOMPARE(h.image().pixel(pixelOn(left, tip, t)), qrgb(kBrown));
+        QCOMPARE(rgbAt(h.image(), h.pixelOn(right, tip, t)), kBrown);
+        QCOMPARE(rgbAt(h.image(), h.pixelOn(left, tip, t)), kBrown);
     }
-    QVERIFY(hasDot(h.image(), tip, kBrown));
-    QVERIFY(!hasDot(h.image(), right, kBrown));
-    QVERIFY(!hasDot(h.image(), left, kBrown));
+    QVERIFY(h.hasDot(tip, kRadius, kBrown));
+    QVERIFY(!h.hasDot(right, kRadius, kBrown));
+    QVERIFY(!h.hasDot(left, kRadius, kBrown));
 
     const QImage once = h.image().copy();
     h.pressPoint(tip);
@@ -424,9 +321,9 @@ void SobakaCases::dotOnly() {
     Harness h(sheet());
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
-    QVERIFY(hasDot(h.image(), point, kBrown));
+    QVERIFY(h.hasDot(point, kRadius, kBrown));
     const int reach = kRadius / kTwipsPerPixel + 3;
-    const QPoint c = pixelAt(point);
+    const QPoint c = h.pixelOfPoint(point);
     const QRect box(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
     QCOMPARE(countColour(h.image(), h.image().rect(), kBrown), countColour(h.image(), box, kBrown));
 }
@@ -466,7 +363,7 @@ void SobakaCases::step7SegmentFromMinus5() {
     QCOMPARE(h.pixel(bareFar), kWhite);
     h.pressPoint({-2, -6});
     QVERIFY(h.messages.empty());
-    QVERIFY(hasDot(h.image(), {-2, -6}, kBrown));
+    QVERIFY(h.hasDot({-2, -6}, kRadius, kBrown));
     QCOMPARE(h.pixel(drawn), kBrown);
     QCOMPARE(h.pixel(bareNear), kWhite);
     QCOMPARE(h.pixel(bareFar), kWhite);

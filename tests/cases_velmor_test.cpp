@@ -2,7 +2,6 @@
 // the off-grid point of the second fin, the squares that two controls share,
 // the targets that draw their dot before their segment, the eye that has no
 // target, and the chain of 27 steps with its irregular button names.
-#include <QSet>
 #include <QtTest>
 
 #include "support.h"
@@ -11,6 +10,8 @@ using ex::PlanePoint;
 using ex::Rgb;
 using ex::TwipPoint;
 using testing::Harness;
+using testing::pixelOf;
+using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::TwipPoint)
 Q_DECLARE_METATYPE(ex::PlanePoint)
@@ -26,44 +27,6 @@ const Rgb kBackground{192, 192, 255};
 
 const QString kTitle = QStringLiteral("Вельмор");
 const QString kMessage = QStringLiteral("Точка указана неправильно");
-
-QPoint pixelOf(TwipPoint t) { return {ex::pixelOf(t.x), ex::pixelOf(t.y)}; }
-
-Rgb pixelAtPx(const Harness& h, QPoint px) { return h.pixel({ex::twipsOf(px.x()), ex::twipsOf(px.y())}); }
-
-// Runs steps 1..count by pressing their buttons, as the pupil would.
-void runSteps(Harness& h, int count) {
-    for (int i = 0; i < count; ++i) h.clickButton(h.sheet().steps[i].button);
-}
-
-QSet<QString> shownControls(const Harness& h) {
-    QSet<QString> names;
-    const auto& controls = h.session().controls();
-    for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-        if (h.session().shown(i)) names.insert(QString::fromStdString(controls[i].name));
-    return names;
-}
-
-// Pixels that differ between two drawings farther than `radius` pixels from
-// `centre`.
-int changedOutside(const QImage& before, const QImage& after, QPoint centre, int radius) {
-    int n = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y)) continue;
-            const int dx = x - centre.x(), dy = y - centre.y();
-            if (dx * dx + dy * dy > radius * radius) ++n;
-        }
-    return n;
-}
-
-void pressEsc(Harness& h) {
-    h.window->activateWindow();
-    if (QTest::qWaitForWindowActive(h.window.get()))
-        QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
-    else
-        QTest::keyClick(h.window.get(), Qt::Key_Escape);
-}
 
 }  // namespace
 
@@ -129,7 +92,7 @@ void VelmorCases::planeAtStart() {
 void VelmorCases::clearLeavesBarePlane() {
     Harness h(sheets::velmor);
     const QImage bare = h.image().copy();
-    runSteps(h, 3);
+    h.runSteps(3);
     h.press({8100, 3700});      // Label50
     h.press({8025, 3525});      // Label41
     h.pressPoint({-20, -7});    // Lbl1_1(0)
@@ -192,7 +155,7 @@ void VelmorCases::label41SquareAboveItsDot() {
 // off that line, so the stretch near (15, -1) stays white.
 void VelmorCases::label41MissesTheLineOfStep27() {
     Harness h(sheets::velmor);
-    runSteps(h, 27);
+    h.runSteps(27);
     QVERIFY(h.shown("Label46"));
     h.pressPoint({17, 0});      // Label40
     QCOMPARE(h.pixelAt({17, 0}), kDot);
@@ -267,9 +230,9 @@ void VelmorCases::dotBeforeSegment() {
     QFETCH(QPoint, awayFromSegment);
     Harness h(sheets::velmor);
     h.pressPoint(point);
-    const QPoint centre = pixelOf(h.twips(point));
-    QCOMPARE(pixelAtPx(h, centre), dotFirst ? kLine : kDot);
-    QCOMPARE(pixelAtPx(h, centre + awayFromSegment), kDot);
+    const QPoint centre = h.pixelOfPoint(point);
+    QCOMPARE(rgbAt(h.image(), centre), dotFirst ? kLine : kDot);
+    QCOMPARE(rgbAt(h.image(), centre + awayFromSegment), kDot);
     QVERIFY(h.messages.empty());
 }
 
@@ -286,19 +249,20 @@ void VelmorCases::dotOnlyTargets() {
     Harness h(sheets::velmor);
     const QImage before = h.image().copy();
     h.pressPoint(point);
-    const QPoint centre = pixelOf(h.twips(point));
-    QCOMPARE(pixelAtPx(h, centre), kDot);
+    const QPoint centre = h.pixelOfPoint(point);
+    QCOMPARE(rgbAt(h.image(), centre), kDot);
     // A dot of 60 twips (4 pixels) at pen width 3 reaches less than 6 pixels.
-    QCOMPARE(changedOutside(before, h.image(), centre, 6), 0);
+    QCOMPARE(testing::changedOutside(before, h.image(), centre, 6), 0);
     QVERIFY(h.messages.empty());
 }
 
 void VelmorCases::step17AndItsTwoSegmentTarget() {
     Harness h(sheets::velmor);
-    runSteps(h, 16);
-    const QSet<QString> before = shownControls(h);
+    h.runSteps(16);
+    const QStringList before = h.shownNames();
     h.clickButton("cmd18");
-    QCOMPARE(shownControls(h) - before, (QSet<QString>{"Label20", "Label21", "cmd19"}));
+    QCOMPARE(testing::newlyShown(before, h.shownNames()),
+             (QStringList{"Label20", "Label21", "cmd19"}));
 
     h.pressPoint({-20, -7});    // Lbl1_1(0)
     QCOMPARE(h.pixelAt({-20, -7}), kDot);
@@ -328,7 +292,7 @@ void VelmorCases::noTargetOnTheEye() {
     QFETCH(int, button);
     QFETCH(bool, message);
     Harness h(sheets::velmor);
-    runSteps(h, 27);            // the last step reveals "(-11;0)"
+    h.runSteps(27);             // the last step reveals "(-11;0)"
     QVERIFY(h.shown("Label48"));
     const QImage before = h.image().copy();
     h.press(at, static_cast<Qt::MouseButton>(button));
@@ -359,12 +323,13 @@ void VelmorCases::stepReveals() {
     QFETCH(QString, button);
     QFETCH(QStringList, revealed);
     Harness h(sheets::velmor);
-    runSteps(h, step - 1);
-    const QSet<QString> before = shownControls(h);
+    h.runSteps(step - 1);
+    const QStringList before = h.shownNames();
     const QImage drawing = h.image().copy();
     h.clickButton(button.toUtf8().constData());
-    QCOMPARE(shownControls(h) - before, QSet<QString>(revealed.begin(), revealed.end()));
-    QCOMPARE(before - shownControls(h), QSet<QString>{});
+    revealed.sort();
+    QCOMPARE(testing::newlyShown(before, h.shownNames()), revealed);
+    QCOMPARE(testing::newlyShown(h.shownNames(), before), QStringList{});   // nothing hidden
     QCOMPARE(h.image(), drawing);
 }
 
@@ -372,7 +337,7 @@ void VelmorCases::stepReveals() {
 // below the heading "Плавник 2"; its next button stands on that last row.
 void VelmorCases::step21Layout() {
     Harness h(sheets::velmor);
-    runSteps(h, 21);
+    h.runSteps(21);
     QPushButton* next = h.button("cmd24");
     QVERIFY(next && next->isVisible());
     QCOMPARE(next->geometry().topLeft(), pixelOf({15480, 3480}));
@@ -406,7 +371,7 @@ void VelmorCases::buttons() {
     QFETCH(QString, caption);
     QFETCH(TwipPoint, at);
     Harness h(sheets::velmor);
-    runSteps(h, 27);
+    h.runSteps(27);
     QCOMPARE(h.session().find("cmd20"), -1);
     QPushButton* b = h.button(name.toUtf8().constData());
     QVERIFY(b);
@@ -443,7 +408,7 @@ void VelmorCases::escPressesStart() {
     Harness h(sheets::velmor);
     h.press({8100, 3700});      // Label50
     const QImage drawn = h.image().copy();
-    pressEsc(h);
+    h.pressEsc();
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.shown("Cmd2"));
     QVERIFY(!h.shown("Label2"));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QtMath>
 
 #include "fonts.h"
 
@@ -110,7 +111,11 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
 
 void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // Any mouse button counts. The press is converted to twips once, here.
-    const QPoint px = event->position().toPoint();
+    // position() is rounded to whole pixels; on a scaled screen that moves a
+    // press on the right half of a line to the pixel beside it, so floor the
+    // exact position instead (the window is top-level: scene = widget).
+    const QPointF at = event->scenePosition();
+    const QPoint px(qFloor(at.x()), qFloor(at.y()));
     event->accept();
     // A button ignores presses of other mouse buttons and lets them through
     // to the window; they are still not presses on the background.

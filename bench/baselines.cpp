@@ -1,0 +1,87 @@
+#include "baselines.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+
+#include "engine/canvas.h"
+#include "engine/fonts.h"
+#include "engine/plane.h"
+
+namespace bench {
+namespace {
+
+QRect pixels(ex::TwipPoint at, ex::TwipSize size) {
+    return QRect(ex::pixelOf(at.x), ex::pixelOf(at.y), ex::pixelOf(size.width),
+                 ex::pixelOf(size.height));
+}
+
+QSize clientPixels(const ex::Sheet& sheet) {
+    return QSize(ex::pixelOf(sheet.client.width), ex::pixelOf(sheet.client.height));
+}
+
+// The same flat face as the program's big buttons.
+QString faceStyle(ex::Rgb face) {
+    const QString c = QStringLiteral("rgb(%1,%2,%3)").arg(face.r).arg(face.g).arg(face.b);
+    return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; color: black; }"
+                          "QPushButton:pressed { border-style: inset; }")
+        .arg(c);
+}
+
+void addBigButton(QWidget* parent, const ex::Button& b) {
+    auto* w = new QPushButton(QString::fromUtf8(b.caption), parent);
+    w->setGeometry(pixels(b.at, b.size));
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setFont(ex::toQFont(b.font));
+    w->setStyleSheet(faceStyle(b.face));
+}
+
+}  // namespace
+
+BareWindow::BareWindow(const ex::Sheet& sheet)
+    : background_(sheet.background.r, sheet.background.g, sheet.background.b) {
+    setWindowTitle(QString::fromUtf8(sheet.caption));
+    setFixedSize(clientPixels(sheet));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BareWindow::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), background_);
+}
+
+FloorWindow::FloorWindow(const ex::Sheet& sheet) {
+    setWindowTitle(QString::fromUtf8(sheet.caption));
+    setFixedSize(clientPixels(sheet));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    ex::Canvas canvas(sheet.client, sheet.background);
+    ex::drawPlane(canvas, sheet.layout);
+    plane_ = canvas.image();
+
+    for (const ex::StaticLabel& l : sheet.labels) {
+        if (!l.caption || !*l.caption) continue;
+        const int h = l.align == ex::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        captions_.push_back({pixels(l.at, l.size), Qt::AlignTop | Qt::TextSingleLine | h,
+                             ex::toQFont(l.font), QString::fromUtf8(l.caption)});
+    }
+    for (const ex::Target& t : sheet.targets) {
+        if (!t.caption || !*t.caption) continue;
+        captions_.push_back({pixels(t.square, ex::kTargetSize),
+                             Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, ex::defaultQFont(),
+                             QString::fromUtf8(t.caption)});
+    }
+    addBigButton(this, sheet.start);
+    addBigButton(this, sheet.clear);
+}
+
+void FloorWindow::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), plane_, event->rect());
+    p.setPen(Qt::black);
+    for (const Caption& c : captions_) {
+        p.setFont(c.font);
+        p.drawText(c.rect, c.flags, c.text);
+    }
+}
+
+}  // namespace bench

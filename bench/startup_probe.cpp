@@ -1,0 +1,75 @@
+// One start-up, as a pupil waits for it: `startup_probe ALIAS MODE` starts
+// the program of that sheet (MODE `program`, through the programs' own entry
+// ex::runExercise) or one of its baselines (`bare`, `floor`), writes one byte
+// to standard output once the window's first paint is complete, and ends at
+// once. The caller times the whole process from its spawn to that byte.
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+#include <unistd.h>
+
+#include "baselines.h"
+#include "engine/exercise.h"
+#include "sheets/sheets.h"
+
+namespace {
+
+// Installed from the application's constructor, so that it sees the first
+// paint of every mode alike, the real entry included.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            seen_ = true;
+            // The window paints first, then its children, then the frame is
+            // flushed; a queued call runs after all of that.
+            QTimer::singleShot(0, [] {
+                const char done = 'p';
+                [[maybe_unused]] const auto n = ::write(STDOUT_FILENO, &done, 1);
+                ::_exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+void watchFirstPaint() { qApp->installEventFilter(new FirstPaint); }
+Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
+
+const ex::Sheet* sheetByAlias(const char* alias) {
+    for (const ex::Sheet* s : sheets::all())
+        if (std::strcmp(s->alias, alias) == 0) return s;
+    return nullptr;
+}
+
+template <class Window>
+int runBaseline(const ex::Sheet& sheet, int argc, char** argv) {
+    QApplication app(argc, argv);
+    Window window(sheet);
+    if (sheet.placement == ex::Placement::Manual)
+        window.setGeometry(QRect(QPoint(ex::pixelOf(sheet.clientPosition.x),
+                                        ex::pixelOf(sheet.clientPosition.y)),
+                                 window.size()));
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ex::Sheet* sheet = argc == 3 ? sheetByAlias(argv[1]) : nullptr;
+    if (!sheet) {
+        ::fprintf(stderr, "usage: startup_probe ALIAS bare|floor|program\n");
+        return 2;
+    }
+    const char* mode = argv[2];
+    if (std::strcmp(mode, "program") == 0) return ex::runExercise(*sheet, argc, argv);
+    if (std::strcmp(mode, "floor") == 0) return runBaseline<bench::FloorWindow>(*sheet, argc, argv);
+    if (std::strcmp(mode, "bare") == 0) return runBaseline<bench::BareWindow>(*sheet, argc, argv);
+    ::fprintf(stderr, "unknown mode %s\n", mode);
+    return 2;
+}

@@ -54,11 +54,15 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
-        char number[32] = {};
-        const ssize_t n = pid_ > 0 ? ::read(fds[0], number, sizeof number - 1) : -1;
+        // The number arrives in two writes, digits then a newline: read up
+        // to the newline, or display 10 reads as 1.
+        QByteArray number;
+        char c = 0;
+        while (pid_ > 0 && number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
         ::close(fds[0]);
-        if (n <= 0) return false;
-        qputenv("DISPLAY", ":" + QByteArray(number, static_cast<int>(n)).trimmed());
+        if (c != '\n' || number.isEmpty()) return false;
+        qputenv("DISPLAY", ":" + number);
         return true;
     }
     ~PrivateDisplay() {

@@ -60,11 +60,14 @@ screen_w=1152 screen_h=800
 Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -dpi 96 -nolisten tcp -noreset -wr \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
+# The number is written in two pieces, digits then a newline: wait for the
+# newline, or display 10 reads as 1.
+displayed() { [[ $(wc -l < "$work/display") -ge 1 ]]; }
 for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
+    displayed && break
     sleep 0.1
 done
-if [[ ! -s $work/display ]]; then
+if ! displayed; then
     echo "FAIL: Xvfb did not start"
     cat "$work/xvfb.log"
     exit 1

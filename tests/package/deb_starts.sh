@@ -24,8 +24,10 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
+# The number comes in two writes, digits then a newline: wait for the newline.
+displayed() { [ "$(wc -l < "$work/display")" -ge 1 ]; }
+for _ in $(seq 100); do displayed && break; sleep 0.1; done
+displayed || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
 export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 

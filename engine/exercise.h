@@ -88,7 +88,9 @@ struct StaticLabel {
     TwipSize size;
     Font font = kAxisNumberFont;
     Align align = Align::Centre;
-    bool fitsCaption = false;         // sized to its caption
+    // Sized to its caption when the sheet was laid out; `size` is that
+    // fitted size, and the engine keeps it as it stands.
+    bool fitsCaption = false;
 };
 
 // An equation label; hidden until its step reveals it.

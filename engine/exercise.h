@@ -124,6 +124,16 @@ struct Target {
     const char* caption = nullptr;    // drawn in the default font, clipped
 };
 
+// A message shown once every target a press can reach has drawn, painted
+// like a static label; it takes no press.
+struct ClosingMessage {
+    const char* caption;
+    TwipPoint at;
+    TwipSize size;
+    Font font = kEquationFont;
+    Align align = Align::Centre;
+};
+
 struct Sheet {
     const char* program;              // "Краб"
     const char* alias;                // Latin alias, "krab"
@@ -141,6 +151,7 @@ struct Sheet {
     std::vector<Step> steps;
     std::vector<Target> targets;
     std::vector<const char*> order;   // every control, uppermost first
+    std::optional<ClosingMessage> closing = std::nullopt;
 };
 
 // Builds the window from the sheet, shows it and answers its events until it

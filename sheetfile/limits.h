@@ -1,0 +1,22 @@
+// What a sheet file may hold at most. A file comes from anyone; these keep
+// reading it bounded in time and memory, far above what a picture needs (the
+// largest built-in sheet has about 200 controls and is 30 KiB).
+#pragma once
+
+#include <cstddef>
+
+namespace sheetfile {
+
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxControls = 2000;   // labels, steps, reveals and targets together
+inline constexpr std::size_t kMaxSteps = 500;
+inline constexpr std::size_t kMaxRevealsPerStep = 50;
+inline constexpr std::size_t kMaxItemsPerDrawing = 50;
+inline constexpr std::size_t kMaxTextBytes = 256;    // a name or a caption, in UTF-8
+inline constexpr int kMaxClientTwips = 3840 * 15;     // a client area of at most 3840 px a side
+inline constexpr int kMaxTwips = 2 * kMaxClientTwips; // any position or size, either sign
+inline constexpr double kMaxPlaneUnits = 100;         // a plane coordinate, either sign
+inline constexpr int kMaxRadiusTwips = 1500;          // a dot of at most 100 px
+inline constexpr double kMaxFontPoints = 72;
+
+}  // namespace sheetfile

@@ -1,0 +1,31 @@
+// Reads a sheet file into the engine's records. A sheet file may come from
+// anyone: whatever it holds, reading it ends, within the limits of limits.h,
+// either in a sheet or in one message that names the file, the line and the
+// field.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "sheetfile.h"
+
+namespace sheetfile {
+
+struct Error {
+    QString file;
+    int line = 0;                     // 0 where the file as a whole is at fault
+    QString field;                    // such as "steps[3].reveals[0].caption"
+    QString what;
+    // "FILE:LINE: FIELD: WHAT", the line and field left out where unknown.
+    QString text() const;
+};
+
+// Reads `bytes` as the sheet file `name` (the name messages give).
+std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Error* error);
+
+// Reads the file at `path`, only a regular file and no more than
+// kMaxFileBytes of it; messages name it as `path`.
+std::unique_ptr<SheetFile> load(const QString& path, Error* error);
+
+}  // namespace sheetfile

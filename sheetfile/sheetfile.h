@@ -1,0 +1,43 @@
+// A sheet read from a sheet file: the engine's records, the text they point
+// into, and the line of each row, for messages that name where a thing is.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "engine/exercise.h"
+
+namespace sheetfile {
+
+// The current format version, written at the top of every sheet file.
+inline constexpr int kFormat = 1;
+
+class SheetFile {
+public:
+    SheetFile() = default;
+    SheetFile(const SheetFile&) = delete;
+    SheetFile& operator=(const SheetFile&) = delete;
+
+    ex::Sheet sheet{};
+    // The file's name as messages give it, such as "krab.toml".
+    std::string name;
+    // The line of each control's row, by control name; the window's own
+    // fields under "window", the closing message under "closing".
+    std::map<std::string, int> lines;
+
+    int lineOf(const std::string& control) const {
+        const auto it = lines.find(control);
+        if (it != lines.end()) return it->second;
+        const auto window = lines.find("window");
+        return window != lines.end() ? window->second : 1;
+    }
+
+    // Keeps a copy of the text for the records to point at.
+    const char* keep(std::string text) { return text_.emplace_back(std::move(text)).c_str(); }
+
+private:
+    std::deque<std::string> text_;   // a deque never moves what it holds
+};
+
+}  // namespace sheetfile

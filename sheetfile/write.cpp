@@ -1,0 +1,257 @@
+#include "write.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+
+#include "sheetfile.h"
+
+namespace sheetfile {
+namespace {
+
+std::string quoted(const char* text) {
+    std::string out = "\"";
+    for (const char* p = text ? text : ""; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04X", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    // The shortest form that reads back to the same value.
+    for (int digits = 1; digits <= 17; ++digits) {
+        char shorter[32];
+        std::snprintf(shorter, sizeof shorter, "%.*g", digits, v);
+        if (std::strtod(shorter, nullptr) == v) return shorter;
+    }
+    return buf;
+}
+
+// A plane coordinate: a whole number, a decimal such as 15.5, or an exact
+// fraction such as "-28/3" where a decimal would be rounded.
+std::string coordinate(double v) {
+    if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
+    for (int d = 2; d <= 12; ++d) {
+        const double n = std::round(v * d);
+        if (n / d != v) continue;
+        if (d == 2 || d == 4) return number(v);
+        return "\"" + std::to_string(static_cast<long long>(n)) + "/" + std::to_string(d) + "\"";
+    }
+    return number(v);
+}
+
+std::string pair(int a, int b) { return "[" + std::to_string(a) + ", " + std::to_string(b) + "]"; }
+std::string pair(ex::TwipPoint p) { return pair(p.x, p.y); }
+std::string pair(ex::TwipSize s) { return pair(s.width, s.height); }
+
+std::string colour(ex::Rgb c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\"#%02X%02X%02X\"", c.r, c.g, c.b);
+    return buf;
+}
+
+bool sameFont(const ex::Font& a, const ex::Font& b) {
+    const bool sameFamily = (!a.family && !b.family) ||
+                            (a.family && b.family && std::string(a.family) == b.family);
+    return sameFamily && a.points == b.points && a.bold == b.bold && a.underline == b.underline;
+}
+
+std::string font(const ex::Font& f) {
+    std::string out = "{ ";
+    if (f.family) out += "family = " + quoted(f.family) + ", ";
+    if (f.points) out += "size = " + number(f.points) + ", ";
+    if (f.bold) out += "bold = true, ";
+    if (f.underline) out += "underline = true, ";
+    if (out.size() > 2) out.resize(out.size() - 2);
+    return out + " }";
+}
+
+const char* alignName(ex::Align a) { return a == ex::Align::Centre ? "centre" : "left"; }
+
+// ", key = value" pieces of one row.
+struct Row {
+    std::string text;
+    Row& add(const char* key, const std::string& value) {
+        text += text.empty() ? "{ " : ", ";
+        text += key;
+        text += " = ";
+        text += value;
+        return *this;
+    }
+    std::string done() const { return text + " }"; }
+};
+
+std::string button(const ex::Button& b) {
+    Row r;
+    r.add("name", quoted(b.name)).add("caption", quoted(b.caption)).add("at", pair(b.at));
+    r.add("font", font(b.font));
+    if (b.cancel) r.add("cancel", "true");
+    if (b.size != ex::kBigButtonSize) r.add("size", pair(b.size));
+    if (b.face != ex::kBigButtonFace) r.add("face", colour(b.face));
+    return r.done();
+}
+
+std::string drawing(const ex::Drawing& d) {
+    std::string items = "[";
+    for (const ex::Item& item : d.items) {
+        if (items.size() > 1) items += ", ";
+        Row r;
+        if (item.kind == ex::Item::Segment) {
+            r.add("segment", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + ", " +
+                                 coordinate(item.b.x) + ", " + coordinate(item.b.y) + "]");
+        } else {
+            r.add("dot", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + "]");
+            r.add("radius", std::to_string(item.radius));
+        }
+        r.add("colour", colour(item.colour));
+        items += r.done();
+    }
+    return items + "]";
+}
+
+const char* kindName(ex::StaticLabel::Kind k) {
+    switch (k) {
+    case ex::StaticLabel::Heading: return "heading";
+    case ex::StaticLabel::AxisNumber: return "axis";
+    case ex::StaticLabel::Inert: return "inert";
+    }
+    return "inert";
+}
+
+const char* layoutName(ex::Layout l) {
+    switch (l) {
+    case ex::Layout::A: return "A";
+    case ex::Layout::B: return "B";
+    case ex::Layout::C: return "C";
+    }
+    return "A";
+}
+
+}  // namespace
+
+std::string write(const ex::Sheet& s) {
+    std::string out;
+    auto line = [&](const std::string& text) { out += text + "\n"; };
+    auto field = [&](const char* key, const std::string& value) { line(std::string(key) + " = " + value); };
+
+    line("# A picture of Tochkograf. Positions and sizes are in twips (15 a pixel),");
+    line("# points of the picture in plane units, colours as #RRGGBB.");
+    field("format", std::to_string(kFormat));
+    line("");
+    field("program", quoted(s.program));
+    field("alias", quoted(s.alias));
+    field("title", quoted(s.title));
+    field("form", quoted(s.form));
+    field("caption", quoted(s.caption));
+    field("client", pair(s.client));
+    field("placement", s.placement == ex::Placement::Manual ? "\"manual\"" : "\"default\"");
+    field("position", pair(s.clientPosition));
+    field("background", colour(s.background));
+    field("layout", std::string("\"") + layoutName(s.layout) + "\"");
+    line("");
+    field("start", button(s.start));
+    field("clear", button(s.clear));
+    if (s.closing) {
+        Row r;
+        r.add("caption", quoted(s.closing->caption)).add("at", pair(s.closing->at));
+        r.add("size", pair(s.closing->size));
+        if (!sameFont(s.closing->font, ex::kEquationFont)) r.add("font", font(s.closing->font));
+        if (s.closing->align != ex::Align::Centre) r.add("align", std::string("\"") + alignName(s.closing->align) + "\"");
+        field("closing", r.done());
+    }
+
+    line("");
+    line("labels = [");
+    for (const ex::StaticLabel& l : s.labels) {
+        Row r;
+        r.add("kind", std::string("\"") + kindName(l.kind) + "\"").add("name", quoted(l.name));
+        r.add("caption", quoted(l.caption)).add("at", pair(l.at)).add("size", pair(l.size));
+        if (!sameFont(l.font, ex::kAxisNumberFont)) r.add("font", font(l.font));
+        if (l.align != ex::Align::Centre) r.add("align", std::string("\"") + alignName(l.align) + "\"");
+        if (l.fitsCaption) r.add("fits", "true");
+        line("    " + r.done() + ",");
+    }
+    line("]");
+
+    line("");
+    line("steps = [");
+    for (const ex::Step& st : s.steps) {
+        Row r;
+        r.add("button", quoted(st.button)).add("caption", quoted(st.caption)).add("at", pair(st.at));
+        if (st.size != ex::kStepButtonSize) r.add("size", pair(st.size));
+        std::string reveals = "[";
+        for (const ex::EquationLabel& e : st.reveals) {
+            if (reveals.size() > 1) reveals += ", ";
+            Row er;
+            er.add("name", quoted(e.name)).add("caption", quoted(e.caption)).add("at", pair(e.at));
+            er.add("width", std::to_string(e.width));
+            if (e.height != ex::kEquationHeight) er.add("height", std::to_string(e.height));
+            if (e.align != ex::Align::Left) er.add("align", std::string("\"") + alignName(e.align) + "\"");
+            if (!sameFont(e.font, ex::kEquationFont)) er.add("font", font(e.font));
+            reveals += er.done();
+        }
+        r.add("reveals", reveals + "]");
+        if (st.next) r.add("next", quoted(st.next));
+        if (st.drawing) r.add("fill", colour(st.drawing->fill)).add("draw", drawing(*st.drawing));
+        line("    " + r.done() + ",");
+    }
+    line("]");
+
+    line("");
+    line("targets = [");
+    for (const ex::Target& t : s.targets) {
+        Row r;
+        r.add("name", quoted(t.name)).add("square", pair(t.square));
+        r.add("fill", colour(t.drawing.fill)).add("draw", drawing(t.drawing));
+        if (t.caption) r.add("caption", quoted(t.caption));
+        line("    " + r.done() + ",");
+    }
+    line("]");
+
+    line("");
+    line("# Every control, the uppermost first.");
+    line("order = [");
+    std::string row;
+    for (const char* name : s.order) {
+        const std::string item = quoted(name) + ",";
+        if (!row.empty() && row.size() + item.size() > 92) {
+            line("    " + row);
+            row.clear();
+        }
+        row += row.empty() ? item : " " + item;
+    }
+    if (!row.empty()) line("    " + row);
+    line("]");
+    return out;
+}
+
+bool save(const ex::Sheet& sheet, const QString& path, QString* error) {
+    const std::string text = write(sheet);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.commit())
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("sheetfile", "Cannot save %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+}  // namespace sheetfile

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <algorithm>
 #include <map>
 
 #include "plane.h"
@@ -75,6 +76,44 @@ Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, shee
 
     drawPlane(canvas_, sheet.layout);
     canvas_.takeDirty();
+
+    if (sheet.closing) {
+        drawnTargets_.assign(controls_.size(), false);
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (reachable(static_cast<int>(i))) reachableTargets_.push_back(static_cast<int>(i));
+        toDraw_ = static_cast<int>(reachableTargets_.size());
+    }
+}
+
+bool Session::reachable(int control) const {
+    if (control < 0 || control >= static_cast<int>(controls_.size()) ||
+        controls_[control].kind != Control::Target)
+        return false;
+    const TwipRect r = controls_[control].rect;
+    // A press lands on the first twip of a pixel: try every pixel whose first
+    // twip lies in the square and inside the window.
+    const int firstX = std::max(0, (r.left + kTwipsPerPixel - 1) / kTwipsPerPixel);
+    const int firstY = std::max(0, (r.top + kTwipsPerPixel - 1) / kTwipsPerPixel);
+    const int lastX = std::min(pixelOf(r.left + r.width - 1), pixelOf(sheet_.client.width - 1));
+    const int lastY = std::min(pixelOf(r.top + r.height - 1), pixelOf(sheet_.client.height - 1));
+    for (int py = firstY; py <= lastY; ++py) {
+        for (int px = firstX; px <= lastX; ++px) {
+            const TwipPoint p{twipsOf(px), twipsOf(py)};
+            if (!r.contains(p)) continue;
+            bool taken = false;
+            for (std::size_t i = 0; i < controls_.size() && !taken; ++i) {
+                const Control& c = controls_[i];
+                if (static_cast<int>(i) == control) break;
+                taken = shownAtStart(c.kind) && c.rect.contains(p);
+            }
+            // Buttons lie above every label, whatever the order says.
+            for (std::size_t i = static_cast<std::size_t>(control) + 1; i < controls_.size() && !taken; ++i)
+                taken = controls_[i].isButton() && shownAtStart(controls_[i].kind) &&
+                        controls_[i].rect.contains(p);
+            if (!taken) return true;
+        }
+    }
+    return false;
 }
 
 int Session::find(std::string_view name) const {
@@ -140,12 +179,29 @@ Effect Session::runClear() {
         default: break;
         }
     }
+    if (sheet_.closing) {
+        drawnTargets_.assign(controls_.size(), false);
+        toDraw_ = static_cast<int>(reachableTargets_.size());
+        closingShown_ = false;
+    }
     return {canvas_.takeDirty(), true, false};
 }
 
 Effect Session::runTarget(const ex::Target& target) {
     draw(target.drawing);
-    return {canvas_.takeDirty(), false, false};
+    Effect effect{canvas_.takeDirty(), false, false};
+    if (sheet_.closing && !closingShown_) {
+        const int i = find(target.name);
+        if (i >= 0 && !drawnTargets_[i] &&
+            std::find(reachableTargets_.begin(), reachableTargets_.end(), i) != reachableTargets_.end()) {
+            drawnTargets_[i] = true;
+            if (--toDraw_ == 0) {
+                closingShown_ = true;
+                effect.shownChanged = true;
+            }
+        }
+    }
+    return effect;
 }
 
 void Session::draw(const Drawing& drawing) {

@@ -61,6 +61,15 @@ public:
     // The Esc key: a click on the cancel button, if the sheet has one.
     Effect cancel();
 
+    // Whether a press can reach the target control as the window starts:
+    // some pixel of its square has it uppermost among the labels, with no
+    // button over that pixel. Targets are active from start-up on.
+    bool reachable(int control) const;
+
+    // The sheet's closing message is shown: every reachable target has drawn
+    // since start-up or the last Clear.
+    bool closingShown() const { return closingShown_; }
+
     static constexpr const char* kMessage = "Точка указана неправильно";
 
 private:
@@ -75,7 +84,17 @@ private:
     Canvas canvas_;
     std::vector<Control> controls_;
     std::vector<bool> shown_;
+    // For the closing message: the reachable targets not yet drawn.
+    std::vector<int> reachableTargets_;
+    std::vector<bool> drawnTargets_;
+    int toDraw_ = 0;
+    bool closingShown_ = false;
 };
+
+// The closing message's rectangle, in twips.
+inline TwipRect closingRect(const ClosingMessage& m) {
+    return {m.at.x, m.at.y, m.size.width, m.size.height};
+}
 
 // The marker box of a misplaced click, the same window rectangle everywhere.
 inline constexpr TwipRect kMarkerBox{2200, 2800, 200, 200};

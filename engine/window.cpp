@@ -92,20 +92,28 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
 
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
-    const auto& controls = session_.controls();
     p.setPen(Qt::black);
+    auto caption = [&](const TwipRect& rect, const Font& font, Align align, const char* text) {
+        const QRect r = pixels(rect);
+        if (!r.intersects(area)) return;
+        p.save();
+        p.setClipRect(r);
+        p.setFont(toQFont(font));
+        const int flags = Qt::AlignTop | Qt::TextSingleLine |
+                          (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        p.drawText(r, flags, QString::fromUtf8(text));
+        p.restore();
+    };
+    const auto& controls = session_.controls();
     for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
         const Control& c = controls[i];
         if (!c.isLabel() || c.caption.empty() || !session_.shown(i)) continue;
-        const QRect r = pixels(c.rect);
-        if (!r.intersects(area)) continue;
-        p.save();
-        p.setClipRect(r);
-        p.setFont(toQFont(c.font));
-        const int align = Qt::AlignTop | Qt::TextSingleLine |
-                          (c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        p.drawText(r, align, QString::fromUtf8(c.caption));
-        p.restore();
+        caption(c.rect, c.font, c.align, c.caption.c_str());
+    }
+    // The closing message lies over everything it covers.
+    if (session_.closingShown()) {
+        const ClosingMessage& m = *session_.sheet().closing;
+        caption(closingRect(m), m.font, m.align, m.caption);
     }
 }
 

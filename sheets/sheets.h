@@ -1,23 +1,45 @@
-// The sheets of the nine programs, and the list of all of them.
+// The pictures built into the programs. Each is a sheet file of this folder,
+// compiled in as a resource and read on first use, so that a program starts
+// on its own with no file to lose.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/exercise.h"
+#include "sheetfile/sheetfile.h"
 
 namespace sheets {
 
-extern const ex::Sheet krab;
-extern const ex::Sheet dinozavr;
-extern const ex::Sheet redezoz;
-extern const ex::Sheet velmor;
-extern const ex::Sheet dazerer;
-extern const ex::Sheet ruzivazu;
-extern const ex::Sheet sobaka;
-extern const ex::Sheet delfin;
-extern const ex::Sheet porosenok;
+// One built-in picture, named by its Latin alias.
+class Builtin {
+public:
+    constexpr explicit Builtin(const char* alias) : alias_(alias) {}
+    const char* alias() const { return alias_; }
+    // The sheet file as read, with the line of every row.
+    const sheetfile::SheetFile& file() const;
+    const ex::Sheet& get() const { return file().sheet; }
+    operator const ex::Sheet&() const { return get(); }
 
-// Every sheet that is built into this project, in the order of the programs.
+private:
+    const char* alias_;
+};
+
+inline constexpr Builtin krab{"krab"};
+inline constexpr Builtin dinozavr{"dinozavr"};
+inline constexpr Builtin redezoz{"redezoz"};
+inline constexpr Builtin velmor{"velmor"};
+inline constexpr Builtin dazerer{"dazerer"};
+inline constexpr Builtin ruzivazu{"ruzivazu"};
+inline constexpr Builtin sobaka{"sobaka"};
+inline constexpr Builtin delfin{"delfin"};
+inline constexpr Builtin porosenok{"porosenok"};
+
+// Every built-in picture, in the order of the programs.
 const std::vector<const ex::Sheet*>& all();
+
+// The built-in picture of that alias or program name ("krab", "Краб"), or
+// nullptr.
+const sheetfile::SheetFile* find(std::string_view name);
 
 }  // namespace sheets

@@ -1,0 +1,420 @@
+#include "read.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <toml++/toml.h>
+
+#include "limits.h"
+
+namespace sheetfile {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("sheetfile", text); }
+
+// Thrown inside the reader only; parse() turns it into the one Error.
+struct Bad {
+    int line;
+    std::string field;
+    QString what;
+};
+
+int lineOf(const toml::node& n, int fallback) {
+    const int line = static_cast<int>(n.source().begin.line);
+    return line > 0 ? line : fallback;
+}
+
+// One table of the file and the path of fields that leads to it, such as
+// "steps[3].reveals[1]", for messages.
+class Fields {
+public:
+    Fields(const toml::table& table, std::string path, int line)
+        : table_(table), path_(std::move(path)), line_(lineOf(table, line)) {}
+
+    int line() const { return line_; }
+    std::string field(std::string_view key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
+    [[noreturn]] void fail(std::string_view key, const QString& what, const toml::node* at = nullptr) const {
+        throw Bad{at ? lineOf(*at, line_) : line_, field(key), what};
+    }
+
+    // Every key of the table is one of `known`.
+    void only(std::initializer_list<std::string_view> known) const {
+        for (const auto& [key, value] : table_) {
+            bool found = false;
+            for (std::string_view k : known) found = found || key.str() == k;
+            if (!found) fail(key.str(), tr("unknown field"), &value);
+        }
+    }
+
+    const toml::node* find(std::string_view key) const { return table_.get(key); }
+    const toml::node& need(std::string_view key) const {
+        const toml::node* n = find(key);
+        if (!n) fail(key, tr("missing"));
+        return *n;
+    }
+
+    std::string text(std::string_view key) const { return textOf(key, need(key)); }
+    std::string textOf(std::string_view key, const toml::node& n) const {
+        const auto* s = n.as_string();
+        if (!s) fail(key, tr("must be a text in quotes"), &n);
+        if (s->get().size() > kMaxTextBytes)
+            fail(key, tr("is longer than %1 bytes").arg(kMaxTextBytes), &n);
+        return s->get();
+    }
+
+    long long integer(std::string_view key, long long low, long long high) const {
+        return integerOf(key, need(key), low, high);
+    }
+    long long integerOf(std::string_view key, const toml::node& n, long long low, long long high) const {
+        const auto* i = n.as_integer();
+        if (!i) fail(key, tr("must be a whole number"), &n);
+        if (i->get() < low || i->get() > high)
+            fail(key, tr("must be between %1 and %2").arg(low).arg(high), &n);
+        return i->get();
+    }
+
+    double numberOf(std::string_view key, const toml::node& n, double low, double high) const {
+        double v = 0;
+        if (const auto* i = n.as_integer()) v = static_cast<double>(i->get());
+        else if (const auto* f = n.as_floating_point()) v = f->get();
+        else fail(key, tr("must be a number"), &n);
+        if (!std::isfinite(v) || v < low || v > high)
+            fail(key, tr("must be between %1 and %2").arg(low).arg(high), &n);
+        return v;
+    }
+
+    bool flag(std::string_view key) const {
+        const toml::node* n = find(key);
+        if (!n) return false;
+        if (!n->is_boolean()) fail(key, tr("must be true or false"), n);
+        return n->as_boolean()->get();
+    }
+
+    const toml::array& array(std::string_view key, std::size_t most) const {
+        const toml::node& n = need(key);
+        const auto* a = n.as_array();
+        if (!a) fail(key, tr("must be a list in [ ]"), &n);
+        if (a->size() > most) fail(key, tr("has more than %1 entries").arg(most), &n);
+        return *a;
+    }
+
+    Fields table(std::string_view key) const { return tableOf(field(key), need(key)); }
+    Fields tableOf(const std::string& path, const toml::node& n) const {
+        const auto* t = n.as_table();
+        if (!t) throw Bad{lineOf(n, line_), path, tr("must be a table in { }")};
+        return Fields(*t, path, lineOf(n, line_));
+    }
+
+    // One of `names`, by position.
+    int choice(std::string_view key, std::initializer_list<std::string_view> names) const {
+        const toml::node& n = need(key);
+        const std::string s = textOf(key, n);
+        int i = 0;
+        QStringList all;
+        for (std::string_view name : names) {
+            if (s == name) return i;
+            all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            ++i;
+        }
+        fail(key, tr("must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
+    }
+
+    // [a, b], each a whole number in [low, high].
+    std::pair<int, int> pair(std::string_view key, int low, int high) const {
+        const toml::node& n = need(key);
+        const auto* a = n.as_array();
+        if (!a || a->size() != 2) fail(key, tr("must be a pair of whole numbers [a, b]"), &n);
+        return {static_cast<int>(integerOf(key, *a->get(0), low, high)),
+                static_cast<int>(integerOf(key, *a->get(1), low, high))};
+    }
+    ex::TwipPoint point(std::string_view key) const {
+        const auto [x, y] = pair(key, -kMaxTwips, kMaxTwips);
+        return {x, y};
+    }
+    ex::TwipSize size(std::string_view key) const {
+        const auto [w, h] = pair(key, 0, kMaxTwips);
+        return {w, h};
+    }
+
+    ex::Rgb colour(std::string_view key) const {
+        const toml::node& n = need(key);
+        const std::string s = textOf(key, n);
+        bool ok = s.size() == 7 && s[0] == '#';
+        for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i]));
+        if (!ok) fail(key, tr("must be a colour written #RRGGBB"), &n);
+        const unsigned v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
+        return {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+                static_cast<unsigned char>(v)};
+    }
+
+    // A plane coordinate: a number, or a fraction in quotes such as "-28/3".
+    double coordinateOf(std::string_view key, const toml::node& n) const {
+        if (!n.is_string()) return numberOf(key, n, -kMaxPlaneUnits, kMaxPlaneUnits);
+        const std::string s = textOf(key, n);
+        long long num = 0, den = 0;
+        const char* end = s.data() + s.size();
+        const auto slash = s.find('/');
+        bool ok = slash != std::string::npos;
+        if (ok) {
+            const auto [p, e] = std::from_chars(s.data(), s.data() + slash, num);
+            ok = e == std::errc() && p == s.data() + slash;
+        }
+        if (ok) {
+            const auto [p, e] = std::from_chars(s.data() + slash + 1, end, den);
+            ok = e == std::errc() && p == end && den > 0 && den <= 1000 &&
+                 std::llabs(num) <= static_cast<long long>(kMaxPlaneUnits) * den;
+        }
+        if (!ok) fail(key, tr("must be a number or a fraction such as \"-28/3\" between %1 and %2")
+                               .arg(-kMaxPlaneUnits).arg(kMaxPlaneUnits), &n);
+        return static_cast<double>(num) / static_cast<double>(den);
+    }
+
+private:
+    const toml::table& table_;
+    std::string path_;
+    int line_;
+};
+
+std::string indexed(std::string_view name, std::size_t i) {
+    return std::string(name) + "[" + std::to_string(i + 1) + "]";
+}
+
+class Reader {
+public:
+    explicit Reader(SheetFile& out) : out_(out) {}
+
+    void read(const toml::table& root) {
+        const Fields f(root, "", 1);
+        f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement",
+                "position", "background", "layout", "start", "clear", "closing", "labels",
+                "steps", "targets", "order"});
+        const long long format = f.integerOf("format", f.need("format"), 0, 1LL << 40);
+        if (format != kFormat)
+            f.fail("format", tr("format %1 is not one this program reads (it reads %2)")
+                                 .arg(format).arg(kFormat), f.find("format"));
+
+        ex::Sheet& s = out_.sheet;
+        s.program = text(f, "program");
+        s.alias = text(f, "alias");
+        s.title = text(f, "title");
+        s.form = text(f, "form");
+        s.caption = text(f, "caption");
+        out_.lines.emplace("window", lineOf(f.need("client"), 1));
+        const auto [w, h] = f.pair("client", 1, kMaxClientTwips);
+        s.client = {w, h};
+        s.placement = f.choice("placement", {"default", "manual"}) ? ex::Placement::Manual
+                                                                   : ex::Placement::Default;
+        s.clientPosition = f.point("position");
+        s.background = f.colour("background");
+        s.layout = static_cast<ex::Layout>(f.choice("layout", {"A", "B", "C"}));
+
+        s.start = button(f.table("start"));
+        s.clear = button(f.table("clear"));
+        if (f.find("closing")) s.closing = closing(f.table("closing"));
+
+        const toml::array& labels = f.array("labels", kMaxControls);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            s.labels.push_back(label(f.tableOf(indexed("labels", i), *labels.get(i))));
+        const toml::array& steps = f.array("steps", kMaxSteps);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            s.steps.push_back(step(f.tableOf(indexed("steps", i), *steps.get(i))));
+        const toml::array& targets = f.array("targets", kMaxControls);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            s.targets.push_back(target(f.tableOf(indexed("targets", i), *targets.get(i))));
+
+        const toml::array& order = f.array("order", 2 * kMaxControls);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            s.order.push_back(out_.keep(f.textOf(indexed("order", i), *order.get(i))));
+    }
+
+private:
+    const char* text(const Fields& f, std::string_view key) { return out_.keep(f.text(key)); }
+    const char* optionalText(const Fields& f, std::string_view key) {
+        return f.find(key) ? text(f, key) : nullptr;
+    }
+
+    // A control's name, and the line that messages about it give.
+    const char* name(const Fields& f, std::string_view key) {
+        const std::string n = f.text(key);
+        if (n.empty()) f.fail(key, tr("must not be empty"));
+        if (++controls_ > kMaxControls)
+            f.fail(key, tr("the sheet has more than %1 controls").arg(kMaxControls));
+        out_.lines.emplace(n, f.line());
+        return out_.keep(n);
+    }
+
+    ex::Font font(const Fields& f, std::string_view key, ex::Font fallback) {
+        if (!f.find(key)) return fallback;
+        const Fields t = f.table(key);
+        t.only({"family", "size", "bold", "underline"});
+        ex::Font font;
+        font.family = optionalText(t, "family");
+        if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, 1, kMaxFontPoints);
+        font.bold = t.flag("bold");
+        font.underline = t.flag("underline");
+        return font;
+    }
+
+    ex::Align align(const Fields& f, ex::Align fallback) {
+        if (!f.find("align")) return fallback;
+        return f.choice("align", {"left", "centre"}) ? ex::Align::Centre : ex::Align::Left;
+    }
+
+    ex::Button button(const Fields& f) {
+        f.only({"name", "caption", "at", "font", "cancel", "size", "face"});
+        ex::Button b{name(f, "name"), text(f, "caption"), f.point("at"), font(f, "font", ex::kDefaultFont)};
+        b.cancel = f.flag("cancel");
+        if (f.find("size")) b.size = f.size("size");
+        if (f.find("face")) b.face = f.colour("face");
+        return b;
+    }
+
+    ex::ClosingMessage closing(const Fields& f) {
+        f.only({"caption", "at", "size", "font", "align"});
+        out_.lines.emplace("closing", f.line());
+        ex::ClosingMessage m{text(f, "caption"), f.point("at"), f.size("size")};
+        m.font = font(f, "font", ex::kEquationFont);
+        m.align = align(f, ex::Align::Centre);
+        return m;
+    }
+
+    ex::StaticLabel label(const Fields& f) {
+        f.only({"kind", "name", "caption", "at", "size", "font", "align", "fits"});
+        const auto kind = static_cast<ex::StaticLabel::Kind>(f.choice("kind", {"heading", "axis", "inert"}));
+        ex::StaticLabel l{kind, name(f, "name"), text(f, "caption"), f.point("at"), f.size("size")};
+        l.font = font(f, "font", ex::kAxisNumberFont);
+        l.align = align(f, ex::Align::Centre);
+        l.fitsCaption = f.flag("fits");
+        return l;
+    }
+
+    ex::EquationLabel equation(const Fields& f) {
+        f.only({"name", "caption", "at", "width", "height", "align", "font"});
+        ex::EquationLabel e{name(f, "name"), text(f, "caption"), f.point("at"),
+                            static_cast<int>(f.integer("width", 0, kMaxTwips))};
+        e.align = align(f, ex::Align::Left);
+        if (f.find("height")) e.height = static_cast<int>(f.integer("height", 0, kMaxTwips));
+        e.font = font(f, "font", ex::kEquationFont);
+        return e;
+    }
+
+    ex::Step step(const Fields& f) {
+        f.only({"button", "caption", "at", "size", "reveals", "next", "fill", "draw"});
+        ex::Step s{name(f, "button"), text(f, "caption"), f.point("at"), {}, nullptr};
+        if (f.find("size")) s.size = f.size("size");
+        const toml::array& reveals = f.array("reveals", kMaxRevealsPerStep);
+        for (std::size_t i = 0; i < reveals.size(); ++i)
+            s.reveals.push_back(equation(f.tableOf(f.field(indexed("reveals", i)), *reveals.get(i))));
+        s.next = optionalText(f, "next");
+        if (f.find("fill") || f.find("draw")) s.drawing = drawing(f);
+        return s;
+    }
+
+    ex::Target target(const Fields& f) {
+        f.only({"name", "square", "fill", "draw", "caption"});
+        ex::Target t{name(f, "name"), f.point("square"), drawing(f)};
+        t.caption = optionalText(f, "caption");
+        return t;
+    }
+
+    ex::Drawing drawing(const Fields& f) {
+        ex::Drawing d{f.colour("fill"), {}};
+        const toml::array& items = f.array("draw", kMaxItemsPerDrawing);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Fields item = f.tableOf(f.field(indexed("draw", i)), *items.get(i));
+            d.items.push_back(this->item(item));
+        }
+        return d;
+    }
+
+    ex::Item item(const Fields& f) {
+        if (f.find("segment")) {
+            f.only({"segment", "colour"});
+            const auto c = coordinates(f, "segment", 4);
+            return ex::segment({c[0], c[1]}, {c[2], c[3]}, f.colour("colour"));
+        }
+        f.only({"dot", "radius", "colour"});
+        if (!f.find("dot")) f.fail("segment", tr("missing: an item is a segment or a dot"));
+        const ex::Rgb colour = f.colour("colour");
+        const auto c = coordinates(f, "dot", 2);
+        const int radius = static_cast<int>(f.integer("radius", 1, kMaxRadiusTwips));
+        return ex::dot({c[0], c[1]}, radius, colour);
+    }
+
+    std::vector<double> coordinates(const Fields& f, std::string_view key, std::size_t count) {
+        const toml::node& n = f.need(key);
+        const auto* a = n.as_array();
+        if (!a || a->size() != count)
+            f.fail(key, tr("must be a list of %1 plane coordinates").arg(count), &n);
+        std::vector<double> out;
+        for (std::size_t i = 0; i < count; ++i) out.push_back(f.coordinateOf(key, *a->get(i)));
+        return out;
+    }
+
+    SheetFile& out_;
+    std::size_t controls_ = 0;
+};
+
+}  // namespace
+
+QString Error::text() const {
+    QString out = file;
+    if (line > 0) out += QStringLiteral(":%1").arg(line);
+    out += QStringLiteral(": ");
+    if (!field.isEmpty()) out += field + QStringLiteral(": ");
+    return out + what;
+}
+
+std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Error* error) {
+    auto fail = [&](int line, const QString& field, const QString& what) {
+        if (error) *error = Error{name, line, field, what};
+        return nullptr;
+    };
+    if (bytes.size() > kMaxFileBytes)
+        return fail(0, {}, tr("is larger than %1 bytes").arg(kMaxFileBytes));
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return fail(0, {}, tr("is empty"));
+
+    auto out = std::make_unique<SheetFile>();
+    out->name = QFileInfo(name).fileName().toStdString();
+    try {
+        const toml::table root = toml::parse(bytes);
+        Reader(*out).read(root);
+    } catch (const toml::parse_error& e) {
+        return fail(static_cast<int>(e.source().begin.line), {},
+                    tr("not a valid sheet file: %1").arg(QString::fromUtf8(e.description().data(),
+                                                                        static_cast<qsizetype>(e.description().size()))));
+    } catch (const Bad& bad) {
+        return fail(bad.line, QString::fromStdString(bad.field), bad.what);
+    } catch (const std::bad_alloc&) {
+        return fail(0, {}, tr("is too large to read"));
+    }
+    return out;
+}
+
+std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
+    auto fail = [&](const QString& what) {
+        if (error) *error = Error{path, 0, {}, what};
+        return nullptr;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return fail(tr("no such file"));
+    if (!info.isFile()) return fail(tr("is not a file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return fail(tr("cannot be read: %1").arg(file.errorString()));
+    // Read one byte past the limit, so that a file that grows while it is
+    // read is still caught, and never more.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(tr("cannot be read: %1").arg(file.errorString()));
+    return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path, error);
+}
+
+}  // namespace sheetfile

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <optional>
 
 #include "exercise.h"
 #include "window.h"
@@ -8,12 +9,15 @@
 namespace ex {
 
 int runExercise(const Sheet& sheet, int argc, char** argv) {
-    QApplication app(argc, argv);
+    // A program that opens sheets of its own has made the application already.
+    std::optional<QApplication> own;
+    if (!qApp) own.emplace(argc, argv);
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png")))
-        app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to the program's menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
+    if (QGuiApplication::desktopFileName().isEmpty())
+        QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
     ExerciseWindow window(sheet);
     if (sheet.placement == Placement::Manual) {
         // The client area's top-left corner at the client position.
@@ -21,7 +25,7 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
         window.setGeometry(QRect(at, window.size()));
     }
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }
 
 }  // namespace ex

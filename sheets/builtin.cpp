@@ -23,13 +23,13 @@ const sheetfile::SheetFile& Builtin::file() const {
     if (!slot) {
         static const int registered = qInitResources_sheets();
         Q_UNUSED(registered);
-        const QString path = QStringLiteral(":/sheets/%1.toml").arg(QLatin1String(alias_));
+        const QString path = QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias_));
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) qFatal("No built-in sheet %s", alias_);
         const QByteArray bytes = f.readAll();
         sheetfile::Error error;
         slot = sheetfile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                QStringLiteral("%1.toml").arg(QLatin1String(alias_)), &error);
+                                QStringLiteral("%1.tochkograf.toml").arg(QLatin1String(alias_)), &error);
         if (!slot) qFatal("%s", qPrintable(error.text()));
     }
     return *slot;

@@ -1,0 +1,18 @@
+// The commands of `tochkograf`, each given the arguments after its name.
+#pragma once
+
+#include <QStringList>
+
+namespace tochkograf {
+
+struct Options {
+    bool guiErrors = false;   // errors also in a message box (menu, file manager)
+    QString output;           // print: the PDF to write
+};
+
+int openSheet(const QString& file, const Options& options, int argc, char** argv);
+int checkSheets(const QStringList& inputs);
+int printSheet(const QString& input, const Options& options);
+int openGuide(const Options& options);
+
+}  // namespace tochkograf

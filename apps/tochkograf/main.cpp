@@ -1,0 +1,99 @@
+// tochkograf: opens, checks and prints sheet files.
+//
+//   tochkograf FILE                        the exercise of a sheet file
+//   tochkograf check FILE|NAME...          the findings of each sheet
+//   tochkograf print FILE|NAME -o OUT.pdf  the two-page worksheet
+//   tochkograf guide                       the teachers' guide
+//
+// Exit codes: 0, 1 when check prints a finding, 2 for bad input.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+#include "inputs.h"
+#include "translations.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("tochkograf", text); }
+
+// check and print need no display; the first word that is not an option
+// says which command runs.
+bool headless(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output")) ++i;
+            continue;
+        }
+        return !std::strcmp(argv[i], "check") || !std::strcmp(argv[i], "print");
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (headless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tochkograf"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
+    tochkograf::loadTranslations(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
+           "  tochkograf FILE                        opens the exercise of a sheet file\n"
+           "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
+           "                                         exit code 1 when there are any\n"
+           "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
+           "  tochkograf guide                       opens the teachers' guide\n\n"
+           "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
+           "Exit code 2: a file or an argument is bad."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    tr("print: the PDF file to write."), tr("OUT.pdf"));
+    const QCommandLineOption guiErrors(QStringLiteral("gui-errors"),
+                                       tr("Also show errors in a message box (for the menu and the file manager)."));
+    parser.addOption(output);
+    parser.addOption(guiErrors);
+    parser.addPositionalArgument(tr("command"), tr("FILE, or check, print or guide."));
+
+    tochkograf::Options options;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        tochkograf::report(QStringLiteral("tochkograf: ") + parser.errorText(), false);
+        return 2;
+    }
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    options.guiErrors = parser.isSet(guiErrors);
+    options.output = parser.value(output);
+
+    const QStringList args = parser.positionalArguments();
+    auto usage = [&](const QString& what) {
+        tochkograf::report(QStringLiteral("tochkograf: ") + what + QLatin1Char('\n') +
+                               tr("Try 'tochkograf --help'."),
+                           options.guiErrors);
+        return 2;
+    };
+    if (args.isEmpty()) return usage(tr("name a sheet file, or a command"));
+    const QString command = args.front();
+    if (command == QLatin1String("check")) {
+        if (args.size() < 2) return usage(tr("check: name at least one sheet file or picture"));
+        return tochkograf::checkSheets(args.mid(1));
+    }
+    if (command == QLatin1String("print")) {
+        if (args.size() != 2) return usage(tr("print: name one sheet file or picture"));
+        return tochkograf::printSheet(args[1], options);
+    }
+    if (command == QLatin1String("guide")) {
+        if (args.size() != 1) return usage(tr("guide takes no arguments"));
+        return tochkograf::openGuide(options);
+    }
+    if (args.size() != 1) return usage(tr("open one sheet file at a time"));
+    return tochkograf::openSheet(command, options, argc, argv);
+}

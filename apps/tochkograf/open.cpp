@@ -1,0 +1,18 @@
+// tochkograf FILE: the exercise of a sheet file, in the engine's window.
+#include "commands.h"
+#include "engine/exercise.h"
+#include "inputs.h"
+
+namespace tochkograf {
+
+int openSheet(const QString& file, const Options& options, int argc, char** argv) {
+    QString error;
+    const Input in = Input::resolve(file, &error);
+    if (!in) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    return ex::runExercise(in.file().sheet, argc, argv);
+}
+
+}  // namespace tochkograf

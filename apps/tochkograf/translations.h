@@ -1,0 +1,11 @@
+// The program's messages in the user's language, where a translation is
+// built in (Russian; English otherwise).
+#pragma once
+
+class QCoreApplication;
+
+namespace tochkograf {
+
+void loadTranslations(QCoreApplication& app);
+
+}  // namespace tochkograf

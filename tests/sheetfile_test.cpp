@@ -1,0 +1,260 @@
+// Sheet files: the nine pictures read back to the same records, and a bad
+// file of any kind ends in one message with its file, line and field.
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "sheetfile/limits.h"
+#include "sheetfile/read.h"
+#include "sheetfile/write.h"
+#include "sheets/sheets.h"
+
+namespace {
+
+// The smallest sheet there is, one row a line so that a row can be swapped.
+const char* const kMinimal =
+    "format = 1\n"                                                                   // 1
+    "program = \"Проба\"\n"                                                          // 2
+    "alias = \"proba\"\n"                                                            // 3
+    "title = \"Проба\"\n"                                                            // 4
+    "form = \"Form1\"\n"                                                             // 5
+    "caption = \"Проба\"\n"                                                          // 6
+    "client = [9000, 6000]\n"                                                        // 7
+    "placement = \"default\"\n"                                                      // 8
+    "position = [0, 0]\n"                                                            // 9
+    "background = \"#C0C0FF\"\n"                                                     // 10
+    "layout = \"A\"\n"                                                               // 11
+    "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 120] }\n"          // 12
+    "clear = { name = \"Cmd2\", caption = \"Очистить\", at = [7500, 120] }\n"        // 13
+    "labels = [\n"                                                                   // 14
+    "    { kind = \"axis\", name = \"l0\", caption = \"0\", at = [3600, 3360], size = [375, 375] },\n"  // 15
+    "]\n"                                                                            // 16
+    "steps = [\n"                                                                    // 17
+    "    { button = \"Cmd1\", caption = \"Начать\", at = [6000, 120], reveals = [{ name = \"E1\", caption = \"[0;2] y=1\", at = [6000, 700], width = 1935 }] },\n"  // 18
+    "]\n"                                                                            // 19
+    "targets = [\n"                                                                  // 20
+    "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [{ segment = [0, 1, 2, 1], colour = \"#FF00FF\" }, { dot = [2, 1], radius = 60, colour = \"#FF00FF\" }] },\n"  // 21
+    "]\n"                                                                            // 22
+    "order = [\"Cmd1\", \"Cmd2\", \"E1\", \"T1\", \"l0\"]\n";                        // 23
+
+// kMinimal with line `line` (from 1) replaced by `text`.
+std::string withLine(int line, const std::string& text) {
+    std::string out;
+    int n = 1;
+    for (const char* p = kMinimal; *p; ++n) {
+        const char* end = std::strchr(p, '\n');
+        out += n == line ? text + "\n" : std::string(p, end + 1);
+        p = end + 1;
+    }
+    return out;
+}
+
+const char* const kTarget =
+    "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [%1] },";
+
+std::string target(const char* items) {
+    return QString::fromLatin1(kTarget).arg(QString::fromUtf8(items)).toStdString();
+}
+
+// A sheet with `count` steps, each on its own line.
+std::string manySteps(std::size_t count) {
+    std::string steps = "steps = [\n";
+    for (std::size_t i = 0; i < count; ++i)
+        steps += "{ button = \"S" + std::to_string(i) + "\", caption = \"Шаг\", at = [0, 0], reveals = [] },\n";
+    std::string out = withLine(18, "");
+    out.replace(out.find("steps = [\n"), 10, steps);
+    return out;
+}
+
+}  // namespace
+
+class SheetFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void minimalSheetReads() {
+        sheetfile::Error e;
+        const auto f = sheetfile::parse(kMinimal, QStringLiteral("proba.tochkograf.toml"), &e);
+        QVERIFY2(f, qPrintable(e.text()));
+        const ex::Sheet& s = f->sheet;
+        QCOMPARE(QString::fromUtf8(s.program), QStringLiteral("Проба"));
+        QCOMPARE(s.client, (ex::TwipSize{9000, 6000}));
+        QCOMPARE(s.steps.size(), std::size_t(1));
+        QCOMPARE(s.steps[0].next, nullptr);
+        QCOMPARE(s.targets[0].drawing.items.size(), std::size_t(2));
+        QCOMPARE(s.targets[0].drawing.items[1].radius, 60);
+        QCOMPARE(s.order.size(), std::size_t(5));
+        // Fields left out take the engine's defaults.
+        QCOMPARE(s.start.size, ex::kBigButtonSize);
+        QCOMPARE(s.steps[0].reveals[0].height, ex::kEquationHeight);
+        QVERIFY(!s.closing);
+        // Messages find each control's row.
+        QCOMPARE(f->lineOf("T1"), 21);
+        QCOMPARE(f->lineOf("E1"), 18);
+        QCOMPARE(f->lineOf("window"), 7);
+    }
+
+    // Writing a sheet and reading it back gives the same records, for the
+    // nine pictures and for a sheet that sets every optional field.
+    void roundTrip_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < sheets::all().size(); ++i)
+            QTest::newRow(sheets::all()[i]->alias) << static_cast<int>(i);
+    }
+    void roundTrip() {
+        QFETCH(int, index);
+        const ex::Sheet& original = *sheets::all()[index];
+        const std::string text = sheetfile::write(original);
+        sheetfile::Error e;
+        const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(sheetfile::write(back->sheet), text);
+        QCOMPARE(back->sheet.order.size(), original.order.size());
+        QCOMPARE(back->sheet.steps.size(), original.steps.size());
+        QCOMPARE(back->sheet.targets.size(), original.targets.size());
+    }
+
+    void roundTripOfEveryOptionalField() {
+        sheetfile::Error e;
+        auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
+        QVERIFY2(base, qPrintable(e.text()));
+        ex::Sheet s = base->sheet;
+        s.placement = ex::Placement::Manual;
+        s.clientPosition = {150, 300};
+        s.start.cancel = true;
+        s.start.size = {1500, 400};
+        s.start.face = ex::palette(14);
+        s.closing = ex::ClosingMessage{"Рисунок \"готов\"!", {100, 200}, {3000, 300},
+                                       {"Arial", 12, true, true}, ex::Align::Left};
+        s.steps[0].next = "Cmd9";
+        s.steps[0].drawing = ex::Drawing{ex::palette(2), {ex::segment({-28.0 / 3, 0.5}, {0.25, 1}, ex::palette(3))}};
+        s.steps[0].reveals[0].align = ex::Align::Centre;
+        s.steps[0].reveals[0].height = 300;
+        s.labels[0].fitsCaption = true;
+        s.labels[0].align = ex::Align::Left;
+        s.targets[0].caption = "x";
+        const std::string text = sheetfile::write(s);
+        const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(sheetfile::write(back->sheet), text);
+        const ex::Sheet& r = back->sheet;
+        QVERIFY(r.closing);
+        QCOMPARE(QString::fromUtf8(r.closing->caption), QStringLiteral("Рисунок \"готов\"!"));
+        QCOMPARE(r.closing->font.points, 12.0);
+        QCOMPARE(r.steps[0].drawing->items[0].a.x, -28.0 / 3);   // a third, exactly as the double
+        QCOMPARE(r.start.face, ex::palette(14));
+        QCOMPARE(r.placement, ex::Placement::Manual);
+    }
+
+    // What a teacher's file may get wrong, each with the line and the field
+    // the message names.
+    void badInput_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("what");
+        auto row = [](const char* name, const std::string& bytes, int line, const char* field, const char* what) {
+            QTest::newRow(name) << QByteArray::fromStdString(bytes) << line << QString::fromUtf8(field)
+                                << QString::fromUtf8(what);
+        };
+        row("empty file", "", 0, "", "is empty");
+        row("syntax error", withLine(9, "position [0, 0]"), 9, "", "not a valid sheet file");
+        row("missing field", withLine(6, ""), 1, "caption", "missing");
+        row("unknown field", withLine(6, "captoin = \"x\""), 6, "captoin", "unknown field");
+        row("unknown field in a row", withLine(15, "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [1, 1], colour = 1 },"),
+            15, "labels[1].colour", "unknown field");
+        row("wrong type", withLine(7, "client = \"big\""), 7, "client", "pair of whole numbers");
+        row("text for a number", withLine(21, target("{ dot = [2, 1], radius = \"60\", colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].radius", "whole number");
+        row("negative size", withLine(15, "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [-375, 375] },"),
+            15, "labels[1].size", "between 0 and");
+        row("huge client", withLine(7, "client = [9000, 99999999]"), 7, "client", "between 1 and");
+        row("position beyond the limits", withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 1000000000000] }"),
+            12, "start.at", "between");
+        row("coordinate beyond the plane", withLine(21, target("{ segment = [0, 1, 2e9, 1], colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].segment", "between -100 and 100");
+        row("coordinate not a number", withLine(21, target("{ segment = [0, 1, nan, 1], colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].segment", "between -100 and 100");
+        row("bad fraction", withLine(21, target("{ segment = [0, 1, \"2/0\", 1], colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].segment", "fraction");
+        row("colour out of range", withLine(10, "background = \"#C0C0FFF\""), 10, "background", "#RRGGBB");
+        row("colour not hex", withLine(10, "background = \"#GG0000\""), 10, "background", "#RRGGBB");
+        row("radius of 0", withLine(21, target("{ dot = [2, 1], radius = 0, colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].radius", "between 1 and 1500");
+        row("radius of a million", withLine(21, target("{ dot = [2, 1], radius = 1000000, colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].radius", "between 1 and 1500");
+        row("item neither segment nor dot", withLine(21, target("{ colour = \"#FF00FF\" }")),
+            21, "targets[1].draw[1].segment", "missing");
+        row("layout unknown", withLine(11, "layout = \"D\""), 11, "layout", "one of A, B, C");
+        row("format too new", withLine(1, "format = 2"), 1, "format", "format 2");
+        row("text too long", withLine(6, "caption = \"" + std::string(300, 'a') + "\""), 6, "caption", "longer than 256 bytes");
+        row("empty name", withLine(13, "clear = { name = \"\", caption = \"Очистить\", at = [7500, 120] }"), 13, "clear.name", "must not be empty");
+        row("too many steps", manySteps(sheetfile::kMaxSteps + 1), 17, "steps", "more than 500 entries");
+        row("a million steps", manySteps(1000000), 0, "", "larger than");
+        row("invalid UTF-8", withLine(6, "caption = \"\xC3\x28\""), 6, "", "not a valid sheet file");
+        row("nesting without end", withLine(9, "position = " + std::string(5000, '[')), 9, "", "not a valid sheet file");
+    }
+    void badInput() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(QString, field);
+        QFETCH(QString, what);
+        sheetfile::Error e;
+        const auto f = sheetfile::parse(std::string_view(bytes.constData(), bytes.size()),
+                                        QStringLiteral("bad.tochkograf.toml"), &e);
+        QVERIFY(!f);
+        QCOMPARE(e.file, QStringLiteral("bad.tochkograf.toml"));
+        QCOMPARE(e.line, line);
+        QCOMPARE(e.field, field);
+        QVERIFY2(e.what.contains(what), qPrintable(e.what));
+        QVERIFY(e.text().startsWith(line ? QStringLiteral("bad.tochkograf.toml:%1: ").arg(line)
+                                         : QStringLiteral("bad.tochkograf.toml: ")));
+    }
+
+    // What the file system may hand over instead of a sheet file.
+    void badFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString huge = dir.filePath(QStringLiteral("huge.tochkograf.toml"));
+        {
+            QFile f(huge);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30));   // 1 GiB, sparse: never read whole
+        }
+        const QString fifo = dir.filePath(QStringLiteral("fifo.tochkograf.toml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const struct {
+            QString path;
+            const char* what;
+        } cases[] = {
+            {huge, "larger than"},
+            {dir.path(), "is not a file"},
+            {fifo, "is not a file"},   // a pipe would block the reader
+            {dir.filePath(QStringLiteral("gone.tochkograf.toml")), "no such file"},
+        };
+        for (const auto& c : cases) {
+            sheetfile::Error e;
+            QVERIFY(!sheetfile::load(c.path, &e));
+            QCOMPARE(e.file, c.path);
+            QVERIFY2(e.what.contains(QLatin1String(c.what)), qPrintable(e.text()));
+        }
+    }
+
+    void saveReplacesTheFileWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("krab.tochkograf.toml"));
+        QString error;
+        QVERIFY2(sheetfile::save(sheets::krab, path, &error), qPrintable(error));
+        QVERIFY2(sheetfile::save(sheets::dinozavr, path, &error), qPrintable(error));
+        sheetfile::Error e;
+        const auto back = sheetfile::load(path, &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(QString::fromUtf8(back->sheet.program), QStringLiteral("Динозавр"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);   // no temporary file left
+        QVERIFY(!sheetfile::save(sheets::krab, dir.filePath(QStringLiteral("no/such/dir.toml")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SheetFileTest)
+#include "sheetfile_test.moc"

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <toml++/toml.h>
 
+#include "guard.h"
 #include "limits.h"
 
 namespace sheetfile {
@@ -381,6 +382,9 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
         return fail(0, {}, tr("is larger than %1 bytes").arg(kMaxFileBytes));
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return fail(0, {}, tr("is empty"));
+
+    if (const int line = unsafeLetterLine(bytes))
+        return fail(line, {}, tr("not a valid sheet file: a letter beyond ASCII outside quotes or after a backslash"));
 
     auto out = std::make_unique<SheetFile>();
     out->name = QFileInfo(name).fileName().toStdString();

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the sheet file reader with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, toml++ compiled in as headers so that the
+# fuzzer sees the parser's branches, and runs it from the nine sheets.
+#   fuzz.sh SOURCE_DIR WORK_DIR SECONDS
+set -euo pipefail
+src=$1 work=$2 seconds=$3
+cxx=$(command -v clang++-14 || true)
+if [ -z "$cxx" ] || [ ! -e "$(clang++-14 -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+    echo "clang-14 and libclang-rt-14-dev are needed to fuzz" >&2
+    exit 77
+fi
+mkdir -p "$work/corpus"
+cp "$src"/sheets/*.tochkograf.toml "$work/corpus/"
+"$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -DTOML_HEADER_ONLY=1 -DTOML_SHARED_LIB=0 -I"$src" $(pkg-config --cflags Qt6Core) -fPIC \
+    "$src/tests/fuzz/sheetfile_fuzz.cpp" "$src/sheetfile/guard.cpp" "$src/sheetfile/read.cpp" "$src/sheetfile/write.cpp" \
+    $(pkg-config --libs Qt6Core) -o "$work/sheetfile_fuzz"
+# Sheets are small: inputs up to 64 KiB reach every limit but the file size.
+"$work/sheetfile_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$work/corpus" 2>&1 | tail -25

@@ -29,8 +29,8 @@ struct Style {
 Style styleFor(int size) {
     Style s;
     s.stroke = 0.9 + size / 64.0;
-    s.halo = 0.6 + size / 256.0;
-    s.pad = s.stroke / 2 + s.halo + std::max(0.5, size * 0.03);
+    s.halo = 0.8 + size / 256.0;
+    s.pad = s.stroke / 2 + s.halo + std::max(1.0, size * 0.03);
     return s;
 }
 

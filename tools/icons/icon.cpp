@@ -1,7 +1,6 @@
 #include "icon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
 #include <QRegularExpression>
 #include <algorithm>
@@ -21,8 +20,8 @@ QColor qcolor(ex::Rgb c) { return QColor(c.r, c.g, c.b); }
 // How an icon of `size` pixels draws: the strokes' width, the halo round
 // each stroke (each way) and the clear edge of the square, in its pixels.
 // A line of the window's three pixels would shrink to a hair at menu sizes;
-// these stay over a pixel wide, and no wider, or a picture of many segments
-// runs together into a blob.
+// at 16 pixels these are just over one wide, since any wider a picture of
+// many segments runs together into a blob.
 struct Style {
     double stroke, halo, pad;
 };
@@ -45,8 +44,8 @@ const QColor kPaper(250, 251, 253);
 const QColor kPaperEdge(52, 64, 84);
 const QColor kGrid(150, 182, 222);
 const QColor kAxis(40, 48, 64);
-const QColor kOwnLine(ex::palette(12).r, ex::palette(12).g, ex::palette(12).b);
-const QColor kOwnDot(ex::palette(9).r, ex::palette(9).g, ex::palette(9).b);
+const QColor kOwnLine = qcolor(ex::palette(12));
+const QColor kOwnDot = qcolor(ex::palette(9));
 
 void include(QRectF& bounds, const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
 

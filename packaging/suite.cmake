@@ -9,6 +9,12 @@ set(EX_SUITE_PACKAGE tochkograf)
 set(EX_SUITE_ID ru.tochkograf)
 include(GNUInstallDirs)
 
+# The sizes every icon is drawn at for the hicolor theme (with an SVG
+# beside them), and the suite's own icons beyond the programs'. The picture
+# maker's icon is drawn already: it joins with its name in this list.
+set(EX_ICON_SIZES 16 22 24 32 48 128 256)
+set(EX_SUITE_ICONS tochkograf)
+
 # The hardening that Debian builds its own packages with (dpkg-buildflags
 # with hardening=+all, and -fcf-protection): fortified, stack-protected,
 # control-flow-protected position-independent code, linked with full RELRO.

@@ -1,28 +1,45 @@
 #!/bin/bash
 # The package holds the nine programs with their aliases, their menu entries,
-# icons and metainfo, installs under /usr, and depends on the Qt 6 runtime
-# and the fonts the sheets are drawn in.
-#   deb_contents.sh OUT SUITE_ID alias=Name...
+# icons and metainfo, the suite's icons and its menu folder; installs under
+# /usr but for the merged menu in /etc, which is a conffile; and depends on
+# the Qt 6 runtime and the fonts the sheets are drawn in.
+#   EX_ICON_SIZES="16 ..." deb_contents.sh OUT SUITE_ID SUITE_ICON... -- alias=Name...
 . "$(dirname "$0")/lib.sh"
 need dpkg-deb
 deb=$(the_deb "$1") || exit $?
 id=$2
 shift 2
+suite_icons=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do suite_icons+=("$1"); shift; done
+shift
+[ -n "${EX_ICON_SIZES:-}" ] || fail "EX_ICON_SIZES is not set"
 
 listing=$(dpkg-deb -c "$deb") || exit 1
 # "-rwxr-xr-x root/root ... ./usr/bin/Краб" and "lrwxrwxrwx ... ./usr/bin/krab -> Краб"
 has() { grep -qE "^$1 root/root .* \./usr/$2\$" <<<"$listing" || fail "the package lacks $2"; }
+has_icon() {
+    local size
+    for size in $EX_ICON_SIZES; do
+        has '-rw-r--r--' "share/icons/hicolor/${size}x$size/apps/$1.png"
+    done
+    has '-rw-r--r--' "share/icons/hicolor/scalable/apps/$1.svg"
+}
+for name in "${suite_icons[@]}"; do has_icon "$id.$name"; done
+has '-rw-r--r--' "share/desktop-directories/$id.directory"
+menu=/etc/xdg/menus/applications-merged/$id.menu
+grep -qE "^-rw-r--r-- root/root .* \.$menu\$" <<<"$listing" || fail "the package lacks $menu"
+conffiles=$(dpkg-deb -I "$deb" conffiles 2>/dev/null)
+grep -qxF "$menu" <<<"$conffiles" || fail "$menu is no conffile (conffiles: $conffiles)"
 for program; do
     alias=${program%%=*} name=${program#*=} app=$id.$alias
     has '-rwxr-xr-x' "bin/$name"
     has 'lrwxrwxrwx' "bin/$alias -> $name"
     has '-rw-r--r--' "share/applications/$app.desktop"
     has '-rw-r--r--' "share/metainfo/$app.metainfo.xml"
-    for size in 48 128 256; do
-        has '-rw-r--r--' "share/icons/hicolor/${size}x$size/apps/$app.png"
-    done
+    has_icon "$app"
 done
-grep -vE ' \./usr/' <<<"$listing" | grep -v ' \./$' && fail "files outside /usr"
+grep -vE ' \./usr/' <<<"$listing" | grep -vE " \./(|etc/|etc/xdg/|etc/xdg/menus/|etc/xdg/menus/applications-merged/|${menu#/})\$" &&
+    fail "files outside /usr"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

@@ -31,11 +31,12 @@ displayed || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
 export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
-# The icon's pixels as _NET_WM_ICON spells them: width, height, then ARGB.
+# The icon's pixels as _NET_WM_ICON spells them: width, height, then ARGB
+# (straight alpha, opaque where the PNG has none).
 png_as_wm_icon() {
     convert "$1" -depth 8 txt:- | awk -F'[(),]' '
-        NR == 1 { split($0, h, /[ :,]+/); print h[5]; print h[6]; next }
-        { printf "%.0f\n", 4278190080 + $3 * 65536 + $4 * 256 + $5 }'
+        NR == 1 { split($0, h, /[ :,]+/); print h[5]; print h[6]; alpha = h[8] ~ /a$/; next }
+        { printf "%.0f\n", (alpha ? $6 : 255) * 16777216 + $3 * 65536 + $4 * 256 + $5 }'
 }
 
 for program; do

@@ -1,11 +1,45 @@
 #!/bin/bash
 # What `cmake --install` put under the prefix: each program under its name
 # with its alias beside it, its menu entry, its icon at every size and its
-# software-centre entry, and nothing for a program that is not there.
-#   installed_files.sh PREFIX SUITE_ID alias=Name...
+# software-centre entry, and nothing for a program that is not there; the
+# suite's icons, and the menu folder that holds every entry.
+#   EX_ICON_SIZES="16 ..." installed_files.sh PREFIX SUITE_ID SUITE_ICON... -- alias=Name...
 . "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2
 shift 2
+suite_icons=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do suite_icons+=("$1"); shift; done
+shift
+[ -n "${EX_ICON_SIZES:-}" ] || fail "EX_ICON_SIZES is not set"
+theme=$prefix/share/icons/hicolor
+
+# NAME's icon at every size and as SVG.
+has_icon() {
+    local size
+    for size in $EX_ICON_SIZES; do
+        [ "$(png_size "$theme/${size}x$size/apps/$1.png" 2>/dev/null)" = "${size}x$size" ] ||
+            fail "$theme/${size}x$size/apps/$1.png is not a ${size}-pixel icon"
+    done
+    grep -q '<svg ' "$theme/scalable/apps/$1.svg" 2>/dev/null || fail "no SVG icon $1"
+}
+
+# The folder: a merged menu under Education that takes one category, named
+# by an installed directory entry with an installed icon.
+menu=$prefix/etc/xdg/menus/applications-merged/$id.menu
+folder_category=
+if [ -f "$menu" ] && command -v xmllint >/dev/null; then
+    folder='//Menu[Name="Applications"]/Menu[Name="Education"]/Menu'
+    folder_category=$(xmllint --xpath "string($folder/Include/Category)" "$menu")
+    [ -n "$folder_category" ] || fail "$menu includes no category under Education"
+    directory=$prefix/share/desktop-directories/$(xmllint --xpath "string($folder/Directory)" "$menu")
+    [ -f "$directory" ] || fail "$menu names no installed directory entry ($directory)"
+    grep -qxF "Name[ru]=Точкограф" "$directory" || fail "$directory is not named Точкограф"
+    icon=$(sed -n 's/^Icon=//p' "$directory")
+    has_icon "${icon:-none}"
+elif [ ! -f "$menu" ]; then
+    fail "no menu folder $menu"
+fi
+for name in "${suite_icons[@]}"; do has_icon "$id.$name"; done
 
 for program; do
     alias=${program%%=*} name=${program#*=} app=$id.$alias
@@ -21,7 +55,7 @@ for program; do
             grep -qxF "$line" "$entry" || fail "$entry lacks $line"
         done
         categories=$(sed -n 's/^Categories=//p' "$entry")
-        for c in Education Math; do
+        for c in Education Math $folder_category; do
             [[ ";$categories" == *";$c;"* ]] || fail "$entry is not in $c"
         done
         LC_ALL=C grep -q $'^Comment=.*[\xd0\xd1]' "$entry" || fail "$entry has no Russian comment"
@@ -29,11 +63,7 @@ for program; do
         fail "no menu entry $entry"
     fi
 
-    for size in 48 128 256; do
-        icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app.png
-        [ "$(png_size "$icon" 2>/dev/null)" = "${size}x$size" ] ||
-            fail "$icon is not a ${size}-pixel icon"
-    done
+    has_icon "$app"
 
     meta=$prefix/share/metainfo/$app.metainfo.xml
     if [ -f "$meta" ]; then

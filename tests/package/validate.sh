@@ -1,7 +1,8 @@
 #!/bin/bash
 # Every installed menu entry passes desktop-file-validate, every metainfo
-# file appstreamcli validate, without an error or a warning.
-#   validate.sh desktop|appstream PREFIX
+# file appstreamcli validate, without an error or a warning; the suite's menu
+# folder is a valid directory entry and a well-formed menu file.
+#   validate.sh desktop|appstream|menu PREFIX
 . "$(dirname "$0")/lib.sh"
 kind=$1 prefix=$2
 
@@ -19,15 +20,24 @@ appstream)
         out=$(appstreamcli validate --no-net "$1") || { echo "$out"; return 1; }
         ! grep -E '^ *[EW]:' <<<"$out"
     } ;;
+menu)
+    need desktop-file-validate xmllint
+    files=("$prefix"/share/desktop-directories/*.directory "$prefix"/etc/xdg/menus/applications-merged/*.menu)
+    check() {
+        case $1 in
+        *.directory) desktop-file-validate "$1" ;;
+        *.menu) xmllint --noout --nonet "$1" ;;
+        esac
+    } ;;
 *)
-    echo "usage: $0 desktop|appstream PREFIX" >&2; exit 2 ;;
+    echo "usage: $0 desktop|appstream|menu PREFIX" >&2; exit 2 ;;
 esac
 
 [ -f "${files[0]}" ] || fail "nothing to validate in $prefix"
 for f in "${files[@]}"; do
     [ -f "$f" ] || continue
     out=$(check "$f" 2>&1)
-    if [ $? != 0 ] || [ "$kind" = desktop -a -n "$out" ]; then
+    if [ $? != 0 ] || [ "$kind" != appstream -a -n "$out" ]; then
         fail "$f: $out"
     fi
 done

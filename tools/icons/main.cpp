@@ -1,8 +1,9 @@
-// Draws a program's icon at several sizes:
-//   ex_icon ALIAS SIZE FILE.png [SIZE FILE.png ...]
+// Draws an icon, of a program by its alias or one of the suite's own, at
+// several sizes and as SVG:
+//   ex_icon NAME SIZE|svg FILE [SIZE|svg FILE ...]
+#include <QFile>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "icon.h"
@@ -10,23 +11,39 @@
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s ALIAS SIZE FILE.png [SIZE FILE.png ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NAME SIZE|svg FILE [SIZE|svg FILE ...]\n", argv[0]);
         return 2;
     }
-    const ex::Sheet* sheet = nullptr;
-    for (const ex::Sheet* s : sheets::all())
-        if (std::strcmp(s->alias, argv[1]) == 0) sheet = s;
-    if (!sheet) {
-        std::fprintf(stderr, "%s: no sheet with the alias %s\n", argv[0], argv[1]);
-        return 2;
-    }
-    for (int i = 2; i < argc; i += 2) {
-        const int size = std::atoi(argv[i]);
-        if (size < 16 || size > 1024) {
-            std::fprintf(stderr, "%s: size %s out of range\n", argv[0], argv[i]);
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    icons::Picture picture;
+    if (const icons::Picture* own = icons::ownPicture(name)) picture = *own;
+    else {
+        const ex::Sheet* sheet = nullptr;
+        for (const ex::Sheet* s : sheets::all())
+            if (std::strcmp(s->alias, argv[1]) == 0) sheet = s;
+        if (!sheet) {
+            std::fprintf(stderr, "%s: no sheet or picture named %s\n", argv[0], argv[1]);
             return 2;
         }
-        if (!icons::renderIcon(*sheet, size).save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
+        picture = icons::pictureOf(*sheet);
+    }
+    for (int i = 2; i < argc; i += 2) {
+        const QString file = QString::fromLocal8Bit(argv[i + 1]);
+        bool written;
+        if (std::strcmp(argv[i], "svg") == 0) {
+            QFile out(file);
+            written = out.open(QIODevice::WriteOnly) && out.write(icons::renderSvg(picture, name)) > 0 &&
+                      out.flush();
+        } else {
+            bool number = false;
+            const int size = QString::fromLatin1(argv[i]).toInt(&number);
+            if (!number || size < 16 || size > 1024) {
+                std::fprintf(stderr, "%s: size %s out of range\n", argv[0], argv[i]);
+                return 2;
+            }
+            written = icons::renderIcon(picture, size).save(file, "PNG");
+        }
+        if (!written) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[i + 1]);
             return 1;
         }

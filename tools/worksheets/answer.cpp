@@ -4,10 +4,13 @@
 #include <set>
 #include <tuple>
 
-#include "equation.h"
+#include "notation/equation.h"
 
 namespace worksheets {
 namespace {
+
+using notation::Equation;
+using notation::parseEquation;
 
 // Where a drawing stands among the steps: the step; the place of the
 // equation among the step's labels; then -1 for the step's own drawing, 0

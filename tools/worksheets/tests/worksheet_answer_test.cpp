@@ -1,13 +1,11 @@
-// What the worksheets are made of, without the PDF: equations read back
-// from their captions, which targets a press reaches, the order of the
-// answer key and the pupil's list of lines.
+// What the worksheets are made of, without the PDF: which targets a press
+// reaches, the order of the answer key and the pupil's list of lines.
 #include <QTest>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "answer.h"
-#include "equation.h"
 #include "lines.h"
 #include "sheets/sheets.h"
 
@@ -37,86 +35,6 @@ class WorksheetAnswerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsEquations_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<double>("from");
-        QTest::addColumn<double>("to");
-        QTest::addColumn<double>("slope");       // Line; x of a Vertical or a Point
-        QTest::addColumn<double>("intercept");   // Line; y of a Point
-        using E = Equation;
-        QTest::newRow("decimal comma") << "[3;5] y=-0,5x+7,5" << int(E::Line) << 3.0 << 5.0 << -0.5 << 7.5;
-        QTest::newRow("three blanks") << "[4;5]   y=-4x+25" << int(E::Line) << 4.0 << 5.0 << -4.0 << 25.0;
-        QTest::newRow("constant") << "[-3;3] y=6" << int(E::Line) << -3.0 << 3.0 << 0.0 << 6.0;
-        QTest::newRow("fractions") << "[-10;-4] y=-1/3x-13/3" << int(E::Line) << -10.0 << -4.0
-                                   << -1.0 / 3 << -13.0 / 3;
-        QTest::newRow("Cyrillic x") << "[-19;-13] y=5/6х+53/6" << int(E::Line) << -19.0 << -13.0
-                                    << 5.0 / 6 << 53.0 / 6;
-        QTest::newRow("blank minus") << "[-4;-2]  y= - х+2" << int(E::Line) << -4.0 << -2.0 << -1.0 << 2.0;
-        QTest::newRow("bare x") << "[-6;-5] y=x" << int(E::Line) << -6.0 << -5.0 << 1.0 << 0.0;
-        QTest::newRow("double minus") << "[--5;-4] y=-2x-15" << int(E::Line) << -5.0 << -4.0 << -2.0 << -15.0;
-        QTest::newRow("vertical") << "x=0 при y[10;13]" << int(E::Vertical) << 10.0 << 13.0 << 0.0 << 0.0;
-        QTest::newRow("vertical downwards") << "x=-5 при y[-1;-3]" << int(E::Vertical) << -3.0 << -1.0 << -5.0 << 0.0;
-        QTest::newRow("no при") << "x=7 y[-1;-5]" << int(E::Vertical) << -5.0 << -1.0 << 7.0 << 0.0;
-        QTest::newRow("colon, Cyrillic x") << "х= -8 при y[1:2]" << int(E::Vertical) << 1.0 << 2.0 << -8.0 << 0.0;
-        QTest::newRow("blank before bracket") << "x=-9 при y [-7;0]" << int(E::Vertical) << -7.0 << 0.0 << -9.0 << 0.0;
-        QTest::newRow("point") << "(-11;0)" << int(E::Point) << 0.0 << 0.0 << -11.0 << 0.0;
-    }
-    void readsEquations() {
-        QFETCH(QString, caption);
-        QFETCH(int, kind);
-        QFETCH(double, from);
-        QFETCH(double, to);
-        QFETCH(double, slope);
-        QFETCH(double, intercept);
-        const auto e = parseEquation(caption.toStdString());
-        QVERIFY(e);
-        QCOMPARE(int(e->kind), kind);
-        switch (e->kind) {
-        case Equation::Line:
-            QCOMPARE(e->from, from);
-            QCOMPARE(e->to, to);
-            QVERIFY(std::fabs(e->slope - slope) < 1e-12);
-            QVERIFY(std::fabs(e->intercept - intercept) < 1e-12);
-            break;
-        case Equation::Vertical:
-            QCOMPARE(e->from, from);
-            QCOMPARE(e->to, to);
-            QCOMPARE(e->x, slope);
-            break;
-        case Equation::Point:
-            QCOMPARE(e->x, slope);
-            QCOMPARE(e->y, intercept);
-            break;
-        }
-    }
-
-    void rejectsOtherText_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("heading") << "Глаз";
-        QTest::newRow("empty") << "";
-        QTest::newRow("unclosed") << "[3;5 y=2x";
-        QTest::newRow("no interval") << "y=2x+1";
-        QTest::newRow("trailing junk") << "(2;6) x";
-    }
-    void rejectsOtherText() {
-        QFETCH(QString, caption);
-        QVERIFY(!parseEquation(caption.toStdString()));
-    }
-
-    void segmentsMatchTheirEquation() {
-        const auto e = *parseEquation("[4;8] y=x-2");
-        QVERIFY(e.holds({8, 6}, {4, 2}));
-        QVERIFY(e.spans({8, 6}, {4, 2}));
-        QVERIFY(e.holds({5, 3}, {6, 4}));    // on the line, inside the interval
-        QVERIFY(!e.spans({5, 3}, {6, 4}));
-        QVERIFY(!e.holds({8, 6}, {9, 7}));   // past the interval
-        QVERIFY(e.endsAt({4, 2}));
-        QVERIFY(!e.endsAt({6, 4}));
-        QCOMPARE(*e.nearness({4, 2}, {7, 6}), 1.0);   // shares (4, 2); (7, 6) is 1 from (8, 6)
-        QVERIFY(!e.nearness({5, 3}, {6, 4}));
-    }
-
     // The programs' own rule: a target is pressed where no upper label or
     // button covers it, with every equation label shown.
     void unreachableTargetsAreLeftOut_data() {

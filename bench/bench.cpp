@@ -22,6 +22,7 @@
 
 #include "lesson.h"
 #include "report.h"
+#include "sheetfiles.h"
 #include "sheets/sheets.h"
 #include "spawn.h"
 
@@ -162,6 +163,11 @@ int main(int argc, char** argv) {
         std::printf("# startup: %d runs of each window\n", o.runs);
         std::fflush(stdout);
         ok &= startup(list, o.runs);
+    }
+    if (o.startup) {
+        std::printf("# sheet files: %d runs from the embedded sheet and from the file\n", o.runs);
+        std::fflush(stdout);
+        ok &= bench::sheetFiles(list, o.runs);
     }
     if (o.lessons) {
         std::printf("# lesson: %d presses, first and last %d timed; %d rounds of Clear and repaint\n",

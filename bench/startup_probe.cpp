@@ -10,6 +10,7 @@
 
 #include "baselines.h"
 #include "engine/exercise.h"
+#include "sheetfile/read.h"
 #include "sheets/sheets.h"
 
 namespace {
@@ -40,10 +41,10 @@ private:
 void watchFirstPaint() { qApp->installEventFilter(new FirstPaint); }
 Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
 
+// Only the sheet of that alias is read, as its program does.
 const ex::Sheet* sheetByAlias(const char* alias) {
-    for (const ex::Sheet* s : sheets::all())
-        if (std::strcmp(s->alias, alias) == 0) return s;
-    return nullptr;
+    const sheetfile::SheetFile* f = sheets::find(alias);
+    return f ? &f->sheet : nullptr;
 }
 
 template <class Window>
@@ -61,9 +62,18 @@ int runBaseline(const ex::Sheet& sheet, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // `file PATH`: the program of the sheet file at PATH, as `tochkograf
+    // PATH` opens it.
+    if (argc == 3 && std::strcmp(argv[1], "file") == 0) {
+        sheetfile::Error error;
+        const auto file = sheetfile::load(QString::fromLocal8Bit(argv[2]), &error);
+        if (!file) return 2;
+        return ex::runExercise(file->sheet, argc, argv);
+    }
     const ex::Sheet* sheet = argc == 3 ? sheetByAlias(argv[1]) : nullptr;
     if (!sheet) {
-        ::fprintf(stderr, "usage: startup_probe ALIAS bare|floor|program\n");
+        ::fprintf(stderr, "usage: startup_probe ALIAS bare|floor|program\n"
+                          "       startup_probe file PATH\n");
         return 2;
     }
     const char* mode = argv[2];

@@ -45,9 +45,12 @@ const std::vector<const ex::Sheet*>& all() {
 }
 
 const sheetfile::SheetFile* find(std::string_view name) {
+    // By alias first, so that a program reads only its own sheet.
+    for (const char* alias : kAliases)
+        if (name == alias) return &Builtin(alias).file();
     for (const char* alias : kAliases) {
         const sheetfile::SheetFile& f = Builtin(alias).file();
-        if (name == alias || name == f.sheet.program) return &f;
+        if (name == f.sheet.program) return &f;
     }
     return nullptr;
 }

@@ -1,0 +1,70 @@
+#include "sheetfiles.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "report.h"
+#include "sheetfile/read.h"
+#include "sheets/sheets.h"
+#include "spawn.h"
+
+namespace bench {
+namespace {
+
+// Milliseconds of one parse of the embedded sheet into its records, the
+// median of many.
+std::vector<double> parseTimes(const char* alias, int count) {
+    sheets::find(alias);   // registers the resource
+    QFile f(QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias)));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer t;
+        t.start();
+        sheetfile::Error e;
+        const auto sheet = sheetfile::parse(std::string_view(bytes.constData(), bytes.size()),
+                                            QStringLiteral("x"), &e);
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (!sheet) return {};
+    }
+    return ms;
+}
+
+}  // namespace
+
+bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
+    const std::string probe = ownFolder() + "/startup_probe";
+    bool ok = true;
+    for (const ex::Sheet* s : list) {
+        const std::string alias = s->alias;
+        const std::string path = std::string(EX_SHEETS_DIR) + "/" + alias + ".tochkograf.toml";
+        std::vector<double> embedded, file;
+        for (int r = 0; r < runs; ++r) {
+            // Both orders equally often.
+            for (int j = 0; j < 2; ++j) {
+                const bool fromFile = (r + j) % 2 == 1;
+                const Spawned run = fromFile ? timeFirstByte({probe, "file", path})
+                                             : timeFirstByte({probe, alias, "program"});
+                if (!run.ok) {
+                    std::printf("# startup_probe %s failed\n", fromFile ? path.c_str() : alias.c_str());
+                    return false;
+                }
+                (fromFile ? file : embedded).push_back(run.seconds * 1000);
+            }
+        }
+        ok &= report("startup/" + alias + "/file_vs_embedded", median(file), median(embedded), "ms",
+                     pairedRatio(file, embedded), 1.03);
+        const std::vector<double> parse = parseTimes(s->alias, 200);
+        if (parse.empty()) return false;
+        const double startup = median(embedded);
+        ok &= report("parse/" + alias + "/vs_startup", median(parse), startup, "ms",
+                     median(parse) / startup, 0.03);
+    }
+    return ok;
+}
+
+}  // namespace bench

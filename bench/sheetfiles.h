@@ -1,0 +1,14 @@
+// What reading pictures from sheet files costs: the parse against the
+// program's whole start-up, and a program started from a sheet file on disk
+// against the same program from its embedded sheet.
+#pragma once
+
+#include <vector>
+
+#include "engine/exercise.h"
+
+namespace bench {
+
+bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs);
+
+}  // namespace bench

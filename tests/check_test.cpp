@@ -177,6 +177,15 @@ private slots:
             s.order.insert(s.order.begin(), "Ghost");
             s.order.push_back("Ghost");
         }) << QStringList{"Ghost | the order of controls names Ghost, which is no control"};
+        // Nothing the engine builds from is left: no crash, and what is missing named.
+        QTest::newRow("no steps, no targets") << Change([](Sheet& s) {
+            s.steps.clear();
+            s.targets.clear();
+        }) << QStringList{"Cmd2 | the order of controls names Cmd2, which is no control",
+                          "Lbl2 | the order of controls names Lbl2, which is no control",
+                          "Lbl1 | the order of controls names Lbl1, which is no control",
+                          "T1 | the order of controls names T1, which is no control",
+                          "T2 | the order of controls names T2, which is no control"};
         QTest::newRow("one name, two controls") << Change([](Sheet& s) { s.labels[0].name = "Cmd16"; })
             << QStringList{"Cmd16 | Cmd16 names 2 controls",
                            "ly5(0) | the order of controls names ly5(0), which is no control"};

@@ -16,8 +16,8 @@
 namespace sheetfile {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("sheetfile", text); }
-
+// Messages are translated under the context "sheetfile", written out at each
+// call so that lupdate files them there.
 // Thrown inside the reader only; parse() turns it into the one Error.
 struct Bad {
     int line;
@@ -50,23 +50,23 @@ public:
         for (const auto& [key, value] : table_) {
             bool found = false;
             for (std::string_view k : known) found = found || key.str() == k;
-            if (!found) fail(key.str(), tr("unknown field"), &value);
+            if (!found) fail(key.str(), QCoreApplication::translate("sheetfile", "unknown field"), &value);
         }
     }
 
     const toml::node* find(std::string_view key) const { return table_.get(key); }
     const toml::node& need(std::string_view key) const {
         const toml::node* n = find(key);
-        if (!n) fail(key, tr("missing"));
+        if (!n) fail(key, QCoreApplication::translate("sheetfile", "missing"));
         return *n;
     }
 
     std::string text(std::string_view key) const { return textOf(key, need(key)); }
     std::string textOf(std::string_view key, const toml::node& n) const {
         const auto* s = n.as_string();
-        if (!s) fail(key, tr("must be a text in quotes"), &n);
+        if (!s) fail(key, QCoreApplication::translate("sheetfile", "must be a text in quotes"), &n);
         if (s->get().size() > kMaxTextBytes)
-            fail(key, tr("is longer than %1 bytes").arg(kMaxTextBytes), &n);
+            fail(key, QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes), &n);
         return s->get();
     }
 
@@ -75,9 +75,9 @@ public:
     }
     long long integerOf(std::string_view key, const toml::node& n, long long low, long long high) const {
         const auto* i = n.as_integer();
-        if (!i) fail(key, tr("must be a whole number"), &n);
+        if (!i) fail(key, QCoreApplication::translate("sheetfile", "must be a whole number"), &n);
         if (i->get() < low || i->get() > high)
-            fail(key, tr("must be between %1 and %2").arg(low).arg(high), &n);
+            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
         return i->get();
     }
 
@@ -85,31 +85,31 @@ public:
         double v = 0;
         if (const auto* i = n.as_integer()) v = static_cast<double>(i->get());
         else if (const auto* f = n.as_floating_point()) v = f->get();
-        else fail(key, tr("must be a number"), &n);
+        else fail(key, QCoreApplication::translate("sheetfile", "must be a number"), &n);
         if (!std::isfinite(v) || v < low || v > high)
-            fail(key, tr("must be between %1 and %2").arg(low).arg(high), &n);
+            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
         return v;
     }
 
     bool flag(std::string_view key) const {
         const toml::node* n = find(key);
         if (!n) return false;
-        if (!n->is_boolean()) fail(key, tr("must be true or false"), n);
+        if (!n->is_boolean()) fail(key, QCoreApplication::translate("sheetfile", "must be true or false"), n);
         return n->as_boolean()->get();
     }
 
     const toml::array& array(std::string_view key, std::size_t most) const {
         const toml::node& n = need(key);
         const auto* a = n.as_array();
-        if (!a) fail(key, tr("must be a list in [ ]"), &n);
-        if (a->size() > most) fail(key, tr("has more than %1 entries").arg(most), &n);
+        if (!a) fail(key, QCoreApplication::translate("sheetfile", "must be a list in [ ]"), &n);
+        if (a->size() > most) fail(key, QCoreApplication::translate("sheetfile", "has more than %1 entries").arg(most), &n);
         return *a;
     }
 
     Fields table(std::string_view key) const { return tableOf(field(key), need(key)); }
     Fields tableOf(const std::string& path, const toml::node& n) const {
         const auto* t = n.as_table();
-        if (!t) throw Bad{lineOf(n, line_), path, tr("must be a table in { }")};
+        if (!t) throw Bad{lineOf(n, line_), path, QCoreApplication::translate("sheetfile", "must be a table in { }")};
         return Fields(*t, path, lineOf(n, line_));
     }
 
@@ -124,14 +124,14 @@ public:
             all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             ++i;
         }
-        fail(key, tr("must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
+        fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
     }
 
     // [a, b], each a whole number in [low, high].
     std::pair<int, int> pair(std::string_view key, int low, int high) const {
         const toml::node& n = need(key);
         const auto* a = n.as_array();
-        if (!a || a->size() != 2) fail(key, tr("must be a pair of whole numbers [a, b]"), &n);
+        if (!a || a->size() != 2) fail(key, QCoreApplication::translate("sheetfile", "must be a pair of whole numbers [a, b]"), &n);
         return {static_cast<int>(integerOf(key, *a->get(0), low, high)),
                 static_cast<int>(integerOf(key, *a->get(1), low, high))};
     }
@@ -149,7 +149,7 @@ public:
         const std::string s = textOf(key, n);
         bool ok = s.size() == 7 && s[0] == '#';
         for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i]));
-        if (!ok) fail(key, tr("must be a colour written #RRGGBB"), &n);
+        if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a colour written #RRGGBB"), &n);
         const unsigned v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
         return {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
                 static_cast<unsigned char>(v)};
@@ -172,7 +172,7 @@ public:
             ok = e == std::errc() && p == end && den > 0 && den <= 1000 &&
                  std::llabs(num) <= static_cast<long long>(kMaxPlaneUnits) * den;
         }
-        if (!ok) fail(key, tr("must be a number or a fraction such as \"-28/3\" between %1 and %2")
+        if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a number or a fraction such as \"-28/3\" between %1 and %2")
                                .arg(-kMaxPlaneUnits).arg(kMaxPlaneUnits), &n);
         return static_cast<double>(num) / static_cast<double>(den);
     }
@@ -198,7 +198,7 @@ public:
                 "steps", "targets", "order"});
         const long long format = f.integerOf("format", f.need("format"), 0, 1LL << 40);
         if (format != kFormat)
-            f.fail("format", tr("format %1 is not one this program reads (it reads %2)")
+            f.fail("format", QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
                                  .arg(format).arg(kFormat), f.find("format"));
 
         ex::Sheet& s = out_.sheet;
@@ -244,9 +244,9 @@ private:
     // A control's name, and the line that messages about it give.
     const char* name(const Fields& f, std::string_view key) {
         const std::string n = f.text(key);
-        if (n.empty()) f.fail(key, tr("must not be empty"));
+        if (n.empty()) f.fail(key, QCoreApplication::translate("sheetfile", "must not be empty"));
         if (++controls_ > kMaxControls)
-            f.fail(key, tr("the sheet has more than %1 controls").arg(kMaxControls));
+            f.fail(key, QCoreApplication::translate("sheetfile", "the sheet has more than %1 controls").arg(kMaxControls));
         out_.lines.emplace(n, f.line());
         return out_.keep(n);
     }
@@ -342,7 +342,7 @@ private:
             return ex::segment({c[0], c[1]}, {c[2], c[3]}, f.colour("colour"));
         }
         f.only({"dot", "radius", "colour"});
-        if (!f.find("dot")) f.fail("segment", tr("missing: an item is a segment or a dot"));
+        if (!f.find("dot")) f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
         const ex::Rgb colour = f.colour("colour");
         const auto c = coordinates(f, "dot", 2);
         const int radius = static_cast<int>(f.integer("radius", 1, kMaxRadiusTwips));
@@ -353,7 +353,7 @@ private:
         const toml::node& n = f.need(key);
         const auto* a = n.as_array();
         if (!a || a->size() != count)
-            f.fail(key, tr("must be a list of %1 plane coordinates").arg(count), &n);
+            f.fail(key, QCoreApplication::translate("sheetfile", "must be a list of %1 plane coordinates").arg(count), &n);
         std::vector<double> out;
         for (std::size_t i = 0; i < count; ++i) out.push_back(f.coordinateOf(key, *a->get(i)));
         return out;
@@ -379,12 +379,12 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
         return nullptr;
     };
     if (bytes.size() > kMaxFileBytes)
-        return fail(0, {}, tr("is larger than %1 bytes").arg(kMaxFileBytes));
+        return fail(0, {}, QCoreApplication::translate("sheetfile", "is larger than %1 bytes").arg(kMaxFileBytes));
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return fail(0, {}, tr("is empty"));
+        return fail(0, {}, QCoreApplication::translate("sheetfile", "is empty"));
 
     if (const int line = unsafeLetterLine(bytes))
-        return fail(line, {}, tr("not a valid sheet file: a letter beyond ASCII outside quotes or after a backslash"));
+        return fail(line, {}, QCoreApplication::translate("sheetfile", "not a valid sheet file: a letter beyond ASCII outside quotes or after a backslash"));
 
     auto out = std::make_unique<SheetFile>();
     out->name = QFileInfo(name).fileName().toStdString();
@@ -393,12 +393,12 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
         Reader(*out).read(root);
     } catch (const toml::parse_error& e) {
         return fail(static_cast<int>(e.source().begin.line), {},
-                    tr("not a valid sheet file: %1").arg(QString::fromUtf8(e.description().data(),
+                    QCoreApplication::translate("sheetfile", "not a valid sheet file: %1").arg(QString::fromUtf8(e.description().data(),
                                                                         static_cast<qsizetype>(e.description().size()))));
     } catch (const Bad& bad) {
         return fail(bad.line, QString::fromStdString(bad.field), bad.what);
     } catch (const std::bad_alloc&) {
-        return fail(0, {}, tr("is too large to read"));
+        return fail(0, {}, QCoreApplication::translate("sheetfile", "is too large to read"));
     }
     return out;
 }
@@ -409,15 +409,15 @@ std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
         return nullptr;
     };
     const QFileInfo info(path);
-    if (!info.exists()) return fail(tr("no such file"));
-    if (!info.isFile()) return fail(tr("is not a file"));
+    if (!info.exists()) return fail(QCoreApplication::translate("sheetfile", "no such file"));
+    if (!info.isFile()) return fail(QCoreApplication::translate("sheetfile", "is not a file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(tr("cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
     // Read one byte past the limit, so that a file that grows while it is
     // read is still caught, and never more.
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(tr("cannot be read: %1").arg(file.errorString()));
+        return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
     return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path, error);
 }
 

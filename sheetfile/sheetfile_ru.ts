@@ -2,133 +2,153 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>ex</name>
-    <message>
-        <source>must be a colour written #RRGGBB</source>
-        <translation type="vanished">должен быть цветом в виде #RRGGBB</translation>
-    </message>
-    <message>
-        <source>missing: an item is a segment or a dot</source>
-        <translation type="vanished">нет: элемент рисунка — отрезок (segment) или точка (dot)</translation>
-    </message>
-</context>
-<context>
     <name>sheetfile</name>
     <message>
-        <source>is larger than %1 bytes</source>
-        <translation type="vanished">больше %1 байт</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation type="vanished">пустой</translation>
-    </message>
-    <message>
-        <source>not a valid sheet file: %1</source>
-        <translation type="vanished">не файл листа: %1</translation>
-    </message>
-    <message>
-        <source>is too large to read</source>
-        <translation type="vanished">слишком велик, чтобы его прочитать</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation type="vanished">нет такого файла</translation>
-    </message>
-    <message>
-        <source>is not a file</source>
-        <translation type="vanished">не файл</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation type="vanished">не читается: %1</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation type="vanished">Не удалось сохранить %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>sheetfile::Fields</name>
-    <message>
+        <location filename="read.cpp" line="54"/>
         <source>unknown field</source>
-        <translation type="vanished">неизвестное поле</translation>
+        <translation>неизвестное поле</translation>
     </message>
     <message>
-        <source>must be a whole number</source>
-        <translation type="vanished">должно быть целым числом</translation>
-    </message>
-    <message>
-        <source>must be between %1 and %2</source>
-        <translation type="vanished">должно быть от %1 до %2</translation>
-    </message>
-    <message>
-        <source>must be a number</source>
-        <translation type="vanished">должно быть числом</translation>
-    </message>
-    <message>
-        <source>must be true or false</source>
-        <translation type="vanished">должно быть true или false</translation>
-    </message>
-    <message>
-        <source>must be a table in { }</source>
-        <translation type="vanished">должно быть таблицей в { }</translation>
-    </message>
-    <message>
-        <source>must be one of %1</source>
-        <translation type="vanished">должно быть одним из: %1</translation>
-    </message>
-    <message>
-        <source>must be a pair of whole numbers [a, b]</source>
-        <translation type="vanished">должно быть парой целых чисел [a, b]</translation>
-    </message>
-    <message>
-        <source>must be a number or a fraction such as &quot;-28/3&quot; between %1 and %2</source>
-        <translation type="vanished">должно быть числом или дробью вроде &quot;-28/3&quot; от %1 до %2</translation>
-    </message>
-</context>
-<context>
-    <name>sheetfile::Reader</name>
-    <message>
-        <source>format %1 is not one this program reads (it reads %2)</source>
-        <translation type="vanished">формат %1 эта программа не читает (она читает формат %2)</translation>
-    </message>
-    <message>
-        <source>must not be empty</source>
-        <translation type="vanished">не должно быть пустым</translation>
-    </message>
-    <message>
-        <source>the sheet has more than %1 controls</source>
-        <translation type="vanished">в листе больше %1 элементов</translation>
-    </message>
-    <message>
-        <source>must be a list of %1 plane coordinates</source>
-        <translation type="vanished">должно быть списком из %1 координат</translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>must be a text in quotes</source>
-        <translation type="vanished">должно быть текстом в кавычках</translation>
-    </message>
-    <message>
-        <source>is longer than %1 bytes</source>
-        <translation type="vanished">длиннее %1 байт</translation>
-    </message>
-</context>
-<context>
-    <name>toml</name>
-    <message>
+        <location filename="read.cpp" line="61"/>
         <source>missing</source>
-        <translation type="vanished">отсутствует</translation>
+        <translation>отсутствует</translation>
     </message>
     <message>
+        <location filename="read.cpp" line="68"/>
+        <source>must be a text in quotes</source>
+        <translation>должно быть текстом в кавычках</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="70"/>
+        <source>is longer than %1 bytes</source>
+        <translation>длиннее %1 байт</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="79"/>
+        <source>must be a whole number</source>
+        <translation>должно быть целым числом</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="81"/>
+        <location filename="read.cpp" line="91"/>
+        <source>must be between %1 and %2</source>
+        <translation>должно быть от %1 до %2</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="89"/>
+        <source>must be a number</source>
+        <translation>должно быть числом</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="98"/>
+        <source>must be true or false</source>
+        <translation>должно быть true или false</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="105"/>
         <source>must be a list in [ ]</source>
-        <translation type="vanished">должно быть списком в [ ]</translation>
+        <translation>должно быть списком в [ ]</translation>
     </message>
     <message>
+        <location filename="read.cpp" line="106"/>
         <source>has more than %1 entries</source>
-        <translation type="vanished">содержит больше %1 элементов</translation>
+        <translation>содержит больше %1 элементов</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="113"/>
+        <source>must be a table in { }</source>
+        <translation>должно быть таблицей в { }</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="128"/>
+        <source>must be one of %1</source>
+        <translation>должно быть одним из: %1</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="135"/>
+        <source>must be a pair of whole numbers [a, b]</source>
+        <translation>должно быть парой целых чисел [a, b]</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="153"/>
+        <source>must be a colour written #RRGGBB</source>
+        <translation>должен быть цветом в виде #RRGGBB</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="176"/>
+        <source>must be a number or a fraction such as &quot;-28/3&quot; between %1 and %2</source>
+        <translation>должно быть числом или дробью вроде "-28/3" от %1 до %2</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="202"/>
+        <source>format %1 is not one this program reads (it reads %2)</source>
+        <translation>формат %1 эта программа не читает (она читает формат %2)</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="248"/>
+        <source>must not be empty</source>
+        <translation>не должно быть пустым</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="250"/>
+        <source>the sheet has more than %1 controls</source>
+        <translation>в листе больше %1 элементов</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="346"/>
+        <source>missing: an item is a segment or a dot</source>
+        <translation>нет: элемент рисунка — отрезок (segment) или точка (dot)</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="357"/>
+        <source>must be a list of %1 plane coordinates</source>
+        <translation>должно быть списком из %1 координат</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="383"/>
+        <source>is larger than %1 bytes</source>
+        <translation>больше %1 байт</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="385"/>
+        <source>is empty</source>
+        <translation>пустой</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="388"/>
+        <source>not a valid sheet file: a letter beyond ASCII outside quotes or after a backslash</source>
+        <translation>не файл листа: буква не из ASCII вне кавычек или после обратной косой черты</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="397"/>
+        <source>not a valid sheet file: %1</source>
+        <translation>не файл листа: %1</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="402"/>
+        <source>is too large to read</source>
+        <translation>слишком велик, чтобы его прочитать</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="413"/>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="414"/>
+        <source>is not a file</source>
+        <translation>не файл</translation>
+    </message>
+    <message>
+        <location filename="read.cpp" line="416"/>
+        <location filename="read.cpp" line="421"/>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <location filename="write.cpp" line="253"/>
+        <source>Cannot save %1: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@ namespace tochkograf {
 struct Options {
     bool guiErrors = false;   // errors also in a message box (menu, file manager)
     QString output;           // print: the PDF to write
+    bool display = true;      // there is a screen to open a window on
 };
 
 int openSheet(const QString& file, const Options& options, int argc, char** argv);

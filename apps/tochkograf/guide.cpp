@@ -21,6 +21,10 @@ int openGuide(const Options& options) {
                options.guiErrors);
         return 2;
     }
+    if (!options.display) {
+        report(QCoreApplication::translate("tochkograf", "There is no display to show the guide on"), false);
+        return 2;
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(path)))) {
         report(QCoreApplication::translate("tochkograf", "No program to show %1").arg(QDir::cleanPath(path)),
                options.guiErrors);

@@ -35,7 +35,12 @@ bool headless(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (headless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Without a display everything but a window still works: help, errors
+    // and the check need none.
+    const bool display = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+                         !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if ((!display || headless(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tochkograf"));
@@ -70,7 +75,8 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
-    options.guiErrors = parser.isSet(guiErrors);
+    options.guiErrors = parser.isSet(guiErrors) && display;
+    options.display = display;
     options.output = parser.value(output);
 
     const QStringList args = parser.positionalArguments();

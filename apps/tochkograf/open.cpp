@@ -1,4 +1,6 @@
 // tochkograf FILE: the exercise of a sheet file, in the engine's window.
+#include <QCoreApplication>
+
 #include "commands.h"
 #include "engine/exercise.h"
 #include "inputs.h"
@@ -10,6 +12,12 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
     const Input in = Input::resolve(file, &error);
     if (!in) {
         report(error, options.guiErrors);
+        return 2;
+    }
+    if (!options.display) {
+        report(QCoreApplication::translate("tochkograf", "%1: there is no display to show the exercise on")
+                   .arg(in.name()),
+               false);
         return 2;
     }
     return ex::runExercise(in.file().sheet, argc, argv);

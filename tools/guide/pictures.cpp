@@ -76,7 +76,8 @@ QStringList pictureRows(const QString& icons) {
                     .arg(f.equations)
                     .arg(f.width)
                     .arg(f.height)
-                    .arg(f.forms.join(QStringLiteral(", ")))
+                    .arg(QStringList(f.forms).replaceInStrings(QStringLiteral(" "), QStringLiteral("\u00a0"))
+                             .join(QStringLiteral(", ")))
                     .arg(f.fractional);
     }
     return rows;

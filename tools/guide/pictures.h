@@ -26,8 +26,9 @@ QString equationForm(const char* caption);
 
 PictureFacts pictureFacts(const ex::Sheet& sheet);
 
-// The rows of the guide's table, one Markdown line per sheet, language-free;
-// `icons` is the folder the rows' icons are read from ("img").
+// The rows of the guide's table, one Markdown line per sheet, language-free,
+// each form kept on one line by no-break spaces; `icons` is the folder the
+// rows' icons are read from ("img").
 QStringList pictureRows(const QString& icons);
 
 }  // namespace guide

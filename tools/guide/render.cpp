@@ -67,15 +67,16 @@ void loadImages(QTextDocument& doc, const QDir& folder, double maxWidth, QString
         }
 }
 
-// Tables ruled thinly across the page's width, for paper.
+// Tables ruled thinly across the page's width, for paper. Lengths of the
+// formats are in the writer's device units.
 void ruleTables(QTextFrame* frame) {
     for (QTextFrame* child : frame->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(child)) {
             QTextTableFormat f = table->format();
-            f.setBorder(0.5);
+            f.setBorder(deviceOfMm(0.2));
             f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             f.setBorderCollapse(true);
-            f.setCellPadding(4);
+            f.setCellPadding(deviceOfMm(0.4));
             f.setCellSpacing(0);
             f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             table->setFormat(f);
@@ -151,7 +152,7 @@ void writeContents(QTextDocument& contents, const QString& heading, const QStrin
 
     QTextTableFormat tf;
     tf.setBorder(0);
-    tf.setCellPadding(3);
+    tf.setCellPadding(deviceOfMm(0.8));
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 88),
                                   QTextLength(QTextLength::PercentageLength, 12)});

@@ -182,7 +182,9 @@ void paintPages(QPainter& p, QPdfWriter& writer, QTextDocument& doc, double page
     for (int i = 0; i < pages; ++i) {
         if (!first) writer.newPage();
         first = false;
-        const QRectF clip(0, i * pageHeight, writer.width(), pageHeight);
+        // An image moved to the next page may start a fraction of a device
+        // unit above its top; the clip leaves that sliver to the next page.
+        const QRectF clip(0, i * pageHeight, writer.width(), pageHeight - 2);
         p.save();
         p.translate(0, -clip.top());
         p.setClipRect(clip);

@@ -34,3 +34,8 @@ if(EX_HARDEN)
   check_pie_supported()
   add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
+
+# Where the teachers' guide is installed (relative to the prefix): the PDF
+# that `tochkograf guide` opens, with its HTML and images beside it.
+set(EX_GUIDE_DIR ${CMAKE_INSTALL_DATADIR}/${EX_SUITE_PACKAGE}/guide)
+set(EX_GUIDE_PDF ${EX_GUIDE_DIR}/guide.pdf)

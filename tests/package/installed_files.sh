@@ -76,6 +76,7 @@ for program; do
     fi
 done
 
-entries=$(ls "$prefix/share/applications" | grep -c "^$id\\..*\\.desktop$")
+# One menu entry per program, besides the teachers' guide's.
+entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vc "^$id\\.guide\\.desktop$")
 [ "$entries" = $# ] || fail "$entries menu entries for $# programs"
 finish

@@ -1,0 +1,86 @@
+#include "pictures.h"
+
+#include <QSet>
+#include <cmath>
+
+#include "equation.h"
+#include "sheets/sheets.h"
+
+namespace guide {
+namespace {
+
+// The forms from the easiest to the hardest, as the table lists them.
+const QStringList& formOrder() {
+    static const QStringList order{QStringLiteral("y = b"), QStringLiteral("y = kx"),
+                                   QStringLiteral("y = kx + b"), QStringLiteral("x = a"),
+                                   QStringLiteral("(x; y)")};
+    return order;
+}
+
+bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
+
+char layoutLetter(ex::Layout l) {
+    switch (l) {
+    case ex::Layout::A: return 'A';
+    case ex::Layout::B: return 'B';
+    case ex::Layout::C: return 'C';
+    }
+    return '?';
+}
+
+}  // namespace
+
+QString equationForm(const char* caption) {
+    const auto e = worksheets::parseEquation(caption);
+    if (!e) return {};
+    switch (e->kind) {
+    case worksheets::Equation::Vertical: return QStringLiteral("x = a");
+    case worksheets::Equation::Point: return QStringLiteral("(x; y)");
+    case worksheets::Equation::Line: break;
+    }
+    if (e->slope == 0) return QStringLiteral("y = b");
+    return e->intercept == 0 ? QStringLiteral("y = kx") : QStringLiteral("y = kx + b");
+}
+
+PictureFacts pictureFacts(const ex::Sheet& sheet) {
+    PictureFacts f;
+    f.program = QString::fromUtf8(sheet.program);
+    f.alias = QString::fromLatin1(sheet.alias);
+    f.layout = layoutLetter(sheet.layout);
+    f.steps = static_cast<int>(sheet.steps.size());
+    f.width = ex::pixelOf(sheet.client.width);
+    f.height = ex::pixelOf(sheet.client.height);
+    QSet<QString> used;
+    for (const ex::Step& step : sheet.steps)
+        for (const ex::EquationLabel& label : step.reveals) {
+            ++f.equations;
+            const QString form = equationForm(label.caption);
+            if (!form.isEmpty()) used.insert(form);
+            const auto e = worksheets::parseEquation(label.caption);
+            if (e && e->kind == worksheets::Equation::Line && !(whole(e->slope) && whole(e->intercept)))
+                ++f.fractional;
+        }
+    for (const QString& form : formOrder())
+        if (used.contains(form)) f.forms << form;
+    return f;
+}
+
+QStringList pictureRows(const QString& icons) {
+    QStringList rows;
+    for (const ex::Sheet* sheet : sheets::all()) {
+        const PictureFacts f = pictureFacts(*sheet);
+        // Qt's Markdown reader drops an image without its alternative text.
+        rows << QStringLiteral("| ![%3](%1/icon-%2.png) | %3 | %4 | %5 | %6 | %7 × %8 | %9 | %10 |")
+                    .arg(icons, f.alias, f.program, QChar::fromLatin1(f.layout))
+                    .arg(f.steps)
+                    .arg(f.equations)
+                    .arg(f.width)
+                    .arg(f.height)
+                    .arg(QStringList(f.forms).replaceInStrings(QStringLiteral(" "), QStringLiteral("\u00a0"))
+                             .join(QStringLiteral(", ")))
+                    .arg(f.fractional);
+    }
+    return rows;
+}
+
+}  // namespace guide

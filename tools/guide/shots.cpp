@@ -1,0 +1,116 @@
+#include "shots.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "answer.h"
+#include "engine/plane.h"
+#include "engine/window.h"
+
+namespace guide {
+namespace {
+
+// A press of the left button on a pixel, through the window's own handler,
+// as the pupil's mouse would give it.
+void press(ex::ExerciseWindow& w, QPoint px) {
+    const QPointF at(px.x() + 0.5, px.y() + 0.5);
+    QMouseEvent down(QEvent::MouseButtonPress, at, at, w.mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, at, w.mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, {});
+    QApplication::sendEvent(&w, &up);
+}
+
+// A pixel whose press reaches the target: the window takes a press at the
+// first twip of its pixel, so a point of the answer key may lie a pixel off.
+std::optional<QPoint> pixelOfTarget(const ex::Session& s, const ex::Target& t) {
+    const int control = s.find(t.name);
+    const ex::TwipRect r = s.controls()[control].rect;
+    for (int y = ex::pixelOf(r.top); ex::twipsOf(y) < r.top + r.height; ++y)
+        for (int x = ex::pixelOf(r.left); ex::twipsOf(x) < r.left + r.width; ++x)
+            if (s.labelAt({ex::twipsOf(x), ex::twipsOf(y)}) == control) return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The window as the program shows it; a message that driving it brings up
+// is counted instead of shown, since every press of a figure should hit.
+std::unique_ptr<ex::ExerciseWindow> shownWindow(const ex::Sheet& sheet, int* messages) {
+    auto w = std::make_unique<ex::ExerciseWindow>(sheet);
+    w->setMessageHandler([messages](QWidget*, const QString&, const QString&) { ++*messages; });
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// Runs steps 1 to `steps` with their buttons, then the targets of those steps.
+void drive(ex::ExerciseWindow& w, int steps) {
+    const ex::Sheet& sheet = w.session().sheet();
+    for (int k = 0; k < steps && k < static_cast<int>(sheet.steps.size()); ++k) {
+        QPushButton* b = w.button(w.session().find(sheet.steps[k].button));
+        if (b && b->isVisible()) b->click();
+    }
+    const bool all = steps > static_cast<int>(sheet.steps.size());
+    for (const worksheets::Stroke& s : worksheets::answerKey(sheet)) {
+        if (!s.target || !(all || (s.step >= 1 && s.step <= steps))) continue;
+        if (const auto px = pixelOfTarget(w.session(), *s.target)) press(w, *px);
+    }
+    QApplication::processEvents();
+}
+
+// A point of the white plane that no label covers, off the marker box: a
+// press there is a misplaced one.
+std::optional<ex::TwipPoint> misplacedPoint(const ex::Session& s) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(s.sheet().layout);
+    for (int y = g.bottom - g.unit / 2; y > g.top; y -= g.unit)
+        for (int x = g.left + g.unit / 2; x < g.right; x += g.unit) {
+            const ex::TwipPoint p{ex::twipsOf(ex::pixelOf(x)), ex::twipsOf(ex::pixelOf(y))};
+            if (s.labelAt(p) < 0 && !ex::kMarkerBox.contains(p) &&
+                s.canvas().image().pixel(ex::pixelOf(p.x), ex::pixelOf(p.y)) == qRgb(255, 255, 255))
+                return p;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QImage windowAfter(const ex::Sheet& sheet, int steps) {
+    int messages = 0;
+    auto w = shownWindow(sheet, &messages);
+    drive(*w, steps);
+    return messages ? QImage() : w->grab().toImage();
+}
+
+QImage misplacedPress(const ex::Sheet& sheet) {
+    int messages = 0;
+    auto w = shownWindow(sheet, &messages);
+    drive(*w, 1);
+    QImage shot = w->grab().toImage();
+    const auto at = misplacedPoint(w->session());
+    if (messages || !at) return {};
+    w->setMessageHandler(&ex::ExerciseWindow::showMessageBox);
+    // The real box, grabbed while it waits for its OK, then dismissed.
+    QImage box;
+    QTimer::singleShot(0, [&box] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            box = modal->grab().toImage();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+        }
+    });
+    press(*w, QPoint(ex::pixelOf(at->x), ex::pixelOf(at->y)));
+    if (box.isNull()) return {};
+    QPainter p(&shot);
+    const QRect r(QPoint((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2),
+                  box.size());
+    p.drawImage(r.topLeft(), box);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(r.adjusted(-1, -1, 0, 0));
+    return shot;
+}
+
+}  // namespace guide

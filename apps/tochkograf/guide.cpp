@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include "commands.h"
@@ -11,13 +12,14 @@
 namespace tochkograf {
 
 int openGuide(const Options& options) {
-    // Installed beside the programs: PREFIX/bin/tochkograf and
-    // PREFIX/share/<package>/guide/guide.pdf.
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("../share/" EX_SUITE_PACKAGE "/guide/guide.pdf"));
+    // Russian for a Russian desktop, the English version elsewhere.
+    const QString name = QLocale().language() == QLocale::Russian ? QStringLiteral("guide.pdf")
+                                                                  : QStringLiteral("guide.en.pdf");
+    // Installed beside the programs: PREFIX/bin and PREFIX/share/...
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/../" EX_GUIDE_DIR "/") + name);
     if (!QFileInfo(path).isFile()) {
-        report(QCoreApplication::translate("tochkograf", "The teachers' guide is not installed: %1")
-                   .arg(QDir::cleanPath(path)),
+        report(QCoreApplication::translate("tochkograf", "The teachers' guide is not installed: %1").arg(path),
                options.guiErrors);
         return 2;
     }
@@ -25,8 +27,8 @@ int openGuide(const Options& options) {
         report(QCoreApplication::translate("tochkograf", "There is no display to show the guide on"), false);
         return 2;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(path)))) {
-        report(QCoreApplication::translate("tochkograf", "No program to show %1").arg(QDir::cleanPath(path)),
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        report(QCoreApplication::translate("tochkograf", "No program to show %1").arg(path),
                options.guiErrors);
         return 1;
     }

@@ -76,7 +76,7 @@ for program; do
     fi
 done
 
-# One menu entry per program, besides the teachers' guide's.
-entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vc "^$id\\.guide\\.desktop$")
+# One menu entry per program, besides those of the guide and of tochkograf.
+entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -Evc "^$id\\.(guide|tochkograf)\\.desktop$")
 [ "$entries" = $# ] || fail "$entries menu entries for $# programs"
 finish

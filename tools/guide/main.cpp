@@ -46,7 +46,7 @@ int figures(const QString& folder) {
     };
     for (const auto& [name, make] : shots) save(make(), name);
     for (const ex::Sheet* s : sheets::all())
-        save(icons::renderIcon(*s, kIconSize), QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
+        save(icons::renderIcon(icons::pictureOf(*s), kIconSize), QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
     return status;
 }
 

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <cmath>
 
-#include "equation.h"
+#include "notation/equation.h"
 #include "sheets/sheets.h"
 
 namespace guide {
@@ -17,7 +17,7 @@ const QStringList& formOrder() {
     return order;
 }
 
-bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
+bool whole(notation::Rational v) { return v.den() == 1; }
 
 char layoutLetter(ex::Layout l) {
     switch (l) {
@@ -31,15 +31,15 @@ char layoutLetter(ex::Layout l) {
 }  // namespace
 
 QString equationForm(const char* caption) {
-    const auto e = worksheets::parseEquation(caption);
+    const auto e = notation::parseEquation(caption);
     if (!e) return {};
     switch (e->kind) {
-    case worksheets::Equation::Vertical: return QStringLiteral("x = a");
-    case worksheets::Equation::Point: return QStringLiteral("(x; y)");
-    case worksheets::Equation::Line: break;
+    case notation::Equation::Vertical: return QStringLiteral("x = a");
+    case notation::Equation::Point: return QStringLiteral("(x; y)");
+    case notation::Equation::Line: break;
     }
-    if (e->slope == 0) return QStringLiteral("y = b");
-    return e->intercept == 0 ? QStringLiteral("y = kx") : QStringLiteral("y = kx + b");
+    if (e->slope == notation::Rational()) return QStringLiteral("y = b");
+    return e->intercept == notation::Rational() ? QStringLiteral("y = kx") : QStringLiteral("y = kx + b");
 }
 
 PictureFacts pictureFacts(const ex::Sheet& sheet) {
@@ -56,8 +56,8 @@ PictureFacts pictureFacts(const ex::Sheet& sheet) {
             ++f.equations;
             const QString form = equationForm(label.caption);
             if (!form.isEmpty()) used.insert(form);
-            const auto e = worksheets::parseEquation(label.caption);
-            if (e && e->kind == worksheets::Equation::Line && !(whole(e->slope) && whole(e->intercept)))
+            const auto e = notation::parseEquation(label.caption);
+            if (e && e->kind == notation::Equation::Line && !(whole(e->slope) && whole(e->intercept)))
                 ++f.fractional;
         }
     for (const QString& form : formOrder())

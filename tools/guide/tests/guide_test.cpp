@@ -83,8 +83,8 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("equations");
         QTest::addColumn<QSize>("window");
-        QTest::newRow("krab") << &sheets::krab << 'A' << 48 << 50 << QSize(972, 668);
-        QTest::newRow("dazerer") << &sheets::dazerer << 'C' << 29 << 31 << QSize(1088, 520);
+        QTest::newRow("krab") << &sheets::krab.get() << 'A' << 48 << 50 << QSize(972, 668);
+        QTest::newRow("dazerer") << &sheets::dazerer.get() << 'C' << 29 << 31 << QSize(1088, 520);
     }
     void factsOfSheets() {
         QFETCH(const ex::Sheet*, sheet);

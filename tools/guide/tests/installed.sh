@@ -18,7 +18,7 @@ target=$(readlink "$link") || fail "$link is not a link"
 [ "$(realpath "$link")" = "$(realpath "$guide")" ] || fail "$link does not lead to $guide"
 
 entry=$prefix/share/applications/$id.guide.desktop
-for line in "Exec=tochkograf guide" "Name[ru]=Руководство учителя" "Name=Teachers' guide"; do
+for line in "Exec=tochkograf --gui-errors guide" "Name[ru]=Руководство учителя" "Name=Teachers' guide"; do
     grep -qxF "$line" "$entry" 2>/dev/null || fail "$entry lacks $line"
 done
 [ $failures = 0 ] && echo "guide installed as expected"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <toml++/toml.h>
 
 #include "guard.h"
@@ -34,12 +35,19 @@ int lineOf(const toml::node& n, int fallback) {
 // "steps[3].reveals[1]", for messages.
 class Fields {
 public:
-    Fields(const toml::table& table, std::string path, int line)
-        : table_(table), path_(std::move(path)), line_(lineOf(table, line)) {}
+    Fields(const toml::table& table, int line) : table_(table), line_(lineOf(table, line)) {}
 
     int line() const { return line_; }
+    // The path is put together only for a message: reading stays cheap.
+    std::string path() const {
+        if (!parent_) return {};
+        std::string out = parent_->field(key_);
+        if (index_) out += "[" + std::to_string(*index_ + 1) + "]";
+        return out;
+    }
     std::string field(std::string_view key) const {
-        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+        const std::string p = path();
+        return p.empty() ? std::string(key) : p + "." + std::string(key);
     }
     [[noreturn]] void fail(std::string_view key, const QString& what, const toml::node* at = nullptr) const {
         throw Bad{at ? lineOf(*at, line_) : line_, field(key), what};
@@ -106,24 +114,30 @@ public:
         return *a;
     }
 
-    Fields table(std::string_view key) const { return tableOf(field(key), need(key)); }
-    Fields tableOf(const std::string& path, const toml::node& n) const {
+    Fields table(std::string_view key) const { return tableOf(key, std::nullopt, need(key)); }
+    // The table `key`, or entry `index` of the list `key`.
+    Fields tableOf(std::string_view key, std::optional<std::size_t> index, const toml::node& n) const {
         const auto* t = n.as_table();
-        if (!t) throw Bad{lineOf(n, line_), path, QCoreApplication::translate("sheetfile", "must be a table in { }")};
-        return Fields(*t, path, lineOf(n, line_));
+        Fields child(t ? *t : table_, lineOf(n, line_));
+        child.parent_ = this;
+        child.key_ = key;
+        child.index_ = index;
+        if (!t) throw Bad{child.line_, child.path(), QCoreApplication::translate("sheetfile", "must be a table in { }")};
+        return child;
     }
 
     // One of `names`, by position.
     int choice(std::string_view key, std::initializer_list<std::string_view> names) const {
         const toml::node& n = need(key);
-        const std::string s = textOf(key, n);
+        const auto* text = n.as_string();
         int i = 0;
-        QStringList all;
         for (std::string_view name : names) {
-            if (s == name) return i;
-            all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            if (text && text->get() == name) return i;
             ++i;
         }
+        QStringList all;
+        for (std::string_view name : names)
+            all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
     }
 
@@ -179,8 +193,10 @@ public:
 
 private:
     const toml::table& table_;
-    std::string path_;
     int line_;
+    const Fields* parent_ = nullptr;   // where this table lies, for messages
+    std::string_view key_;
+    std::optional<std::size_t> index_;
 };
 
 std::string indexed(std::string_view name, std::size_t i) {
@@ -192,7 +208,7 @@ public:
     explicit Reader(SheetFile& out) : out_(out) {}
 
     void read(const toml::table& root) {
-        const Fields f(root, "", 1);
+        const Fields f(root, 1);
         f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement",
                 "position", "background", "layout", "start", "clear", "closing", "labels",
                 "steps", "targets", "order"});
@@ -222,13 +238,13 @@ public:
 
         const toml::array& labels = f.array("labels", kMaxControls);
         for (std::size_t i = 0; i < labels.size(); ++i)
-            s.labels.push_back(label(f.tableOf(indexed("labels", i), *labels.get(i))));
+            s.labels.push_back(label(f.tableOf("labels", i, *labels.get(i))));
         const toml::array& steps = f.array("steps", kMaxSteps);
         for (std::size_t i = 0; i < steps.size(); ++i)
-            s.steps.push_back(step(f.tableOf(indexed("steps", i), *steps.get(i))));
+            s.steps.push_back(step(f.tableOf("steps", i, *steps.get(i))));
         const toml::array& targets = f.array("targets", kMaxControls);
         for (std::size_t i = 0; i < targets.size(); ++i)
-            s.targets.push_back(target(f.tableOf(indexed("targets", i), *targets.get(i))));
+            s.targets.push_back(target(f.tableOf("targets", i, *targets.get(i))));
 
         const toml::array& order = f.array("order", 2 * kMaxControls);
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -312,7 +328,7 @@ private:
         if (f.find("size")) s.size = f.size("size");
         const toml::array& reveals = f.array("reveals", kMaxRevealsPerStep);
         for (std::size_t i = 0; i < reveals.size(); ++i)
-            s.reveals.push_back(equation(f.tableOf(f.field(indexed("reveals", i)), *reveals.get(i))));
+            s.reveals.push_back(equation(f.tableOf("reveals", i, *reveals.get(i))));
         s.next = optionalText(f, "next");
         if (f.find("fill") || f.find("draw")) s.drawing = drawing(f);
         return s;
@@ -329,7 +345,7 @@ private:
         ex::Drawing d{f.colour("fill"), {}};
         const toml::array& items = f.array("draw", kMaxItemsPerDrawing);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const Fields item = f.tableOf(f.field(indexed("draw", i)), *items.get(i));
+            const Fields item = f.tableOf("draw", i, *items.get(i));
             d.items.push_back(this->item(item));
         }
         return d;

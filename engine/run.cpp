@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "exercise.h"
+#include "fitted.h"
 #include "window.h"
 
 namespace ex {
@@ -14,12 +15,11 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
         app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to the program's menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
-    ExerciseWindow window(sheet);
-    if (sheet.placement == Placement::Manual) {
-        // The client area's top-left corner at the client position.
-        const QPoint at(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
-        window.setGeometry(QRect(at, window.size()));
-    }
+    // Manual placement: the client area's top-left corner at the client position.
+    std::optional<QPoint> at;
+    if (sheet.placement == Placement::Manual)
+        at = QPoint(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
+    FittedWindow window(std::make_unique<ExerciseWindow>(sheet), at);
     window.show();
     return app.exec();
 }

@@ -96,9 +96,10 @@ bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FittedWindow::settle() {
     QWidget* w = window();
-    const QRect available = w->screen()->availableGeometry();
-    const QMargins frame = w->windowHandle()->frameMargins();
     const QPoint at = w->geometry().topLeft();
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    const QRect available = (screen ? screen : w->screen())->availableGeometry();
+    const QMargins frame = w->windowHandle()->frameMargins();
     const WindowFit fit = fitWindow(content_->size(), frame, at, available, scrollBarExtent(area_));
     if (fit.scroll && !area_) {
         wrap();

@@ -103,7 +103,8 @@ start_x() {
     stop xvfb_pid
     Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -nolisten tcp -noreset -wr \
         3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!   # shellcheck disable=SC2034  # ended through stop
+    # shellcheck disable=SC2034  # ended through stop
+    xvfb_pid=$!
     local _
     for _ in $(seq 100); do
         [[ $(wc -l <"$work/display") -ge 1 ]] && break
@@ -125,7 +126,8 @@ start_wm() {
 </openbox_config>
 EOF
     openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-    wm_pid=$!   # shellcheck disable=SC2034  # ended through stop
+    # shellcheck disable=SC2034  # ended through stop
+    wm_pid=$!
     local _
     for _ in $(seq 100); do
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q " = 0, 0, $screen_w, $((screen_h - $1))" && return 0
@@ -172,7 +174,8 @@ start_program() {
     eval "$f"
     read -r cw ch <<<"$client"
     "$bin/$program" >"$work/app.log" 2>&1 &
-    app_pid=$!   # shellcheck disable=SC2034  # ended through stop
+    # shellcheck disable=SC2034  # ended through stop
+    app_pid=$!
     wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$(re_escape "$caption")\$" | head -1)
     [[ -n $wid ]] || { fail "no visible window"; stop app_pid; return 1; }
 }

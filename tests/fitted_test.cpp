@@ -1,5 +1,5 @@
 // The window on screens too small for it, on the offscreen platform with
-// three screens side by side (1024x768, 1366x768, 1920x1080), whose windows
+// four screens side by side (1024x768, 1366x768, 1920x1080, 1366x666), whose windows
 // have a 2-pixel frame: the geometry of the shown window, and presses and
 // the wheel after scrolling.
 #include <QDir>
@@ -24,7 +24,7 @@ namespace {
 
 using ex::pixelOf;
 
-const QPoint kSmall(0, 0), kLaptop(1024, 0), kLarge(2390, 0);
+const QPoint kSmall(0, 0), kLaptop(1024, 0), kLarge(2390, 0), kShort(4310, 0);
 
 struct Shown {
     ex::ExerciseWindow* exercise = nullptr;
@@ -64,7 +64,7 @@ void wheel(QWidget* at, QPoint delta, Qt::KeyboardModifiers modifiers) {
 class FittedTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 3); }
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 4); }
 
     void geometry_data() {
         QTest::addColumn<const ex::Sheet*>("sheet");
@@ -121,6 +121,24 @@ private slots:
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
         QCOMPARE(shown->exercise->mapTo(w, QPoint(0, 0)), QPoint(0, 0));
+    }
+
+    // Динозавр's 664 pixels fit the short screen's 666 until the frame is
+    // known: then the shown window moves into a scroll area, cut to the
+    // screen's height, its vertical bar beside the content's full width.
+    void cutByTheFrameAlone() {
+        const ex::Sheet& sheet = sheets::dinozavr;
+        const auto shown = show(sheet, statedAt(sheet, kShort));
+        QScrollArea* area = shown->fitted->scrollArea();
+        QVERIFY(area);
+        QWidget* w = shown->fitted->window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->screen()->availableGeometry(), QRect(kShort, QSize(1366, 666)));
+        QCOMPARE(framed(w), QRect(kShort + QPoint(2, 0), QSize(993 + area->verticalScrollBar()->width() + 4, 666)));
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(area->verticalScrollBar()->maximum(), 664 - 662);
+        QCOMPARE(shown->exercise->size(), QSize(993, 664));
     }
 
     // The right-most step button of Redezoz lies beyond the window's edge;
@@ -218,7 +236,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Three screens for the offscreen platform, from a file written here.
+    // Four screens for the offscreen platform, from a file written here.
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
     QFile f(config);
@@ -226,7 +244,8 @@ int main(int argc, char** argv) {
     f.write(R"({"screens": [
         {"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
         {"name": "laptop", "x": 1024, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96},
-        {"name": "large", "x": 2390, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+        {"name": "large", "x": 2390, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+        {"name": "short", "x": 4310, "y": 0, "width": 1366, "height": 666, "logicalDpi": 96}]})");
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     QApplication app(argc, argv);

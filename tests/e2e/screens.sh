@@ -153,7 +153,7 @@ settled_geometry() {
     for _ in $(seq 60); do
         geometry_of
         if [[ "$geom $frame" == "$last" ]]; then
-            ((++same >= 3)) && return 0
+            ((++same >= 2)) && return 0
         else
             same=0
             last="$geom $frame"

@@ -14,6 +14,7 @@
 // With --check the exit status is 1 when a goal was missed. Lines starting
 // with '#' are comments; every other line is one figure (report.h).
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -117,8 +118,26 @@ int usage() {
 
 int main(int argc, char** argv) {
     // Offscreen unless a platform was chosen: no display needed, no window
-    // manager in the figures.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // manager in the figures. Its one screen is made 1920x1080: at the
+    // platform's own 800x600 every window would be fitted into a scroll area.
+    char screenDir[] = "/tmp/exercise-bench-screen-XXXXXX";
+    std::string screenFile;
+    if (!std::getenv("QT_QPA_PLATFORM") && ::mkdtemp(screenDir)) {
+        screenFile = std::string(screenDir) + "/screen.json";
+        std::ofstream(screenFile)
+            << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                "logicalDpi": 96}]})";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).c_str(), 1);
+    }
+    struct RemoveScreen {
+        const std::string& file;
+        const char* dir;
+        ~RemoveScreen() {
+            if (file.empty()) return;
+            std::remove(file.c_str());
+            ::rmdir(dir);
+        }
+    } removeScreen{screenFile, screenDir};
     // A runtime folder of the run's own, where none is set, keeps Qt's
     // warning about it out of every child's output.
     char runtime[] = "/tmp/exercise-bench-XXXXXX";

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "exercise.h"
+#include "fitted.h"
 #include "window.h"
 
 namespace ex {
@@ -18,12 +19,11 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
     // Lets the desktop match the window to the program's menu entry.
     if (QGuiApplication::desktopFileName().isEmpty())
         QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
-    ExerciseWindow window(sheet);
-    if (sheet.placement == Placement::Manual) {
-        // The client area's top-left corner at the client position.
-        const QPoint at(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
-        window.setGeometry(QRect(at, window.size()));
-    }
+    // Manual placement: the client area's top-left corner at the client position.
+    std::optional<QPoint> at;
+    if (sheet.placement == Placement::Manual)
+        at = QPoint(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
+    FittedWindow window(std::make_unique<ExerciseWindow>(sheet), at);
     window.show();
     return QApplication::exec();
 }

@@ -121,8 +121,9 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // Any mouse button counts. The press is converted to twips once, here.
     // position() is rounded to whole pixels; on a scaled screen that moves a
     // press on the right half of a line to the pixel beside it, so floor the
-    // exact position instead (the window is top-level: scene = widget).
-    const QPointF at = event->scenePosition();
+    // exact position instead: the scene's, less where this widget lies in its
+    // window (a whole number of pixels, also when scrolled).
+    const QPointF at = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
     const QPoint px(qFloor(at.x()), qFloor(at.y()));
     event->accept();
     // A button ignores presses of other mouse buttons and lets them through

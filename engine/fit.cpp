@@ -1,0 +1,37 @@
+#include "fit.h"
+
+#include <algorithm>
+
+namespace ex {
+
+WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available,
+                    int scrollBar) {
+    const QSize room = available.marginsRemoved(frame).size();
+    WindowFit fit{content, at, false};
+
+    bool wide = content.width() > room.width();
+    bool tall = content.height() > room.height();
+    // A scroll bar along one edge takes room from the other direction.
+    if (wide && !tall) tall = content.height() + scrollBar > room.height();
+    if (tall && !wide) wide = content.width() + scrollBar > room.width();
+    if (wide || tall) {
+        fit.scroll = true;
+        fit.size = QSize(std::min(room.width(), content.width() + (tall ? scrollBar : 0)),
+                         std::min(room.height(), content.height() + (wide ? scrollBar : 0)))
+                       .expandedTo(QSize(1, 1));
+    }
+
+    if (at) {
+        // The framed window, moved just enough to lie inside the area; it is
+        // never larger than the area, except on a screen smaller than a frame.
+        const QRect framed = QRect(*at, fit.size).marginsAdded(frame);
+        const int left = std::max(available.left(),
+                                  std::min(framed.left(), available.right() + 1 - framed.width()));
+        const int top = std::max(available.top(),
+                                 std::min(framed.top(), available.bottom() + 1 - framed.height()));
+        fit.at = *at + QPoint(left - framed.left(), top - framed.top());
+    }
+    return fit;
+}
+
+}  // namespace ex

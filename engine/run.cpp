@@ -12,8 +12,11 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png")))
         app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    // Lets the desktop match the window to the program's menu entry.
+    // Lets the desktop match the window to the program's menu entry: on X11
+    // the window's class is the application name, which would otherwise be
+    // the name the program was started by (Краб in build/bin, krab installed).
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
+    QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
     ExerciseWindow window(sheet);
     if (sheet.placement == Placement::Manual) {
         // The client area's top-left corner at the client position.

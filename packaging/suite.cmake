@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The suite as the desktop knows it, and the flags of its package build.
 # Included from the top CMakeLists.txt before any target is made.
 
@@ -7,6 +9,7 @@
 set(EX_SUITE_NAME Tochkograf)
 set(EX_SUITE_PACKAGE tochkograf)
 set(EX_SUITE_ID ru.tochkograf)
+set(CMAKE_INSTALL_DOCDIR share/doc/${EX_SUITE_PACKAGE} CACHE PATH "Documentation")
 include(GNUInstallDirs)
 
 # The hardening that Debian builds its own packages with (dpkg-buildflags

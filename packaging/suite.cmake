@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: The Tochkograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The suite as the desktop knows it, and the flags of its package build.
+# The suite as the desktop and the packages know it.
 # Included from the top CMakeLists.txt before any target is made.
 
 # One name for the nine programs, and the reverse-DNS id under which each
@@ -9,25 +9,5 @@
 set(EX_SUITE_NAME Tochkograf)
 set(EX_SUITE_PACKAGE tochkograf)
 set(EX_SUITE_ID ru.tochkograf)
-set(CMAKE_INSTALL_DOCDIR share/doc/${EX_SUITE_PACKAGE} CACHE PATH "Documentation")
 include(GNUInstallDirs)
 
-# The hardening that Debian builds its own packages with (dpkg-buildflags
-# with hardening=+all, and -fcf-protection): fortified, stack-protected,
-# control-flow-protected position-independent code, linked with full RELRO.
-# The package build turns it on.
-option(EX_HARDEN "Build with Debian's hardening flags, as for the package" OFF)
-if(EX_HARDEN)
-  if(EX_SANITIZE)
-    message(FATAL_ERROR "EX_HARDEN and EX_SANITIZE exclude each other: the fortified "
-                        "functions hide faults from AddressSanitizer.")
-  endif()
-  add_compile_options(-g -O2 -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                      -fstack-protector-strong -fcf-protection
-                      -Wformat -Werror=format-security
-                      -Wdate-time -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported()
-  add_link_options(-Wl,-z,relro -Wl,-z,now)
-endif()

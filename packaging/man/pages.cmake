@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Manual pages, made at build time from one source each and installed under
-# share/man. A program in /usr/bin without one fails the package's checks.
+# share/man, compressed as Debian and the RPM distributions want them (gzip
+# -9n: no name or time stamp in the file). A program in /usr/bin without one
+# fails the package's checks.
 #   ex_man_page(SOURCE [LANG])   SOURCE is NAME.SECTION.scd, written for scdoc
 #                                (whose title line must come first, before
 #                                the licence's comment lines)
@@ -20,9 +22,9 @@ function(ex_man_page source)
     string(APPEND dir /${ARGV1})
     string(APPEND out /${ARGV1})
   endif()
-  set(out ${out}/man${section}/${page})
+  set(out ${out}/man${section}/${page}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND sh -c "mkdir -p \"$(dirname \"$1\")\" && \"$2\" <\"$0\" >\"$1\" || { rm -f \"$1\"; exit 1; }"
+    COMMAND sh -c "mkdir -p \"$(dirname \"$1\")\" && { \"$2\" <\"$0\" | gzip -9n >\"$1\"; } || { rm -f \"$1\"; exit 1; }"
                      ${source} ${out} ${EX_SCDOC}
     DEPENDS ${source}
     COMMENT "Writing the manual page ${ARGV1} ${page}"
@@ -38,13 +40,12 @@ function(ex_help2man_page target description)
   if(NOT name)
     set(name ${target})
   endif()
-  set(out ${CMAKE_BINARY_DIR}/man/man1/${name}.1)
+  set(out ${CMAKE_BINARY_DIR}/man/man1/${name}.1.gz)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/man1
     # --help answers without a display.
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            ${EX_HELP2MAN} --no-info --no-discard-stderr --name=${description}
-                           --output=${out} $<TARGET_FILE:${target}>
+    COMMAND sh -c "QT_QPA_PLATFORM=offscreen \"$0\" --no-info --no-discard-stderr --name=\"$1\" \"$2\" | gzip -9n >\"$3\""
+            ${EX_HELP2MAN} ${description} $<TARGET_FILE:${target}> ${out}
     DEPENDS ${target}
     COMMENT "Writing the manual page ${name}.1"
     VERBATIM)

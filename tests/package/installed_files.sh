@@ -16,8 +16,8 @@ for program; do
     [ -f "$bin/$alias" ] && [ ! -L "$bin/$alias" ] && [ -x "$bin/$alias" ] ||
         fail "$alias is not an installed program"
     [ -e "$bin/$name" ] && fail "$name is in bin beside $alias"
-    for page in man/man1/$alias.1 man/ru/man1/$alias.1; do
-        grep -q '^\.SH' "$prefix/share/$page" 2>/dev/null || fail "no manual page share/$page"
+    for page in man/man1/$alias.1.gz man/ru/man1/$alias.1.gz; do
+        zcat "$prefix/share/$page" 2>/dev/null | grep -q '^\.SH' || fail "no manual page share/$page"
     done
 
     entry=$prefix/share/applications/$app.desktop

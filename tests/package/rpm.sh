@@ -4,28 +4,31 @@
 # The RPM, packed by cpack from the Debian package's own build, holds the same
 # files as the .deb (Debian's copyright and changelog are the .deb's own, the
 # licence's text the RPM's), and rpmlint finds no error in it.
-#   rpm.sh OUT RPMLINTRC
+#   rpm.sh OUT PACKAGING   (PACKAGING holds rpmlintrc and rpmlint.toml)
 . "$(dirname "$0")/lib.sh"
 need rpmbuild rpmlint rpm cpack dpkg-deb
 deb=$(the_deb "$1") || exit $?
-out=$1 rc=$2
+out=$1 packaging=$2
 config=("$out"/src/obj-*/CPackConfig.cmake)
 [ -f "${config[0]}" ] || skip "no package build in $out/src"
 rm -rf "$out/rpm"
+# The RPM has no copyright file of Debian's, but the licence's own text.
+cmake -DEX_INSTALL_LICENCE=ON "$(dirname "${config[0]}")" >/dev/null || exit 1
 cpack -G RPM -B "$out/rpm" --config "${config[0]}" >"$out/rpm.log" 2>&1 || { cat "$out/rpm.log"; exit 1; }
 rpms=("$out"/rpm/*.rpm)
 [ "${#rpms[@]}" = 1 ] && [ -f "${rpms[0]}" ] || { fail "cpack made ${rpms[*]}"; finish; }
 rpm=${rpms[0]}
 
-lint=$(rpmlint -r "$rc" "$rpm" 2>&1)
+lint=$(rpmlint -c "$packaging/rpmlint.toml" -r "$packaging/rpmlintrc" "$rpm" 2>&1)
 echo "$lint"
 grep -qE ': E: ' <<<"$lint" && fail "rpmlint reports errors"
-grep -qE '^[0-9]+ packages and [0-9]+ specfiles checked; 0 errors' <<<"$lint" || fail "rpmlint did not finish its check"
+grep -qE '^ *[0-9]+ packages and [0-9]+ specfiles checked; 0 errors' <<<"$lint" || fail "rpmlint did not finish its check"
 
 package=$(dpkg-deb -f "$deb" Package)
 doc=/usr/share/doc/$package
-# Manual pages are compressed by each format's own tools, as .gz in both.
-deb_files "$deb" | grep -vxE "$doc/(copyright|changelog\.gz)" | sort >"$out/deb.files"
+# Debian compresses what it puts in the documentation folder.
+deb_files "$deb" | grep -vxE "$doc/(copyright|changelog\.gz)" | sed "s|^\($doc/.*\)\.gz$|\1|" |
+    sort >"$out/deb.files"
 # Directories are listed by rpm too: keep the files only.
 rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" | grep -v '^d' | cut -d' ' -f2 |
     grep -vxE "$doc/GPL-3\.0-or-later\.txt" | sort >"$out/rpm.files"

@@ -19,7 +19,8 @@ cache=${FRESH_DEBIAN_CACHE:-$HOME/.cache/fresh-debian}
 base=$cache/bookworm-minbase.tar
 if [ ! -s "$base" ]; then
     mkdir -p "$cache"
-    mmdebstrap --variant=minbase --quiet bookworm "$base.new" && mv "$base.new" "$base" ||
+    # mmdebstrap writes a tarball when the name ends in .tar.
+    mmdebstrap --variant=minbase --quiet bookworm "$cache/new.tar" && mv "$cache/new.tar" "$base" ||
         skip "could not make a Debian 12 root (no mirror?)"
 fi
 
@@ -41,7 +42,8 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/tmp/.X11-unix"
 mount -t proc proc "$root/proc" && mount --rbind /sys "$root/sys" && mount --rbind /dev "$root/dev" &&
     mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || exit 1
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
+in_root() { "${in_root[@]}" "$@"; }
 
 cp "$deb" "$root/tmp/$package.deb"
 in_root apt-get update -q >"$work/apt.log" 2>&1 &&
@@ -59,7 +61,7 @@ display=":$(head -1 "$work/display")"
 for program; do
     alias=${program%%=*} name=${program#*=}
     # chroot and env hand on their process: $! is the program's.
-    in_root DISPLAY="$display" QT_QPA_PLATFORM=xcb "/usr/bin/$alias" 2>"$work/$alias.log" &
+    "${in_root[@]}" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb "/usr/bin/$alias" 2>"$work/$alias.log" &
     app=$!
     wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
     title=$([ -n "$wid" ] && DISPLAY=$display xdotool getwindowname "$wid")

@@ -6,17 +6,12 @@
 # licence's text the RPM's), and rpmlint finds no error in it.
 #   rpm.sh OUT PACKAGING   (PACKAGING holds rpmlintrc and rpmlint.toml)
 . "$(dirname "$0")/lib.sh"
-need rpmbuild rpmlint rpm cpack dpkg-deb
+need rpmlint rpm dpkg-deb
 deb=$(the_deb "$1") || exit $?
 out=$1 packaging=$2
-config=("$out"/src/obj-*/CPackConfig.cmake)
-[ -f "${config[0]}" ] || skip "no package build in $out/src"
-rm -rf "$out/rpm"
-# The RPM has no copyright file of Debian's, but the licence's own text.
-cmake -DEX_INSTALL_LICENCE=ON "$(dirname "${config[0]}")" >/dev/null || exit 1
-cpack -G RPM -B "$out/rpm" --config "${config[0]}" >"$out/rpm.log" 2>&1 || { cat "$out/rpm.log"; exit 1; }
-rpms=("$out"/rpm/*.rpm)
-[ "${#rpms[@]}" = 1 ] && [ -f "${rpms[0]}" ] || { fail "cpack made ${rpms[*]}"; finish; }
+rpms=("$out"/*.rpm)
+[ -f "${rpms[0]}" ] || skip "no RPM in $out (rpmbuild was missing when the packages were built)"
+[ "${#rpms[@]}" = 1 ] || { fail "several RPMs: ${rpms[*]}"; finish; }
 rpm=${rpms[0]}
 
 lint=$(rpmlint -c "$packaging/rpmlint.toml" -r "$packaging/rpmlintrc" "$rpm" 2>&1)

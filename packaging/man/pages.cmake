@@ -24,7 +24,7 @@ function(ex_man_page source)
   endif()
   set(out ${out}/man${section}/${page}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND sh -c "mkdir -p \"$(dirname \"$1\")\" && { \"$2\" <\"$0\" | gzip -9n >\"$1\"; } || { rm -f \"$1\"; exit 1; }"
+    COMMAND sh -c "mkdir -p \"$(dirname \"$1\")\" && \"$2\" <\"$0\" >\"$1.page\" && gzip -9n <\"$1.page\" >\"$1\" && rm \"$1.page\" || { rm -f \"$1\"; exit 1; }"
                      ${source} ${out} ${EX_SCDOC}
     DEPENDS ${source}
     COMMENT "Writing the manual page ${ARGV1} ${page}"
@@ -44,7 +44,7 @@ function(ex_help2man_page target description)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/man1
     # --help answers without a display.
-    COMMAND sh -c "QT_QPA_PLATFORM=offscreen \"$0\" --no-info --no-discard-stderr --name=\"$1\" \"$2\" | gzip -9n >\"$3\""
+    COMMAND sh -c "QT_QPA_PLATFORM=offscreen \"$0\" --no-info --no-discard-stderr --name=\"$1\" --output=\"$3.page\" \"$2\" && gzip -9n <\"$3.page\" >\"$3\" && rm \"$3.page\""
             ${EX_HELP2MAN} ${description} $<TARGET_FILE:${target}> ${out}
     DEPENDS ${target}
     COMMENT "Writing the manual page ${name}.1"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -19,6 +21,10 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
     // Lets the desktop match the window to the program's menu entry.
     if (QGuiApplication::desktopFileName().isEmpty())
         QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
+    // On X11 the window's class is the application name, which would
+    // otherwise be the name the program was started by (Краб in build/bin,
+    // krab installed).
+    QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
     // Manual placement: the client area's top-left corner at the client position.
     std::optional<QPoint> at;
     if (sheet.placement == Placement::Manual)

@@ -23,9 +23,7 @@ install(CODE "
   file(INSTALL DESTINATION \"\${ex_menu_dir}\" TYPE FILE FILES \"${ex_menu}\")
 ")
 
-# A file under /etc is the administrator's to change: the package lists it
-# as a conffile.
-set(EX_CONFFILES /etc/xdg/menus/applications-merged/${EX_SUITE_ID}.menu)
-string(REPLACE ";" "\n" ex_conffiles "${EX_CONFFILES}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/conffiles "${ex_conffiles}\n")
-list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/conffiles)
+# A file under /etc is the administrator's to change: the Debian package
+# makes it a conffile by itself (dh_installdeb), the RPM marks it so here.
+list(APPEND CPACK_RPM_USER_FILELIST
+     "%config(noreplace) /etc/xdg/menus/applications-merged/${EX_SUITE_ID}.menu")

@@ -1,4 +1,6 @@
-# The suite as the desktop knows it, and the flags of its package build.
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The suite as the desktop and the packages know it.
 # Included from the top CMakeLists.txt before any target is made.
 
 # One name for the nine programs, and the reverse-DNS id under which each

@@ -6,3 +6,4 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${EX_SUITE_ID}.tochkograf.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tochkograf-sheet.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${EX_SUITE_PACKAGE}.xml)
+ex_man_page(${CMAKE_CURRENT_LIST_DIR}/man/tochkograf.1.scd)

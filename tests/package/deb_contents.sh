@@ -1,8 +1,11 @@
 #!/bin/bash
-# The package holds the nine programs with their aliases, their menu entries,
-# icons and metainfo, the suite's icons and its menu folder; installs under
-# /usr but for the merged menu in /etc, which is a conffile; and depends on
-# the Qt 6 runtime and the fonts the sheets are drawn in.
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The package holds the nine programs under their Latin aliases, each with its
+# manual pages, menu entry, icons and metainfo, the suite's icons and its menu
+# folder; every command in /usr/bin is ASCII and has a manual page; it
+# installs under /usr but for the merged menu in /etc, and depends on the
+# Qt 6 runtime and the fonts the sheets are drawn in.
 #   EX_ICON_SIZES="16 ..." deb_contents.sh OUT SUITE_ID SUITE_ICON... -- alias=Name...
 . "$(dirname "$0")/lib.sh"
 need dpkg-deb
@@ -15,7 +18,7 @@ shift
 [ -n "${EX_ICON_SIZES:-}" ] || fail "EX_ICON_SIZES is not set"
 
 listing=$(dpkg-deb -c "$deb") || exit 1
-# "-rwxr-xr-x root/root ... ./usr/bin/Краб" and "lrwxrwxrwx ... ./usr/bin/krab -> Краб"
+# "-rwxr-xr-x root/root ... ./usr/bin/krab"
 has() { grep -qE "^$1 root/root .* \./usr/$2\$" <<<"$listing" || fail "the package lacks $2"; }
 has_icon() {
     local size
@@ -32,12 +35,17 @@ conffiles=$(dpkg-deb -I "$deb" conffiles 2>/dev/null)
 grep -qxF "$menu" <<<"$conffiles" || fail "$menu is no conffile (conffiles: $conffiles)"
 for program; do
     alias=${program%%=*} name=${program#*=} app=$id.$alias
-    has '-rwxr-xr-x' "bin/$name"
-    has 'lrwxrwxrwx' "bin/$alias -> $name"
+    has '-rwxr-xr-x' "bin/$alias"
     has '-rw-r--r--' "share/applications/$app.desktop"
     has '-rw-r--r--' "share/metainfo/$app.metainfo.xml"
+    has '-rw-r--r--' "share/man/ru/man1/$alias.1.gz"
     has_icon "$app"
 done
+has '-rw-r--r--' "share/doc/$(dpkg-deb -f "$deb" Package)/copyright"
+while read -r cmd; do
+    LC_ALL=C grep -q '^[a-z0-9][a-z0-9.+-]*$' <<<"$cmd" || fail "/usr/bin/$cmd is not a plain ASCII name"
+    has '-rw-r--r--' "share/man/man1/$cmd.1.gz"
+done < <(deb_files "$deb" | sed -n 's|^/usr/bin/||p')
 grep -vE ' \./usr/' <<<"$listing" | grep -vE " \./(|etc/|etc/xdg/|etc/xdg/menus/|etc/xdg/menus/applications-merged/|${menu#/})\$" &&
     fail "files outside /usr"
 
@@ -47,4 +55,5 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "no dependency on $dep"
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "not in Section education"
 finish

@@ -1,7 +1,10 @@
 #!/bin/bash
-# Each program of the unpacked package, started by its name in a real X
-# server, shows its window with the plane painted, and the window carries
-# the program's own 256-pixel icon from the package.
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Each program of the unpacked package, started by its command in a real X
+# server, shows its window with the plane painted; the window carries the
+# program's own 256-pixel icon from the package, and the window class that
+# the program's menu entry names (so that the desktop pairs the two).
 #   deb_starts.sh OUT WORK SUITE_ID alias=Name...
 . "$(dirname "$0")/lib.sh"
 need dpkg-deb Xvfb xdotool xprop import convert
@@ -41,7 +44,7 @@ png_as_wm_icon() {
 
 for program; do
     alias=${program%%=*} name=${program#*=} app_id=$id.$alias
-    "$work/root/usr/bin/$name" 2>"$work/$alias.log" &
+    "$work/root/usr/bin/$alias" 2>"$work/$alias.log" &
     app=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
     if [ -z "$wid" ]; then
@@ -57,6 +60,12 @@ for program; do
             sleep 0.1
         done
         [ "${white:-0}" -gt 10000 ] || fail "$name's window shows no plane ($white white pixels)"
+
+        entry=$work/root/usr/share/applications/$app_id.desktop
+        want=$(sed -n 's/^StartupWMClass=//p' "$entry")
+        class=$(xprop -id "$wid" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+        [ -n "$want" ] && [ "$class" = "$want" ] ||
+            fail "$name's window class is '$class', its menu entry's StartupWMClass '$want'"
 
         icon=$work/root/usr/share/icons/hicolor/256x256/apps/$app_id.png
         # xprop counts the items of a 32-bit property as 8-byte longs.

@@ -1,6 +1,9 @@
 #!/bin/bash
-# What `cmake --install` put under the prefix: each program under its name
-# with its alias beside it, its menu entry, its icon at every size and its
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What `cmake --install` put under the prefix: each program under its Latin
+# alias and under no other name, its manual pages, its menu entry (Russian
+# name and comment for a Russian desktop), its icon at every size and its
 # software-centre entry, and nothing for a program that is not there; the
 # suite's icons, and the menu folder that holds every entry.
 #   EX_ICON_SIZES="16 ..." installed_files.sh PREFIX SUITE_ID SUITE_ICON... -- alias=Name...
@@ -44,21 +47,25 @@ for name in "${suite_icons[@]}"; do has_icon "$id.$name"; done
 for program; do
     alias=${program%%=*} name=${program#*=} app=$id.$alias
     bin=$prefix/bin
-    [ -f "$bin/$name" ] && [ ! -L "$bin/$name" ] && [ -x "$bin/$name" ] ||
-        fail "$name is not an installed program"
-    [ -L "$bin/$alias" ] && [ "$(readlink "$bin/$alias")" = "$name" ] ||
-        fail "$alias is not a link to $name"
+    [ -f "$bin/$alias" ] && [ ! -L "$bin/$alias" ] && [ -x "$bin/$alias" ] ||
+        fail "$alias is not an installed program"
+    [ -e "$bin/$name" ] && fail "$name is in bin beside $alias"
+    for page in man/man1/$alias.1.gz man/ru/man1/$alias.1.gz; do
+        zcat "$prefix/share/$page" 2>/dev/null | grep -q '^\.SH' || fail "no manual page share/$page"
+    done
 
     entry=$prefix/share/applications/$app.desktop
     if [ -f "$entry" ]; then
-        for line in "Type=Application" "Name=$name" "Exec=$name" "Icon=$app"; do
+        for line in "Type=Application" "Name[ru]=$name" "Exec=$alias" "Icon=$app" \
+                    "GenericName[ru]=Упражнение по линейным функциям"; do
             grep -qxF "$line" "$entry" || fail "$entry lacks $line"
         done
         categories=$(sed -n 's/^Categories=//p' "$entry")
         for c in Education Math $folder_category; do
             [[ ";$categories" == *";$c;"* ]] || fail "$entry is not in $c"
         done
-        LC_ALL=C grep -q $'^Comment=.*[\xd0\xd1]' "$entry" || fail "$entry has no Russian comment"
+        LC_ALL=C grep -q $'^Comment\\[ru\\]=.*[\xd0\xd1]' "$entry" || fail "$entry has no Russian comment"
+        LC_ALL=C grep -q $'^Name=[ -~]*$' "$entry" || fail "$entry has no English name"
     else
         fail "no menu entry $entry"
     fi
@@ -70,7 +77,7 @@ for program; do
         grep -qF "<id>$app</id>" "$meta" || fail "$meta has another id"
         grep -qF "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" ||
             fail "$meta does not launch $app.desktop"
-        grep -qF "<name>$name</name>" "$meta" || fail "$meta is not named $name"
+        grep -qF "<name xml:lang=\"ru\">$name</name>" "$meta" || fail "$meta is not named $name in Russian"
     else
         fail "no software-centre entry $meta"
     fi

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the package tests. Sourced; the programs come as alias=Name.
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -20,10 +22,15 @@ png_size() {
     echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))x$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
 }
 
-# The one .deb that the package test built.
+# The one .deb of the suite that the package test built (its debug symbols
+# come in a -dbgsym package beside it).
 the_deb() {
-    local debs=("$1"/*.deb)
+    local debs=() d
+    for d in "$1"/*.deb; do [[ $d == *-dbgsym_* ]] || debs+=("$d"); done
     [ -f "${debs[0]}" ] || skip "no package in $1 (the package was not built)"
     [ "${#debs[@]}" = 1 ] || { echo "FAIL: several packages in $1" >&2; exit 1; }
     echo "${debs[0]}"
 }
+
+# The files of a package (no directories), one path a line from /usr on.
+deb_files() { dpkg-deb -c "$1" | grep -v '^d' | sed -E 's|^.* \./(usr/[^ ]*)( -> .*)?$|/\1|'; }

@@ -1,7 +1,9 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every installed menu entry passes desktop-file-validate, every metainfo
-# file appstreamcli validate, without an error or a warning; the suite's menu
-# folder is a valid directory entry and a well-formed menu file.
+# file appstreamcli validate --pedantic, with nothing reported at all; the
+# suite's menu folder is a valid directory entry and a well-formed menu file.
 #   validate.sh desktop|appstream|menu PREFIX
 . "$(dirname "$0")/lib.sh"
 kind=$1 prefix=$2
@@ -14,11 +16,11 @@ desktop)
 appstream)
     need appstreamcli
     files=("$prefix"/share/metainfo/*.metainfo.xml)
-    # Infos pass; appstreamcli 0.16 takes every Cyrillic capital for lower case.
+    # Not even a pedantic note may be reported: only the verdict line passes.
     check() {
         local out
-        out=$(appstreamcli validate --no-net "$1") || { echo "$out"; return 1; }
-        ! grep -E '^ *[EW]:' <<<"$out"
+        out=$(appstreamcli validate --pedantic --no-net "$1") || { echo "$out"; return 1; }
+        grep -vE 'Validation was successful\.$' <<<"$out" || true
     } ;;
 menu)
     need desktop-file-validate xmllint
@@ -37,7 +39,7 @@ esac
 for f in "${files[@]}"; do
     [ -f "$f" ] || continue
     out=$(check "$f" 2>&1)
-    if [ $? != 0 ] || [ "$kind" != appstream -a -n "$out" ]; then
+    if [ $? != 0 ] || [ -n "$out" ]; then
         fail "$f: $out"
     fi
 done

@@ -1,0 +1,85 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The package on a pristine Debian 12 (minbase) root: apt installs it with
+# what it depends on, every program starts from its command and shows its
+# window on this machine's X server, and apt-get purge leaves none of the
+# files that dpkg -L listed. Needs root (chroot, mounts) and Debian's mirror.
+# The base root is made once by mmdebstrap and kept in FRESH_DEBIAN_CACHE
+# (~/.cache/fresh-debian), as ../shared/tools/fresh-debian keeps it.
+#   pristine.sh OUT WORK alias=Name...
+. "$(dirname "$0")/lib.sh"
+[ "$(id -u)" = 0 ] || skip "needs root"
+need mmdebstrap Xvfb xdotool
+deb=$(the_deb "$1") || exit $?
+work=$2
+shift 2
+package=$(dpkg-deb -f "$deb" Package)
+cache=${FRESH_DEBIAN_CACHE:-$HOME/.cache/fresh-debian}
+base=$cache/bookworm-minbase.tar
+if [ ! -s "$base" ]; then
+    mkdir -p "$cache"
+    # mmdebstrap writes a tarball when the name ends in .tar.
+    mmdebstrap --variant=minbase --quiet bookworm "$cache/new.tar" && mv "$cache/new.tar" "$base" ||
+        skip "could not make a Debian 12 root (no mirror?)"
+fi
+
+root=$work/root
+xvfb= app=
+mounts=(proc sys dev tmp/.X11-unix)
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    local m
+    for m in "${mounts[@]}"; do mountpoint -q "$root/$m" && umount -l "$root/$m"; done
+    rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+cleanup
+mkdir -p "$root" && tar -C "$root" -xf "$base" || exit 1
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mkdir -p "$root/tmp/.X11-unix"
+mount -t proc proc "$root/proc" && mount --rbind /sys "$root/sys" && mount --rbind /dev "$root/dev" &&
+    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || exit 1
+in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
+in_root() { "${in_root[@]}" "$@"; }
+
+cp "$deb" "$root/tmp/$package.deb"
+in_root apt-get update -q >"$work/apt.log" 2>&1 &&
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "/tmp/$package.deb" >>"$work/apt.log" 2>&1 ||
+    { tail -n 20 "$work/apt.log"; fail "apt could not install the package"; finish; }
+in_root dpkg -L "$package" >"$work/files" || exit 1
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+displayed() { [ "$(wc -l < "$work/display")" -ge 1 ]; }
+for _ in $(seq 100); do displayed && break; sleep 0.1; done
+displayed || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
+display=":$(head -1 "$work/display")"
+for program; do
+    alias=${program%%=*} name=${program#*=}
+    # chroot and env hand on their process: $! is the program's.
+    "${in_root[@]}" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb "/usr/bin/$alias" 2>"$work/$alias.log" &
+    app=$!
+    wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
+    title=$([ -n "$wid" ] && DISPLAY=$display xdotool getwindowname "$wid")
+    [ "$title" = "$name" ] || { cat "$work/$alias.log"; fail "$alias showed no window titled $name ($title)"; }
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+done
+
+in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >>"$work/apt.log" 2>&1 ||
+    fail "apt-get purge failed"
+in_root dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qvx not-installed &&
+    fail "dpkg still knows $package after the purge"
+left=0
+while read -r path; do
+    # Directories such as /usr/bin are shared; what the package brought is not.
+    [ -e "$root$path" ] && [ ! -d "$root$path" ] && { echo "left behind: $path"; left=1; }
+done <"$work/files"
+[ $left = 0 ] || fail "files left behind after apt-get purge"
+[ "$(grep -c "^/usr/bin/" "$work/files")" -ge $# ] || fail "dpkg -L listed fewer commands than programs"
+finish

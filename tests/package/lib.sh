@@ -33,4 +33,4 @@ the_deb() {
 }
 
 # The files of a package (no directories), one path a line from /usr on.
-deb_files() { dpkg-deb -c "$1" | grep -v '^d' | sed -E 's|^.* \./(usr/[^ ]*)( -> .*)?$|/\1|'; }
+deb_files() { dpkg-deb -c "$1" | grep -v '^d' | sed -E 's|^.* \./([^ ]*)( -> .*)?$|/\1|'; }

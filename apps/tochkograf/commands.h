@@ -8,6 +8,9 @@ namespace tochkograf {
 struct Options {
     bool guiErrors = false;   // errors also in a message box (menu, file manager)
     QString output;           // print: the PDF to write
+    bool mono = false;        // print: the key in black with line styles
+    bool points = false;      // print: the points worksheet
+    bool open = false;        // print: show the worksheet in the desktop's PDF viewer
 };
 
 int openSheet(const QString& file, const Options& options, int argc, char** argv);

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "answer.h"
 #include "check/check.h"
+#include "engine/plane.h"
 #include "notation/caption.h"
 #include "notation/equation.h"
 #include "points.h"
@@ -53,14 +55,12 @@ QString drawnBy(const ex::Drawing& d) {
     return parts.join(QStringLiteral(", "));
 }
 
-// The point a pupil presses for a target: its dot, or where its last
-// segment ends.
-ex::PlanePoint pressedPoint(const ex::Target& t) {
-    ex::PlanePoint p{};
-    for (const ex::Item& item : t.drawing.items) p = item.kind == ex::Item::Dot ? item.a : item.b;
-    for (const ex::Item& item : t.drawing.items)
-        if (item.kind == ex::Item::Dot) return item.a;
-    return p;
+// The grid point a pupil presses for a target: the one nearest the centre
+// of its hit square, which need not be where its drawing ends.
+ex::PlanePoint pressedPoint(const ex::Sheet& sheet, const ex::Target& t) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+    const double half = ex::kTargetSize.width / 2.0;
+    return {std::round((t.square.x + half - g.originX) / g.unit), std::round((g.originY - t.square.y - half) / g.unit)};
 }
 
 // What a pupil meets at a target no press reaches: the press at its point
@@ -74,7 +74,7 @@ QString pressless(const ex::Sheet& sheet, const ex::Session& session, const ex::
             if (&o != &t && session.controls()[over].name == o.name)
                 what = QStringLiteral("рисует %1").arg(drawnBy(o.drawing));
     return QStringLiteral("в программе %1 не нарисовать: нажатие на точку %2 %3")
-        .arg(drawnBy(t.drawing), bookPoint(pressedPoint(t)), what);
+        .arg(drawnBy(t.drawing), bookPoint(pressedPoint(sheet, t)), what);
 }
 
 // The check's own texts, in Russian whatever the locale, for the rare
@@ -141,8 +141,9 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
                 told.insert(k.target);
                 if (!k.reachable)
                     unpressed << pressless(sheet, session, *k.target);
-                else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(),
-                                     [&](const ex::Item& it) { return it.kind == ex::Item::Segment && !e->holds(it.a, it.b); }))
+                else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(), [&](const ex::Item& it) {
+                             return it.kind == ex::Item::Segment && notation::equationOf(it.a, it.b) != e;
+                         }))
                     drawn << drawnBy(k.target->drawing);
             }
             QString text = head + QStringLiteral("по уравнению выходит %1").arg(plotted(*e));
@@ -150,7 +151,8 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
                 text += QStringLiteral(", а программа и ответ рисуют %1").arg(drawn.join(QStringLiteral(", ")));
             if (!unpressed.isEmpty()) text += QStringLiteral("; ") + unpressed.join(QStringLiteral("; "));
             if (drawn.isEmpty() && unpressed.isEmpty())
-                text += QStringLiteral(", но программа его не рисует, и в ответе его нет");
+                text += e->kind == Equation::Point ? QStringLiteral(", но программа её не рисует, и в ответе её нет")
+                                                   : QStringLiteral(", но программа его не рисует, и в ответе его нет");
             notes.push_back({step, text + QLatin1Char('.')});
         }
     }

@@ -23,8 +23,9 @@ QString tr(const char* text) { return QCoreApplication::translate("tochkograf", 
 // check and print need no display; the first word that is not an option
 // says which command runs.
 bool headless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--open")) return false;   // the viewer needs the desktop
+    for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
             if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output")) ++i;
             continue;

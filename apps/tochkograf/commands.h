@@ -9,6 +9,9 @@ struct Options {
     bool guiErrors = false;   // errors also in a message box (menu, file manager)
     QString output;           // print: the PDF to write
     bool display = true;      // there is a screen to open a window on
+    bool mono = false;        // print: the key in black with line styles
+    bool points = false;      // print: the points worksheet
+    bool open = false;        // print: show the worksheet in the desktop's PDF viewer
 };
 
 int openSheet(const QString& file, const Options& options, int argc, char** argv);

@@ -3,6 +3,7 @@
 //   tochkograf FILE                        the exercise of a sheet file
 //   tochkograf check FILE|NAME...          the findings of each sheet
 //   tochkograf print FILE|NAME -o OUT.pdf  the two-page worksheet
+//   tochkograf print --open FILE|NAME      the worksheet in the PDF viewer
 //   tochkograf guide                       the teachers' guide
 //
 // Exit codes: 0, 1 when check prints a finding, 2 for bad input.
@@ -22,6 +23,8 @@ QString tr(const char* text) { return QCoreApplication::translate("tochkograf", 
 // check and print need no display; the first word that is not an option
 // says which command runs.
 bool headless(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--open")) return false;   // the viewer needs the desktop
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
             if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output")) ++i;
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
            "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
            "                                         exit code 1 when there are any\n"
            "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
+           "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
            "  tochkograf guide                       opens the teachers' guide\n\n"
            "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
            "Exit code 2: a file or an argument is bad."));
@@ -64,7 +68,12 @@ int main(int argc, char** argv) {
                                     tr("print: the PDF file to write."), tr("OUT.pdf"));
     const QCommandLineOption guiErrors(QStringLiteral("gui-errors"),
                                        tr("Also show errors in a message box (for the menu and the file manager)."));
-    parser.addOption(output);
+    const QCommandLineOption mono(QStringLiteral("mono"),
+                                  tr("print: the answer key in black, with line styles for the colours."));
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    tr("print: the points worksheet, the points in order in place of the equations."));
+    const QCommandLineOption open(QStringLiteral("open"), tr("print: show the worksheet in the desktop's PDF viewer."));
+    parser.addOptions({output, mono, points, open});
     parser.addOption(guiErrors);
     parser.addPositionalArgument(tr("command"), tr("FILE, or check, print or guide."));
 
@@ -78,6 +87,9 @@ int main(int argc, char** argv) {
     options.guiErrors = parser.isSet(guiErrors) && display;
     options.display = display;
     options.output = parser.value(output);
+    options.mono = parser.isSet(mono);
+    options.points = parser.isSet(points);
+    options.open = parser.isSet(open);
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {

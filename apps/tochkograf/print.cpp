@@ -1,16 +1,49 @@
 // tochkograf print FILE|NAME -o OUT.pdf: the two-page worksheet.
+// tochkograf print --open FILE|NAME: the worksheet in the desktop's PDF
+// viewer; a built-in picture's from the package, any other written first
+// into the user's cache.
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include "commands.h"
 #include "inputs.h"
 #include "pdf.h"
+#include "sheets/sheets.h"
 
 namespace tochkograf {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("tochkograf", text); }
+
+// PREFIX/bin/tochkograf and PREFIX/share/<package>/worksheets/<alias>.pdf.
+QString installedWorksheet(const QString& alias) {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("../share/" EX_SUITE_PACKAGE "/worksheets/") + alias +
+                                         QStringLiteral(".pdf")));
+}
+
+// Where a worksheet to show is written: the cache, named for the sheet and
+// the kind of worksheet, so that a viewer still open on one is not
+// overwritten by another.
+QString cachedWorksheet(const QString& name, const Options& options) {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/worksheets");
+    QDir().mkpath(dir);
+    QString base = QFileInfo(name).fileName();
+    base.chop(base.endsWith(QLatin1String(".tochkograf.toml")) ? 16 : base.size() - QFileInfo(name).completeBaseName().size());
+    if (options.points) base += QStringLiteral("-points");
+    if (options.mono) base += QStringLiteral("-mono");
+    return QDir(dir).filePath(base + QStringLiteral(".pdf"));
+}
+
+}  // namespace
 
 int printSheet(const QString& input, const Options& options) {
-    if (options.output.isEmpty()) {
-        report(QCoreApplication::translate("tochkograf", "print: say where to write the worksheet with -o FILE.pdf"),
-               options.guiErrors);
+    if (options.output.isEmpty() && !options.open) {
+        report(tr("print: say where to write the worksheet with -o FILE.pdf"), options.guiErrors);
         return 2;
     }
     QString error;
@@ -19,9 +52,21 @@ int printSheet(const QString& input, const Options& options) {
         report(error, options.guiErrors);
         return 2;
     }
-    if (!worksheets::writeWorksheet(in.file().sheet, options.output, &error)) {
+    QString path = options.output;
+    bool installed = false;   // shipped with the package: shown as it is
+    if (path.isEmpty()) {
+        const QString alias = QString::fromLatin1(in.file().sheet.alias ? in.file().sheet.alias : "");
+        installed = sheets::find(input.toStdString()) == &in.file() && !options.mono && !options.points &&
+                    QFileInfo(installedWorksheet(alias)).isFile();
+        path = installed ? installedWorksheet(alias) : cachedWorksheet(in.name(), options);
+    }
+    if (!installed && !worksheets::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error)) {
         report(error, options.guiErrors);
         return 2;
+    }
+    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        report(tr("No program to show %1").arg(path), options.guiErrors);
+        return 1;
     }
     return 0;
 }

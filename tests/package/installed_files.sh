@@ -4,7 +4,7 @@
 # What `cmake --install` put under the prefix: each program under its Latin
 # alias and under no other name, its manual pages, its menu entry (Russian
 # name and comment for a Russian desktop), its icon at every size and its
-# software-centre entry, and nothing for a program that is not there; the
+# software-centre entry, its worksheet, and nothing for a program that is not there; the
 # suite's icons, and the menu folder that holds every entry.
 #   EX_ICON_SIZES="16 ..." installed_files.sh PREFIX SUITE_ID SUITE_ICON... -- alias=Name...
 . "$(dirname "$0")/lib.sh"
@@ -71,6 +71,12 @@ for program; do
     fi
 
     has_icon "$app"
+
+    # The printed worksheet, and the menu entry's action that shows it.
+    sheet=$prefix/share/tochkograf/worksheets/$alias.pdf
+    [ "$(head -c 5 "$sheet" 2>/dev/null)" = "%PDF-" ] || fail "no worksheet $sheet"
+    grep -qxF "Exec=tochkograf print --open --gui-errors $alias" "$entry" 2>/dev/null ||
+        fail "$entry offers no worksheet"
 
     meta=$prefix/share/metainfo/$app.metainfo.xml
     if [ -f "$meta" ]; then

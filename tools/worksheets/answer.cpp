@@ -134,7 +134,7 @@ std::optional<ex::TwipPoint> reachPoint(const ex::Session& session, int control)
     return std::nullopt;
 }
 
-std::vector<Stroke> answerKey(const ex::Sheet& sheet) {
+std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
     const ex::Session session = allRevealed(sheet);
     const std::vector<Revealed> eqs = equations(sheet);
 
@@ -152,17 +152,24 @@ std::vector<Stroke> answerKey(const ex::Sheet& sheet) {
 
     Key previous{0, 0, 0};
     for (const ex::Target& t : sheet.targets) {
-        const Key key = place(t, eqs).value_or(previous);
+        const auto at = place(t, eqs);
+        const Key key = at.value_or(previous);
         previous = key;
-        const auto at = reachPoint(session, session.find(t.name));
-        if (!at) continue;
-        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), *at}});
+        const auto press = reachPoint(session, session.find(t.name));
+        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(ex::TwipPoint{}),
+                                at ? std::get<1>(key) : -1, press.has_value()}});
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.key < b.key; });
 
     std::vector<Stroke> key;
     for (const Placed& p : placed) key.push_back(p.stroke);
+    return key;
+}
+
+std::vector<Stroke> answerKey(const ex::Sheet& sheet) {
+    std::vector<Stroke> key = placedStrokes(sheet);
+    std::erase_if(key, [](const Stroke& s) { return !s.reachable; });
     return key;
 }
 

@@ -25,11 +25,18 @@ struct Stroke {
     const ex::Target* target;         // nullptr for a step's drawing
     int step;                         // the step it belongs to, 1 for "Начать"; 0 for none
     ex::TwipPoint press;              // where a press runs the target
+    int label = -1;                   // the place among the step's labels of the
+                                      // equation it stands at; -1 for none
+    bool reachable = true;            // false: no press runs the target
 };
 
 // The drawings in the order in which the picture is built: each target at
 // the step whose equation names what it draws, a step's own drawing at the
 // start of its step; targets that no press can reach are left out.
 std::vector<Stroke> answerKey(const ex::Sheet& sheet);
+
+// The same order with the targets that no press can reach kept in, at the
+// place their drawing would take: what the teacher's notes speak of.
+std::vector<Stroke> placedStrokes(const ex::Sheet& sheet);
 
 }  // namespace worksheets

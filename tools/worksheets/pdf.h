@@ -1,5 +1,7 @@
 // The two A4 pages of a worksheet, drawn in vector with Qt's PDF writer:
-// the pupil's sheet and the answer key.
+// the pupil's sheet (name, class and date, the task, the plane on a light
+// grid, the equations or the points) and the answer key (the picture, its
+// points and the teacher's notes). In Russian whatever the locale.
 #pragma once
 
 #include <QRectF>
@@ -21,8 +23,15 @@ PagePlane pagePlane(const ex::Sheet& sheet);
 QRectF a4Page();
 QRectF printableArea();
 
+struct Options {
+    bool mono = false;     // the key in black, a line style for each colour
+    bool points = false;   // the pupil gets the points in order, not the equations
+};
+
 // Writes the two pages to `path`; false with a reason if the file cannot be
 // written.
 bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error = nullptr);
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options,
+                    QString* error = nullptr);
 
 }  // namespace worksheets

@@ -37,13 +37,21 @@ ex::Rgb rgbAt(const QImage& image, QPointF points) {
 
 QString shown(ex::Rgb c) { return QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
 
-// A thin line may come out a pixel to either side of where it lies.
-bool blackAcross(const QImage& image, QPointF points, bool vertical) {
+// A thin line may come out a pixel to either side of where it lies: the
+// darkest grey across it.
+int darkestAcross(const QImage& image, QPointF points, bool vertical) {
     const QPoint p(int(points.x() * kDpi / 72.0), int(points.y() * kDpi / 72.0));
-    for (int d = -1; d <= 1; ++d)
-        if (image.pixel(vertical ? p + QPoint(d, 0) : p + QPoint(0, d)) == qRgb(0, 0, 0)) return true;
-    return false;
+    int darkest = 255;
+    for (int d = -1; d <= 1; ++d) {
+        const QRgb v = image.pixel(vertical ? p + QPoint(d, 0) : p + QPoint(0, d));
+        if (qRed(v) == qGreen(v) && qGreen(v) == qBlue(v)) darkest = std::min(darkest, qRed(v));
+    }
+    return darkest;
 }
+
+// Light enough for a pencil line (graphite prints at about 100) to stand
+// out, dark enough to count squares by.
+bool lightGrid(int grey) { return grey >= 150 && grey <= 215; }
 
 // Whether the point lies in a label whose caption may be drawn there, with
 // a margin for the face's overhang: the text lies above the drawing.
@@ -170,8 +178,9 @@ private slots:
         QCOMPARE(page(*sheet, 1).size(), page(*sheet, 2).size());
     }
 
-    // Page 1: every grid line black where the plane's layout puts it, the
-    // cells white, and nothing but black and white anywhere on the plane.
+    // Page 1: every grid line light grey where the plane's layout puts it,
+    // the axes black over it, the cells white, and nothing but greys
+    // anywhere on the plane.
     void pupilPageShowsTheBarePlane_data() { sheets_data(); }
     void pupilPageShowsTheBarePlane() {
         QFETCH(const ex::Sheet*, sheet);
@@ -188,8 +197,14 @@ private slots:
         for (int y = g.top; y + g.unit <= g.bottom; y += g.unit)
             for (int x = g.left; x + g.unit <= g.right; x += g.unit) {
                 const double mx = x + g.unit / 2.0, my = y + g.unit / 2.0;
-                QVERIFY2(blackAcross(img, at(x, my), true), qPrintable(QStringLiteral("x=%1").arg(x)));
-                QVERIFY2(blackAcross(img, at(mx, y), false), qPrintable(QStringLiteral("y=%1").arg(y)));
+                const int across = darkestAcross(img, at(x, my), true), down = darkestAcross(img, at(mx, y), false);
+                // The axis numbers' captions lie over some grid lines.
+                if (x == g.originX) QCOMPARE(across, 0);
+                else if (!underLabel(x, my))
+                    QVERIFY2(lightGrid(across), qPrintable(QStringLiteral("x=%1: %2").arg(x).arg(across)));
+                if (y == g.originY) QCOMPARE(down, 0);
+                else if (!underLabel(mx, y))
+                    QVERIFY2(lightGrid(down), qPrintable(QStringLiteral("y=%1: %2").arg(y).arg(down)));
                 lines += 2;
                 if (underLabel(mx, my)) continue;
                 QCOMPARE(rgbAt(img, at(mx, my)), ex::kWhite);
@@ -201,7 +216,7 @@ private slots:
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QRgb v = img.pixel(x, y);
-                if (v != qRgb(0, 0, 0) && v != qRgb(255, 255, 255))
+                if (qRed(v) != qGreen(v) || qGreen(v) != qBlue(v))
                     QFAIL(qPrintable(QStringLiteral("colour %1 at pixel %2,%3").arg(v, 6, 16).arg(x).arg(y)));
             }
     }

@@ -10,6 +10,8 @@ struct Options {
     QString output;           // print: the PDF to write
 };
 
+// The window of the nine pictures and the user's own; the exercise picked.
+int openChooser(int argc, char** argv);
 int openSheet(const QString& file, const Options& options, int argc, char** argv);
 int checkSheets(const QStringList& inputs);
 int printSheet(const QString& input, const Options& options);

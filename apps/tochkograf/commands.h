@@ -14,6 +14,8 @@ struct Options {
     bool open = false;        // print: show the worksheet in the desktop's PDF viewer
 };
 
+// The window of the nine pictures and the user's own; the exercise picked.
+int openChooser(int argc, char** argv);
 int openSheet(const QString& file, const Options& options, int argc, char** argv);
 int checkSheets(const QStringList& inputs);
 int printSheet(const QString& input, const Options& options);

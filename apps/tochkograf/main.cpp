@@ -1,5 +1,6 @@
 // tochkograf: opens, checks and prints sheet files.
 //
+//   tochkograf                             the chooser: pick a picture
 //   tochkograf FILE                        the exercise of a sheet file
 //   tochkograf check FILE|NAME...          the findings of each sheet
 //   tochkograf print FILE|NAME -o OUT.pdf  the two-page worksheet
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
+           "  tochkograf                             opens the chooser of pictures\n"
            "  tochkograf FILE                        opens the exercise of a sheet file\n"
            "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
            "                                         exit code 1 when there are any\n"
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
                            options.guiErrors);
         return 2;
     };
-    if (args.isEmpty()) return usage(tr("name a sheet file, or a command"));
+    if (args.isEmpty()) return tochkograf::openChooser(argc, argv);
     const QString command = args.front();
     if (command == QLatin1String("check")) {
         if (args.size() < 2) return usage(tr("check: name at least one sheet file or picture"));

@@ -1,0 +1,64 @@
+// The window `tochkograf` opens with no file: the nine pictures, the sheet
+// files of the user's own folder, another file, a new picture. Picking one
+// closes the chooser with that sheet; the caller runs its exercise.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "sheetfile/sheetfile.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace tochkograf {
+
+class Chooser : public QDialog {
+    Q_OBJECT
+
+public:
+    // Lists the built-in pictures, then the sheet files of `folder`.
+    explicit Chooser(const QString& folder, QWidget* parent = nullptr);
+    ~Chooser() override;
+
+    QListWidget* list() const { return list_; }
+    QPushButton* newPictureButton() const { return newPicture_; }
+
+    // The sheet picked, once the chooser has closed on it; else nullptr.
+    const sheetfile::SheetFile* chosen() const { return chosen_; }
+
+    // Reads the list again: a picture saved meanwhile joins it.
+    void reload();
+
+    // Shows why a file would not open; the default is a message box over the
+    // chooser. Tests may put a recorder here.
+    using ErrorHandler = std::function<void(QWidget* parent, const QString& message)>;
+    void setErrorHandler(ErrorHandler handler) { error_ = std::move(handler); }
+
+    // The picture maker's program, beside this one.
+    static QString makerProgram();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void open(QListWidgetItem* item);
+    void openFile(const QString& path);
+    void browse();
+    void startMaker();
+    void about();
+
+    QString folder_;
+    QListWidget* list_;
+    QPushButton* newPicture_;
+    ErrorHandler error_;
+    std::unique_ptr<sheetfile::SheetFile> owned_;
+    const sheetfile::SheetFile* chosen_ = nullptr;
+};
+
+// The About box's text: what the program is, and its licence.
+QString aboutText();
+
+}  // namespace tochkograf

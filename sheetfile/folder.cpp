@@ -1,0 +1,14 @@
+#include "folder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tochkograf {
+
+QString userSheetFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return QDir(documents).filePath(QStringLiteral("Tochkograf"));
+}
+
+}  // namespace tochkograf

@@ -1,0 +1,221 @@
+// The chooser of `tochkograf`: what it lists, what Enter and Esc do, and a
+// broken file in the user's folder.
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "apps/tochkograf/chooser.h"
+#include "sheetfile/folder.h"
+#include "sheets/sheets.h"
+
+using tochkograf::Chooser;
+
+namespace {
+
+QStringList names(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QStringList builtinNames() {
+    QStringList out;
+    for (const ex::Sheet* s : sheets::all()) out << QString::fromUtf8(s->program);
+    return out;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray builtinText(const char* alias) {
+    QFile f(QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+}  // namespace
+
+class ChooserTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    QString folder_;
+
+    // The window shown and active, with the list to type into.
+    void show(Chooser& c) {
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        QCOMPARE(int(sheets::all().size()), 9);   // and the sheets' resource registered
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
+        // Files sort by the locale's rules; the cases assume English ones.
+        QLocale::setDefault(QLocale(QLocale::English));
+        // No theme of this machine: the chooser's own pictures must do.
+        QIcon::setThemeSearchPaths({});
+        folder_ = tochkograf::userSheetFolder();
+        QVERIFY(folder_.startsWith(home_.path()));
+    }
+
+    void init() { QDir(folder_).removeRecursively(); }
+
+    void lists_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no folder yet") << QStringList() << QStringList();
+        // Only sheet files, sorted by name whatever the case; a folder of
+        // that name is no file to open.
+        QTest::newRow("sheets and others")
+            << QStringList{"zebra.tochkograf.toml", "Ёжик.tochkograf.toml", "alpha.tochkograf.toml",
+                           "notes.txt", "plain.toml", "dir.tochkograf.toml/"}
+            << QStringList{"alpha", "zebra", "Ёжик"};
+    }
+    void lists() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, shown);
+        for (const QString& f : files) {
+            QVERIFY(QDir().mkpath(folder_));
+            if (f.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(folder_).mkdir(f.chopped(1)));
+            else
+                write(QDir(folder_).filePath(f), builtinText("krab"));
+        }
+        Chooser c(folder_);
+        QCOMPARE(names(c.list()), builtinNames() + shown);
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(!c.list()->item(i)->icon().isNull(), qPrintable(c.list()->item(i)->text()));
+        QCOMPARE(c.list()->currentRow(), 0);
+        // No picture maker stands beside this test program.
+        QVERIFY(!c.newPictureButton()->isEnabled());
+    }
+
+    // Keys from the first picture, then Enter: the sheet that would open.
+    void enterOpens_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("first") << QList<int>{} << QStringLiteral("krab.tochkograf.toml");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << QStringLiteral("dinozavr.tochkograf.toml");
+        QTest::newRow("right, left") << QList<int>{Qt::Key_Right, Qt::Key_Left}
+                                     << QStringLiteral("krab.tochkograf.toml");
+        QTest::newRow("last picture") << QList<int>{Qt::Key_End} << QStringLiteral("porosenok.tochkograf.toml");
+        QTest::newRow("own file") << QList<int>{Qt::Key_End} << QStringLiteral("mine");
+    }
+    void enterOpens() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, opened);
+        QString mine;
+        if (opened == QLatin1String("mine")) {
+            QVERIFY(QDir().mkpath(folder_));
+            mine = QDir(folder_).filePath(QStringLiteral("mine.tochkograf.toml"));
+            write(mine, builtinText("sobaka"));
+            opened = QStringLiteral("mine.tochkograf.toml");
+        }
+        Chooser c(folder_);
+        QStringList errors;
+        c.setErrorHandler([&](QWidget*, const QString& m) { errors << m; });
+        show(c);
+        for (int key : keys) QTest::keyClick(c.list(), Qt::Key(key));
+        QTest::keyClick(c.list(), Qt::Key_Return);
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(c.result(), int(QDialog::Accepted));
+        QVERIFY(!c.isVisible());
+        QVERIFY(c.chosen());
+        QCOMPARE(QString::fromStdString(c.chosen()->name), opened);
+        if (!mine.isEmpty()) QCOMPARE(QLatin1String(c.chosen()->sheet.alias), QLatin1String("sobaka"));
+    }
+
+    void escCloses() {
+        Chooser c(folder_);
+        show(c);
+        QTest::keyClick(c.list(), Qt::Key_Right);
+        QTest::keyClick(c.list(), Qt::Key_Escape);
+        QVERIFY(!c.isVisible());
+        QCOMPARE(c.result(), int(QDialog::Rejected));
+        QVERIFY(!c.chosen());
+    }
+
+    // A broken file shows in the list like any other; opening it names the
+    // file and its fault, and the chooser stays for another pick.
+    void brokenFile() {
+        QVERIFY(QDir().mkpath(folder_));
+        const QString broken = QDir(folder_).filePath(QStringLiteral("broken.tochkograf.toml"));
+        write(broken, "format = 1\n[window\ncaption = \"Half");
+        Chooser c(folder_);
+        QStringList errors;
+        c.setErrorHandler([&](QWidget*, const QString& m) { errors << m; });
+        show(c);
+        QCOMPARE(c.list()->item(9)->text(), QStringLiteral("broken"));
+        QTest::keyClick(c.list(), Qt::Key_End);
+        QTest::keyClick(c.list(), Qt::Key_Return);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(broken + QLatin1Char(':')), qPrintable(errors[0]));
+        QVERIFY(c.isVisible());
+        QVERIFY(!c.chosen());
+
+        // Removed meanwhile: an error too, not a crash.
+        QVERIFY(QFile::remove(broken));
+        QTest::keyClick(c.list(), Qt::Key_Return);
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(c.isVisible());
+
+        QTest::keyClick(c.list(), Qt::Key_Home);
+        QTest::keyClick(c.list(), Qt::Key_Return);
+        QCOMPARE(c.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(c.chosen()->name), QStringLiteral("krab.tochkograf.toml"));
+    }
+
+    // A picture saved while the chooser waits joins the list when the
+    // chooser is active again, and the pick stays where it was.
+    void savedMeanwhile() {
+        Chooser c(folder_);
+        show(c);
+        QTest::keyClick(c.list(), Qt::Key_Right);
+        QVERIFY(QDir().mkpath(folder_));
+        write(QDir(folder_).filePath(QStringLiteral("new.tochkograf.toml")), builtinText("delfin"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        show(c);
+        QCOMPARE(names(c.list()), builtinNames() << QStringLiteral("new"));
+        QCOMPARE(c.list()->currentRow(), 1);
+    }
+
+    // The licence stands in the About text in every language.
+    void aboutNamesLicence_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Russian") << QStringLiteral("ru");
+    }
+    void aboutNamesLicence() {
+        QFETCH(QString, language);
+        QTranslator t;
+        if (!language.isEmpty()) {
+            QVERIFY(t.load(QLocale(language), QStringLiteral("chooser"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n")));
+            QVERIFY(QCoreApplication::installTranslator(&t));
+        }
+        const QString text = tochkograf::aboutText();
+        QCoreApplication::removeTranslator(&t);
+        QVERIFY2(text.contains(QLatin1String("GPL-3.0-or-later")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Copyright © The Tochkograf developers")), qPrintable(text));
+        if (!language.isEmpty()) QVERIFY2(text.contains(QStringLiteral("Точкограф")), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(ChooserTest)
+#include "chooser_test.moc"

@@ -1,0 +1,35 @@
+// The check of a sheet: what in its records keeps a pupil from drawing the
+// picture its equations describe, or the window from showing as laid out.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/exercise.h"
+
+namespace check {
+
+struct Finding {
+    bool note = false;      // informs only; a sheet with notes alone passes
+    std::string control;    // the control it is about, "window" for the window
+    QString text;           // what, where: control names, plane units
+};
+
+// The findings of one sheet, in the order of the sheet's rows (window,
+// buttons, labels, steps with their labels, targets, order of controls).
+// Texts go through the "check" translation context; the caller installs
+// kTranslation for a Russian locale. Needs a QGuiApplication for the font
+// metrics of the captions.
+std::vector<Finding> check(const ex::Sheet& sheet);
+
+// The Russian texts, compiled into the library.
+inline constexpr const char* kTranslation = ":/i18n/check_ru.qm";
+
+// The client area a 1366 x 768 screen holds with a frame and a 40-px panel,
+// and the one a 1024 x 768 screen holds.
+inline constexpr int kMaxClientWidth = 1360;
+inline constexpr int kSmallClientWidth = 1018;
+inline constexpr int kMaxClientHeight = 700;
+
+}  // namespace check

@@ -1,0 +1,69 @@
+// Equations against drawings: every equation a step reveals is drawn by a
+// target a press can reach (or by a step), and every drawn segment is named
+// by some equation. Compared exactly, as fractions.
+#include <algorithm>
+#include <optional>
+
+#include "engine/session.h"
+#include "findings.h"
+#include "notation/caption.h"
+
+namespace check {
+namespace {
+
+struct Drawn {
+    const ex::Item* item;
+    std::optional<notation::Equation> equation;   // of the segment, or the dot's point
+    std::string by;                                // the target, or the step's button
+};
+
+void collect(const ex::Drawing& drawing, const std::string& by, std::vector<Drawn>& out) {
+    for (const ex::Item& item : drawing.items) {
+        const ex::PlanePoint b = item.kind == ex::Item::Segment ? item.b : item.a;
+        out.push_back({&item, notation::equationOf(item.a, b), by});
+    }
+}
+
+}  // namespace
+
+void checkEquations(const ex::Sheet& sheet, Findings& out) {
+    const ex::Session session(sheet);
+    std::vector<Drawn> drawn;
+    for (const ex::Step& s : sheet.steps)
+        if (s.drawing) collect(*s.drawing, s.button, drawn);
+    for (const ex::Target& t : sheet.targets)
+        if (session.reachable(session.find(t.name))) collect(t.drawing, t.name, drawn);
+
+    std::vector<notation::Equation> named;
+    for (const ex::Step& s : sheet.steps) {
+        for (const ex::EquationLabel& label : s.reveals) {
+            const auto e = notation::parseEquation(label.caption ? label.caption : "");
+            if (!e) {
+                out.add(label.name, QCoreApplication::translate("check", "equation label %1 has the caption \"%2\", which is no equation")
+                                        .arg(q(label.name), q(label.caption)));
+                continue;
+            }
+            named.push_back(*e);
+            const bool isDrawn = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
+                return d.equation == e && (d.item->kind == ex::Item::Dot) == (e->kind == notation::Equation::Point);
+            });
+            if (!isDrawn)
+                out.add(label.name, QCoreApplication::translate("check", "equation \"%1\" of %2 is drawn by no reachable target")
+                                        .arg(q(label.caption), q(label.name)));
+        }
+    }
+
+    for (const Drawn& d : drawn) {
+        if (d.item->kind != ex::Item::Segment) continue;
+        if (d.equation && std::find(named.begin(), named.end(), *d.equation) != named.end()) continue;
+        const auto caption = notation::caption(d.item->a, d.item->b);
+        QString text = caption
+            ? QCoreApplication::translate("check", "segment from %1 to %2 drawn by %3 is named by no equation; its equation is \"%4\"")
+                  .arg(where(d.item->a), where(d.item->b), q(d.by), q(*caption))
+            : QCoreApplication::translate("check", "segment from %1 to %2 drawn by %3 is named by no equation")
+                  .arg(where(d.item->a), where(d.item->b), q(d.by));
+        out.add(d.by, text);
+    }
+}
+
+}  // namespace check

@@ -1,0 +1,44 @@
+// What the parts of the check share: the findings gathered with the sheet
+// row of their control, and how places are written in the texts.
+#pragma once
+
+#include <QCoreApplication>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "engine/units.h"
+
+namespace check {
+
+class Findings {
+public:
+    explicit Findings(const ex::Sheet& sheet);
+
+    void add(const std::string& control, const QString& text) { push(control, false, text); }
+    void note(const std::string& control, const QString& text) { push(control, true, text); }
+
+    // Sorted by the row of each control, in the order added within a row.
+    std::vector<Finding> take();
+
+private:
+    void push(const std::string& control, bool note, const QString& text);
+
+    std::map<std::string, int, std::less<>> rows_;
+    std::vector<std::pair<int, Finding>> all_;
+};
+
+// A control name, a caption: the sheet's UTF-8.
+inline QString q(const char* s) { return QString::fromUtf8(s ? s : ""); }
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A plane point as "(-26/3, 15.5)": exact where it is a small fraction.
+QString where(ex::PlanePoint p);
+
+void checkEquations(const ex::Sheet& sheet, Findings& out);
+void checkTargets(const ex::Sheet& sheet, Findings& out);
+void checkLayout(const ex::Sheet& sheet, Findings& out);
+void checkChain(const ex::Sheet& sheet, Findings& out);
+
+}  // namespace check

@@ -1,0 +1,237 @@
+// The check of a sheet: one small sheet that gives no finding, and that
+// sheet with one fault each, showing the finding that fault gives.
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <functional>
+#include <set>
+
+#include "check/check.h"
+#include "sheets/sheets.h"
+
+using namespace ex;
+
+namespace {
+
+// Layout A: (0, 1) lies at (3900, 3100) twips, (2, 1) at (4300, 3100).
+Sheet fixture() {
+    const Rgb c = palette(13);
+    return Sheet{
+        .program = "Проба",
+        .alias = "proba",
+        .title = "Proba",
+        .form = "Form1",
+        .caption = "Проба",
+        .client = {14580, 10020},
+        .placement = Placement::Default,
+        .clientPosition = {},
+        .background = kDefaultBackground,
+        .layout = Layout::A,
+        .start = {"Cmd1", "Начать", {8280, 120}, kStartFont, true},
+        .clear = {"Cmd16", "Очистить", {9840, 120}, kClearFont},
+        .labels = {{StaticLabel::AxisNumber, "ly5(0)", "5", {3840, 2280}, {495, 495}}},
+        .steps = {
+            {"Cmd1", "Начать", {8280, 120}, {{"Lbl1", "[0;2] y=1", {8280, 720}, 2175}}, "Cmd2"},
+            {"Cmd2", "Шаг 2", {10440, 720}, {{"Lbl2", "(0;1)", {8280, 1080}, 1335}}, nullptr},
+        },
+        .targets = {
+            {"T1", {3800, 3000}, {c, {dot({0, 1}, 60, c)}}},
+            {"T2", {4200, 3000}, {c, {segment({0, 1}, {2, 1}, c), dot({2, 1}, 60, c)}}},
+        },
+        .order = {"Cmd2", "Cmd1", "Cmd16", "Lbl2", "Lbl1", "T1", "T2", "ly5(0)"},
+    };
+}
+
+QStringList lines(const std::vector<check::Finding>& findings) {
+    QStringList out;
+    for (const check::Finding& f : findings)
+        out << QString::fromStdString(f.control) + (f.note ? " | note: " : " | ") + f.text;
+    return out;
+}
+
+}  // namespace
+
+using Change = std::function<void(Sheet&)>;
+Q_DECLARE_METATYPE(Change)
+
+class CheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findings_data() {
+        QTest::addColumn<Change>("change");
+        // One line a finding, "control | text"; "#" stands for a number of
+        // pixels that depends on the face.
+        QTest::addColumn<QStringList>("expected");
+        const Rgb c = palette(13);
+
+        QTest::newRow("clean") << Change([](Sheet&) {}) << QStringList{};
+        QTest::newRow("thirds compare exactly, clean") << Change([c](Sheet& s) {
+            s.steps[0].reveals[0].caption = "[0;2] y=1/3x+1";
+            s.targets[1].drawing.items[0] = segment({2, 5.0 / 3}, {0, 1}, c);
+        }) << QStringList{};
+        QTest::newRow("equation off by a hair") << Change([c](Sheet& s) {
+            s.steps[0].reveals[0].caption = "[0;2] y=1/3x+1";
+            s.targets[1].drawing.items[0] = segment({0, 1}, {2, 1.6667}, c);
+        }) << QStringList{
+            "Lbl1 | equation \"[0;2] y=1/3x+1\" of Lbl1 is drawn by no reachable target",
+            "T2 | segment from (0, 1) to (2, 1.6667) drawn by T2 is named by no equation"};
+        QTest::newRow("equation drawn by no target") << Change([](Sheet& s) {
+            s.steps[0].reveals[0].caption = "[0;3] y=1";
+        }) << QStringList{
+            "Lbl1 | equation \"[0;3] y=1\" of Lbl1 is drawn by no reachable target",
+            "T2 | segment from (0, 1) to (2, 1) drawn by T2 is named by no equation; its equation is \"[0;2] y=1\""};
+        QTest::newRow("caption that is no equation") << Change([](Sheet& s) {
+            s.steps[1].reveals[0].caption = "(0;1";
+        }) << QStringList{"Lbl2 | equation label Lbl2 has the caption \"(0;1\", which is no equation"};
+        QTest::newRow("point with no dot") << Change([](Sheet& s) {
+            s.steps[1].reveals[0].caption = "(2;0)";
+        }) << QStringList{"Lbl2 | equation \"(2;0)\" of Lbl2 is drawn by no reachable target"};
+        QTest::newRow("a step's own drawing counts") << Change([c](Sheet& s) {
+            s.steps[1].drawing = Drawing{c, {segment({0, 1}, {0, 3}, c)}};
+            s.steps[1].reveals.push_back({"Lbl3", "x=0 при y[1;3]", {8280, 1440}, 1935});
+            s.order.push_back("Lbl3");
+        }) << QStringList{};
+        QTest::newRow("step drawing on no equation") << Change([c](Sheet& s) {
+            s.steps[1].drawing = Drawing{c, {segment({0, 3}, {0, 1}, c)}};
+        }) << QStringList{
+            "Cmd2 | segment from (0, 3) to (0, 1) drawn by Cmd2 is named by no equation; its equation is \"x=0 при y[1;3]\""};
+
+        QTest::newRow("target covered by a label above it") << Change([](Sheet& s) {
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.order.insert(s.order.begin(), "Lbl9");
+        }) << QStringList{
+            "Lbl2 | equation \"(0;1)\" of Lbl2 is drawn by no reachable target",
+            "T1 | target T1 cannot be reached by a press: its square lies under Lbl9"};
+        QTest::newRow("a label below does not cover") << Change([](Sheet& s) {
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.order.push_back("Lbl9");
+        }) << QStringList{};
+        QTest::newRow("a button covers whatever the order") << Change([](Sheet& s) {
+            s.clear.at = {2800, 2950};   // over T1's square, short of T2's
+            s.order.erase(s.order.begin() + 2);
+            s.order.push_back("Cmd16");
+        }) << QStringList{
+            "Lbl2 | equation \"(0;1)\" of Lbl2 is drawn by no reachable target",
+            "T1 | target T1 cannot be reached by a press: its square lies under Cmd16"};
+        QTest::newRow("two targets on one square") << Change([c](Sheet& s) {
+            s.targets.push_back({"T3", {4200, 3000}, {c, {dot({2, 1}, 60, c)}}});
+            s.order.push_back("T3");
+        }) << QStringList{
+            "T3 | target T3 cannot be reached by a press: its square lies under T2",
+            "T3 | targets T2 and T3 lie on one square at 4200, 3000 twips"};
+        QTest::newRow("dot off the grid") << Change([c](Sheet& s) {
+            s.targets.push_back({"T3", {5000, 5000}, {c, {dot({-26.0 / 3, 0.5}, 60, c)}}});
+            s.order.push_back("T3");
+        }) << QStringList{"T3 | note: dot of T3 at (-26/3, 0.5) lies off the whole-unit grid"};
+
+        QTest::newRow("caption wider than its label") << Change([](Sheet& s) {
+            s.steps[0].reveals[0].width = 600;
+        }) << QStringList{"Lbl1 | caption \"[0;2] y=1\" of Lbl1 is # px wide, its control 40 px"};
+        QTest::newRow("fitted heading keeps its size") << Change([](Sheet& s) {
+            s.labels.push_back({StaticLabel::Heading, "Label19", "Глаза", {11595, 8640}, {300, 240},
+                                {"MS Sans Serif", 9.75, true, true}, Align::Centre, true});
+            s.order.push_back("Label19");
+        }) << QStringList{};
+        QTest::newRow("heading not fitted") << Change([](Sheet& s) {
+            s.labels.push_back({StaticLabel::Heading, "Label19", "Глаза", {11595, 8640}, {300, 240},
+                                {"MS Sans Serif", 9.75, true, true}, Align::Centre, false});
+            s.order.push_back("Label19");
+        }) << QStringList{"Label19 | caption \"Глаза\" of Label19 is # px wide, its control 20 px"};
+        QTest::newRow("control off the window") << Change([](Sheet& s) {
+            s.labels[0].at = {14400, 9900};
+        }) << QStringList{"ly5(0) | ly5(0) at 14400, 9900 twips, 495 x 495, lies off the client area of 14580 x 10020 twips"};
+        QTest::newRow("window too large") << Change([](Sheet& s) { s.client = {20490, 10515}; })
+            << QStringList{"window | the client area of 1366 x 701 px is larger than the 1360 x 700 px a 1366 x 768 screen holds"};
+        QTest::newRow("window just fits") << Change([](Sheet& s) { s.client = {20400, 10500}; })
+            << QStringList{"window | note: the client area of 1360 x 700 px is larger than the 1018 x 700 px a 1024 x 768 screen holds"};
+        QTest::newRow("window fits a small screen") << Change([](Sheet& s) { s.client = {15270, 10500}; })
+            << QStringList{};
+
+        QTest::newRow("step no step reveals") << Change([](Sheet& s) { s.steps[0].next = nullptr; })
+            << QStringList{"Cmd2 | step Cmd2 (\"Шаг 2\") is revealed by no step"};
+        QTest::newRow("next naming nothing") << Change([](Sheet& s) { s.steps[1].next = "Cmd9"; })
+            << QStringList{"Cmd2 | next of step Cmd2 names Cmd9, which is no step button"};
+        QTest::newRow("cycle") << Change([](Sheet& s) { s.steps[1].next = "Cmd1"; })
+            << QStringList{"Cmd1 | steps Cmd1 -> Cmd2 -> Cmd1 form a cycle"};
+        QTest::newRow("cycle apart from the first step") << Change([](Sheet& s) {
+            s.steps.push_back({"Cmd3", "Шаг 3", {10440, 1080}, {}, "Cmd2"});
+            s.steps[1].next = "Cmd3";
+            s.steps[0].next = nullptr;
+            s.order.push_back("Cmd3");
+        }) << QStringList{"Cmd2 | steps Cmd2 -> Cmd3 -> Cmd2 form a cycle"};
+        QTest::newRow("step revealed twice") << Change([](Sheet& s) {
+            s.steps.push_back({"Cmd3", "Шаг 3", {10440, 1080}, {}, "Cmd2"});
+            s.steps[1].next = "Cmd3";
+            s.order.push_back("Cmd3");
+        }) << QStringList{"Cmd2 | step Cmd2 is revealed by more than one step: Cmd1, Cmd3",
+                          "Cmd2 | steps Cmd2 -> Cmd3 -> Cmd2 form a cycle"};
+        QTest::newRow("label two steps reveal") << Change([](Sheet& s) {
+            s.steps[1].reveals.push_back(s.steps[0].reveals[0]);
+        }) << QStringList{"Lbl1 | equation label Lbl1 is revealed by more than one step: Cmd1, Cmd2"};
+        QTest::newRow("control missing from the order") << Change([](Sheet& s) { s.order.pop_back(); })
+            << QStringList{"ly5(0) | ly5(0) is missing from the order of controls"};
+        QTest::newRow("control twice in the order") << Change([](Sheet& s) { s.order.push_back("Lbl1"); })
+            << QStringList{"Lbl1 | Lbl1 stands 2 times in the order of controls"};
+        QTest::newRow("order naming nothing") << Change([](Sheet& s) {
+            s.order.insert(s.order.begin(), "Ghost");
+            s.order.push_back("Ghost");
+        }) << QStringList{"Ghost | the order of controls names Ghost, which is no control"};
+        // Nothing the engine builds from is left: no crash, and what is missing named.
+        QTest::newRow("no steps, no targets") << Change([](Sheet& s) {
+            s.steps.clear();
+            s.targets.clear();
+        }) << QStringList{"Cmd2 | the order of controls names Cmd2, which is no control",
+                          "Lbl2 | the order of controls names Lbl2, which is no control",
+                          "Lbl1 | the order of controls names Lbl1, which is no control",
+                          "T1 | the order of controls names T1, which is no control",
+                          "T2 | the order of controls names T2, which is no control"};
+        QTest::newRow("one name, two controls") << Change([](Sheet& s) { s.labels[0].name = "Cmd16"; })
+            << QStringList{"Cmd16 | Cmd16 names 2 controls",
+                           "ly5(0) | the order of controls names ly5(0), which is no control"};
+    }
+    void findings() {
+        QFETCH(Change, change);
+        QFETCH(QStringList, expected);
+        Sheet sheet = fixture();
+        change(sheet);
+        const QStringList got = lines(check::check(sheet));
+        QVERIFY2(got.size() == expected.size(), qPrintable(got.join(QLatin1Char('\n'))));
+        for (int i = 0; i < got.size(); ++i) {
+            const QString pattern = QRegularExpression::escape(expected[i]).replace(QStringLiteral("\\#"), QStringLiteral("\\d+"));
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(got[i]).hasMatch(),
+                     qPrintable(got[i] + QStringLiteral("\n   expected ") + expected[i]));
+        }
+    }
+
+    // The command prefixes each finding with the line of its control, so the
+    // control must be one the sheet holds; and the same sheet gives the
+    // same findings.
+    void builtInSheetsNameTheirControls() {
+        for (const Sheet* s : sheets::all()) {
+            std::set<std::string> names{"window"};
+            for (const char* n : s->order) names.insert(n);
+            const auto findings = check::check(*s);
+            for (const check::Finding& f : findings) {
+                QVERIFY2(names.count(f.control), (std::string(s->alias) + ": " + f.control).c_str());
+                qInfo("%s: %s%s", s->alias, f.note ? "note: " : "", qPrintable(f.text));
+            }
+            QCOMPARE(lines(check::check(*s)), lines(findings));
+        }
+    }
+
+    void textsHaveRussian() {
+        QTranslator russian;
+        QVERIFY(russian.load(QString::fromLatin1(check::kTranslation)));
+        QCoreApplication::installTranslator(&russian);
+        Sheet sheet = fixture();
+        sheet.order.pop_back();
+        const auto findings = check::check(sheet);
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(findings.size(), std::size_t(1));
+        QCOMPARE(findings[0].text, QStringLiteral("ly5(0) нет в порядке элементов"));
+    }
+};
+
+QTEST_MAIN(CheckTest)
+#include "check_test.moc"

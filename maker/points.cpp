@@ -100,6 +100,7 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
     if (utf8.hasError()) return fail({}, tr("is no UTF-8 text"));
 
     Picture picture;
+    picture.title.clear();
     std::string heading;
     std::size_t total = 0;
     bool said = false;                // a line other than a comment came
@@ -109,6 +110,8 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
             const auto end = text.find('\n');
             std::string_view line = trim(text.substr(0, end));
             text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+            // A comment on the very first line names the picture.
+            if (lineNo == 1 && line.starts_with("#")) picture.title = trim(line.substr(1));
             if (line.empty() || line.front() == '#') continue;
             if (!said) {
                 said = true;
@@ -160,7 +163,8 @@ std::optional<Picture> loadPoints(const QString& path, sheetfile::Error* error) 
     if (!file.open(QIODevice::ReadOnly)) return fail(tr("cannot be read: %1").arg(file.errorString()));
     const QByteArray bytes = file.read(kMaxPointsBytes + 1);
     auto picture = readPoints(std::string_view(bytes.constData(), bytes.size()), path, error);
-    if (picture) picture->title = info.completeBaseName().section(QLatin1Char('.'), 0, 0).toStdString();
+    if (picture && picture->title.empty())
+        picture->title = info.completeBaseName().section(QLatin1Char('.'), 0, 0).toStdString();
     return picture;
 }
 

@@ -1,8 +1,8 @@
 // Points lists, the "picture by coordinates" of the teachers' books: one
 // line of the picture per line of text, its points "(−3; 6), (3; 6)".
 //
+//   # Кот                    a comment; on the first line it names the picture
 //   layout A                 optional, the first line that says anything
-//   # a comment
 //   == Глаз                  a heading over the lines that follow
 //   (-3; 6), (3; 6), (5; 6,5)
 //   (2; 6)                   one point: a dot
@@ -30,6 +30,7 @@ inline constexpr Style kEyeStyle{ex::palette(12), ex::palette(12), 90};
 // every plane (or the one named), a point repeating the one before it, or a
 // list with no points.
 std::optional<Picture> readPoints(std::string_view text, const QString& name, sheetfile::Error* error);
+// A list without a title takes the file's name.
 std::optional<Picture> loadPoints(const QString& path, sheetfile::Error* error);
 
 // The list in book form, which readPoints reads back to the same lines.

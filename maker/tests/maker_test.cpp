@@ -117,6 +117,7 @@ private slots:
         QVERIFY(back);
         QCOMPARE(shape(*back), shape(p));
         QCOMPARE(back->layout, p.layout);
+        QCOMPARE(back->title, p.title);
     }
 
     void choosesTheSmallestLayout_data() {

@@ -10,9 +10,11 @@
 #include "engine/plane.h"
 #include "engine/session.h"
 #include "maker/equations.h"
+#include "maker/fromsheet.h"
 #include "maker/sheet.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
+#include "sheets/sheets.h"
 
 namespace {
 
@@ -113,6 +115,30 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("run %1: the pressed picture differs (see property-*.png)").arg(run)));
             }
             QCOMPARE(session.closingShown(), !picture.closing.empty());
+        }
+    }
+
+    // A variant of each of the nine keeps its drawing, every segment once,
+    // and gets equations the check finds right.
+    void variantsOfTheNine() {
+        for (const ex::Sheet* builtin : sheets::all()) {
+            const maker::Picture picture = maker::pictureOf(*builtin);
+            std::set<std::pair<maker::Point, maker::Point>> drawn, kept;
+            for (const ex::Target& t : builtin->targets)
+                for (const ex::Item& i : t.drawing.items)
+                    if (i.kind == ex::Item::Segment) {
+                        auto a = maker::snap(i.a, true), b = maker::snap(i.b, true);
+                        drawn.insert(std::minmax(a, b));
+                    }
+            for (const maker::Line& l : picture.lines)
+                for (std::size_t i = 0; i + 1 < l.points.size(); ++i) kept.insert(std::minmax(l.points[i], l.points[i + 1]));
+            QCOMPARE(kept, drawn);
+            QString error;
+            const auto made = maker::makeSheet(picture, &error);
+            QVERIFY2(made, qPrintable(error));
+            QCOMPARE(made->sheet.layout, builtin->layout);
+            for (const check::Finding& f : check::check(made->sheet))
+                QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(builtin->alias).arg(f.text)));
         }
     }
 };

@@ -189,6 +189,7 @@ void MakerWindow::buildMenus() {
 
     QAction* tryAction = menuBar()->addAction(tr("Try it"), this, [this] { tryIt(); });
     tryAction->setObjectName(QStringLiteral("try"));
+    tryAction->setShortcut(QKeySequence(Qt::Key_F5));
     bar->addAction(undo_);
     bar->addAction(redo_);
     bar->addAction(end);

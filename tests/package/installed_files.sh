@@ -76,6 +76,7 @@ for program; do
     fi
 done
 
+# One entry a program, and one for each of the suite's own (tochkograf, the maker).
 entries=$(ls "$prefix/share/applications" | grep -c "^$id\\..*\\.desktop$")
-[ "$entries" = $# ] || fail "$entries menu entries for $# programs"
+[ "$entries" = $(($# + ${#suite_icons[@]})) ] || fail "$entries menu entries for $# programs and ${#suite_icons[@]} suite entries"
 finish

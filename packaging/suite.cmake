@@ -15,7 +15,7 @@ include(GNUInstallDirs)
 # beside them), and the suite's own icons beyond the programs'. The picture
 # maker's icon is drawn already: it joins with its name in this list.
 set(EX_ICON_SIZES 16 22 24 32 48 128 256)
-set(EX_SUITE_ICONS tochkograf)
+set(EX_SUITE_ICONS tochkograf maker)
 
 # The hardening that Debian builds its own packages with (dpkg-buildflags
 # with hardening=+all, and -fcf-protection): fortified, stack-protected,

@@ -20,5 +20,6 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
 int checkSheets(const QStringList& inputs);
 int printSheet(const QString& input, const Options& options);
 int openGuide(const Options& options);
+int makeSheet(const QString& points, const QString& output, bool guiErrors);
 
 }  // namespace tochkograf

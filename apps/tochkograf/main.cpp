@@ -6,6 +6,7 @@
 //   tochkograf print FILE|NAME -o OUT.pdf  the two-page worksheet
 //   tochkograf print --open FILE|NAME      the worksheet in the PDF viewer
 //   tochkograf guide                       the teachers' guide
+//   tochkograf make POINTS.txt -o SHEET    the sheet of a points list
 //
 // Exit codes: 0, 1 when check prints a finding, 2 for bad input.
 #include <QApplication>
@@ -31,7 +32,7 @@ bool headless(int argc, char** argv) {
             if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output")) ++i;
             continue;
         }
-        return !std::strcmp(argv[i], "check") || !std::strcmp(argv[i], "print");
+        return !std::strcmp(argv[i], "check") || !std::strcmp(argv[i], "print") || !std::strcmp(argv[i], "make");
     }
     return false;
 }
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
            "                                         exit code 1 when there are any\n"
            "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
            "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
-           "  tochkograf guide                       opens the teachers' guide\n\n"
+           "  tochkograf guide                       opens the teachers' guide\n"
+           "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n\n"
            "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
            "Exit code 2: a file or an argument is bad."));
     const QCommandLineOption help = parser.addHelpOption();
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("print")) {
         if (args.size() != 2) return usage(tr("print: name one sheet file or picture"));
         return tochkograf::printSheet(args[1], options);
+    }
+    if (command == QLatin1String("make")) {
+        if (args.size() != 2) return usage(tr("make: name one points list"));
+        return tochkograf::makeSheet(args[1], options.output, options.guiErrors);
     }
     if (command == QLatin1String("guide")) {
         if (args.size() != 1) return usage(tr("guide takes no arguments"));

@@ -89,7 +89,8 @@ for program; do
     fi
 done
 
-# One menu entry per program, besides those of the guide and of tochkograf.
-entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -Evc "^$id\\.(guide|tochkograf)\\.desktop$")
-[ "$entries" = $# ] || fail "$entries menu entries for $# programs"
+# One entry a program, one for each of the suite's own (tochkograf, the
+# maker), and the guide's.
+entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vc "^$id\\.guide\\.desktop$")
+[ "$entries" = $(($# + ${#suite_icons[@]})) ] || fail "$entries menu entries for $# programs and ${#suite_icons[@]} suite entries"
 finish

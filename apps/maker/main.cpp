@@ -1,0 +1,56 @@
+// Конструктор рисунков: a teacher draws a picture and gets its exercise and
+// its worksheet.
+//
+//   maker [FILE]     FILE: a sheet file or a points list to start from
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "maker/ui/window.h"
+#include "tochkograf/translations.h"
+
+int main(int argc, char** argv) {
+    // --help and --version need no display; the window does.
+    const bool display = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+                         !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("maker"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
+    tochkograf::loadTranslations(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "maker", "The picture maker of Tochkograf: draw a picture on the coordinate plane and get "
+                 "its exercise and its worksheet."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QCoreApplication::translate("maker", "FILE"),
+                                 QCoreApplication::translate("maker", "A sheet file or a points list to open."),
+                                 QStringLiteral("[FILE]"));
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "maker: %s\n", qPrintable(parser.errorText().isEmpty()
+                                                           ? QCoreApplication::translate("maker", "open one file at a time")
+                                                           : parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    if (!display) {
+        std::fprintf(stderr, "maker: %s\n",
+                     qPrintable(QCoreApplication::translate("maker", "there is no display to show the window on")));
+        return 2;
+    }
+
+    // The window's class is the menu entry's name, as for every program of the suite.
+    QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".maker"));
+    QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Конструктор рисунков"));
+    maker::MakerWindow window;
+    window.show();
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) window.open(files.front());
+    else window.offerRecovery();
+    return QApplication::exec();
+}

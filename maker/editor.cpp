@@ -1,0 +1,166 @@
+#include "editor.h"
+
+#include <algorithm>
+
+namespace maker {
+
+Editor::Editor(Picture picture) { now_.picture = std::move(picture); }
+
+void Editor::begin() {
+    undo_.push_back(now_);
+    if (undo_.size() > kMaxUndo) undo_.pop_front();
+    redo_.clear();
+    ++revision_;
+    appended_ = false;
+}
+
+bool Editor::valid(int line, int index) const {
+    const auto& lines = now_.picture.lines;
+    if (line < 0 || line >= static_cast<int>(lines.size())) return false;
+    return index < 0 || index < static_cast<int>(lines[line].points.size());
+}
+
+bool Editor::addPoint(Point p) {
+    if (!holds(ex::Layout::B, p) || (!now_.picture.halfUnits && !p.isWhole())) return false;
+    if (now_.picture.layout && !holds(*now_.picture.layout, p)) return false;
+    auto& lines = now_.picture.lines;
+    if (now_.open >= 0 && lines[now_.open].points.back() == p) return false;
+    const bool append = now_.open >= 0 && now_.open + 1 == static_cast<int>(lines.size());
+    begin();
+    if (now_.open < 0) {
+        lines.push_back({{}, style, {}});
+        now_.open = static_cast<int>(lines.size()) - 1;
+    }
+    lines[now_.open].points.push_back(p);
+    appended_ = append;
+    return true;
+}
+
+void Editor::endLine() {
+    // Not a change of the picture: nothing to undo.
+    now_.open = -1;
+}
+
+bool Editor::movePoint(int line, int index, Point to) {
+    if (!valid(line, index) || !holds(layoutFor(now_.picture).value_or(ex::Layout::B), to)) return false;
+    if (!now_.picture.halfUnits && !to.isWhole()) return false;
+    auto& points = now_.picture.lines[line].points;
+    if (points[index] == to) return false;
+    // A move onto a neighbour would leave a segment of no length.
+    if ((index > 0 && points[index - 1] == to) ||
+        (index + 1 < static_cast<int>(points.size()) && points[index + 1] == to))
+        return false;
+    begin();
+    now_.picture.lines[line].points[index] = to;
+    return true;
+}
+
+bool Editor::deletePoint(int line, int index) {
+    if (!valid(line, index) || index < 0) return false;
+    begin();
+    auto& lines = now_.picture.lines;
+    auto& points = lines[line].points;
+    points.erase(points.begin() + index);
+    // Joining the neighbours of the point must not leave a segment of no length.
+    if (index > 0 && index < static_cast<int>(points.size()) && points[index - 1] == points[index])
+        points.erase(points.begin() + index);
+    if (points.empty()) {
+        lines.erase(lines.begin() + line);
+        if (now_.open == line) now_.open = -1;
+        else if (now_.open > line) --now_.open;
+    }
+    return true;
+}
+
+bool Editor::deleteLine(int line) {
+    if (!valid(line, -1)) return false;
+    begin();
+    now_.picture.lines.erase(now_.picture.lines.begin() + line);
+    if (now_.open == line) now_.open = -1;
+    else if (now_.open > line) --now_.open;
+    return true;
+}
+
+bool Editor::setStyle(int line, const Style& s) {
+    if (!valid(line, -1) || now_.picture.lines[line].style == s) return false;
+    begin();
+    now_.picture.lines[line].style = s;
+    return true;
+}
+
+bool Editor::setHeading(int line, const std::string& heading) {
+    if (!valid(line, -1) || now_.picture.lines[line].heading == heading) return false;
+    begin();
+    now_.picture.lines[line].heading = heading;
+    return true;
+}
+
+bool Editor::setTitle(const std::string& title) {
+    if (now_.picture.title == title) return false;
+    begin();
+    now_.picture.title = title;
+    return true;
+}
+
+bool Editor::setLayout(std::optional<ex::Layout> layout) {
+    if (now_.picture.layout == layout) return false;
+    if (layout)
+        for (const Line& l : now_.picture.lines)
+            for (Point p : l.points)
+                if (!holds(*layout, p)) return false;
+    begin();
+    now_.picture.layout = layout;
+    return true;
+}
+
+bool Editor::setHalfUnits(bool half) {
+    if (now_.picture.halfUnits == half) return false;
+    if (!half)
+        for (const Line& l : now_.picture.lines)
+            for (Point p : l.points)
+                if (!p.isWhole()) return false;
+    begin();
+    now_.picture.halfUnits = half;
+    return true;
+}
+
+bool Editor::setPerStep(int perStep) {
+    if (perStep < 1 || perStep > 10 || now_.picture.perStep == perStep) return false;
+    begin();
+    now_.picture.perStep = perStep;
+    return true;
+}
+
+bool Editor::setClosing(const std::string& closing) {
+    if (now_.picture.closing == closing) return false;
+    begin();
+    now_.picture.closing = closing;
+    return true;
+}
+
+void Editor::replace(Picture picture) {
+    begin();
+    now_ = {std::move(picture), -1};
+}
+
+bool Editor::undo() {
+    if (undo_.empty()) return false;
+    redo_.push_back(std::move(now_));
+    now_ = std::move(undo_.back());
+    undo_.pop_back();
+    ++revision_;
+    appended_ = false;
+    return true;
+}
+
+bool Editor::redo() {
+    if (redo_.empty()) return false;
+    undo_.push_back(std::move(now_));
+    now_ = std::move(redo_.back());
+    redo_.pop_back();
+    ++revision_;
+    appended_ = false;
+    return true;
+}
+
+}  // namespace maker

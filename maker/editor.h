@@ -1,0 +1,71 @@
+// Editing a picture with undo and redo of every change. Each change keeps
+// the picture as it was: a picture is a few kilobytes, so a copy is cheaper
+// and surer than an inverse for every kind of change.
+#pragma once
+
+#include <deque>
+
+#include "picture.h"
+
+namespace maker {
+
+class Editor {
+public:
+    explicit Editor(Picture picture = {});
+
+    const Picture& picture() const { return now_.picture; }
+    // The line that clicks extend, or -1 when the next click starts a line.
+    int openLine() const { return now_.open; }
+    // Counts every change, undo and redo; saved when the file was written.
+    long revision() const { return revision_; }
+
+    // The style and heading a new line takes.
+    Style style;
+
+    // Adds a point to the open line or starts a line with it. Nothing
+    // happens (false) for the point the open line ends with, or for a point
+    // no layout holds.
+    bool addPoint(Point p);
+    // The next click starts a new line; a line of one point stays a dot.
+    void endLine();
+
+    bool movePoint(int line, int index, Point to);
+    bool deletePoint(int line, int index);   // a line left empty goes too
+    bool deleteLine(int line);
+    bool setStyle(int line, const Style& s);
+    bool setHeading(int line, const std::string& heading);
+
+    bool setTitle(const std::string& title);
+    bool setLayout(std::optional<ex::Layout> layout);
+    bool setHalfUnits(bool half);
+    bool setPerStep(int perStep);
+    bool setClosing(const std::string& closing);
+    // Starts over from another picture, as one change.
+    void replace(Picture picture);
+
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    bool undo();
+    bool redo();
+
+    // Whether the last change appended one point to the last line, so that
+    // a view may draw only that segment and add only its equation.
+    bool lastWasAppend() const { return appended_; }
+
+    static constexpr std::size_t kMaxUndo = 1000;
+
+private:
+    struct State {
+        Picture picture;
+        int open = -1;
+    };
+    void begin();                     // keeps the state before a change
+    bool valid(int line, int index) const;
+
+    State now_;
+    std::deque<State> undo_, redo_;
+    long revision_ = 0;
+    bool appended_ = false;
+};
+
+}  // namespace maker

@@ -1,0 +1,32 @@
+// The equations the pupils get, in the order they get them: each segment of
+// each line in drawing order, a dot as its point, written as the sheets
+// write them; grouped under the headings and into steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "picture.h"
+
+namespace maker {
+
+struct Equation {
+    int line = 0;
+    int segment = 0;                  // from point `segment` to the next; -1 for a dot
+    std::string caption;              // "[3;5] y=-0,5x+7,5", "(2;6)"
+};
+
+// The equations of one line; a line of one point gives its point.
+std::vector<Equation> equationsOf(const Picture& picture, int line);
+std::vector<Equation> equations(const Picture& picture);
+
+// One press of a step's button, the first being the Start button.
+struct Step {
+    std::string heading;              // shown above the step's first equation, or empty
+    std::vector<Equation> reveals;
+};
+
+// perStep equations a step, and a new step wherever a heading begins.
+std::vector<Step> steps(const Picture& picture);
+
+}  // namespace maker

@@ -1,0 +1,69 @@
+// The picture a teacher draws, as a plain value: lines of grid points, dots
+// (lines of one point), headings, a title and the plane it lies on. The
+// sheet, the equations and the points list are all made from this value.
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/exercise.h"
+
+namespace maker {
+
+// A grid point in half units, so that halves compare exactly: (3; 6,5) is
+// {6, 13}.
+struct Point {
+    int x2 = 0;
+    int y2 = 0;
+    static constexpr Point whole(int x, int y) { return {2 * x, 2 * y}; }
+    ex::PlanePoint plane() const { return {x2 / 2.0, y2 / 2.0}; }
+    bool isWhole() const { return x2 % 2 == 0 && y2 % 2 == 0; }
+    friend constexpr auto operator<=>(const Point&, const Point&) = default;
+};
+
+// How one line is drawn: its segments, and the dots on its points.
+struct Style {
+    ex::Rgb segment = ex::palette(13);
+    ex::Rgb dot = ex::palette(13);
+    int radius = 60;                  // twips
+    friend bool operator==(const Style&, const Style&) = default;
+};
+
+struct Line {
+    std::vector<Point> points;        // one point: a dot on its own
+    Style style;
+    std::string heading;              // starts a group of equations when not empty
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+inline constexpr const char* kClosing = "Рисунок готов!";
+
+struct Picture {
+    std::string title = "Рисунок";
+    std::optional<ex::Layout> layout; // nothing: the first of C, A, B that holds it
+    bool halfUnits = false;           // points may lie on half units
+    std::vector<Line> lines;
+    int perStep = 1;                  // equations one step reveals
+    std::string closing = kClosing;   // empty: no closing message
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// The whole-unit grid each layout draws; C lies inside A, A inside B.
+struct Grid {
+    int left, right, bottom, top;
+};
+Grid gridOf(ex::Layout layout);
+bool holds(ex::Layout layout, Point p);
+
+// The layout the picture is set to, or else the first of C, A and B whose
+// grid holds every point; nothing where no layout holds them all.
+std::optional<ex::Layout> layoutFor(const Picture& picture);
+
+// The point of the grid nearest to a plane position, on whole or half units.
+Point snap(ex::PlanePoint p, bool halfUnits);
+
+const char* layoutName(ex::Layout layout);
+
+}  // namespace maker

@@ -1,0 +1,124 @@
+#include "planeview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "engine/plane.h"
+#include "maker/sheet.h"
+
+namespace maker {
+namespace {
+
+ex::TwipSize areaOf(ex::Layout layout) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
+    return {g.right + 300, g.bottom + 240};
+}
+
+}  // namespace
+
+PlaneView::PlaneView(QWidget* parent)
+    : QWidget(parent), canvas_(areaOf(ex::Layout::B), ex::kDefaultBackground) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(canvas_.image().size());
+    setCursor(Qt::CrossCursor);
+}
+
+QPoint PlaneView::pixelOf(Point p) const {
+    const ex::TwipPointF t = ex::toTwips(layout_, p.plane());
+    return {ex::pixelOf(t.x), ex::pixelOf(t.y)};
+}
+
+Point PlaneView::pointAt(QPointF pixel) const {
+    const ex::PlaneGeometry& g = ex::planeGeometry(layout_);
+    const double tx = pixel.x() * ex::kTwipsPerPixel + 7, ty = pixel.y() * ex::kTwipsPerPixel + 7;
+    return snap({(tx - g.originX) / g.unit, (g.originY - ty) / g.unit}, halfUnits_);
+}
+
+void PlaneView::drawDot(Point p, const Style& s) {
+    const ex::TwipPointF t = ex::toTwips(layout_, p.plane());
+    canvas_.setFillSolid(true);
+    canvas_.setFillColour(s.dot);
+    canvas_.circle(t.x, t.y, s.radius, s.dot);
+}
+
+void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) {
+    if (layout != layout_) {
+        layout_ = layout;
+        canvas_ = ex::Canvas(areaOf(layout), ex::kDefaultBackground);
+        setFixedSize(canvas_.image().size());
+    }
+    halfUnits_ = picture.halfUnits;
+    canvas_.clear();
+    canvas_.setPenWidth(1);
+    ex::drawPlane(canvas_, layout_);
+    points_.clear();
+    for (const PointDrawing& d : pointDrawings(picture)) {
+        if (!holds(layout_, d.at)) continue;
+        points_.push_back(d.at);
+        for (std::size_t i = 0; i < d.segments.size(); ++i) {
+            const auto a = ex::toTwips(layout_, d.segments[i].first.plane());
+            const auto b = ex::toTwips(layout_, d.segments[i].second.plane());
+            canvas_.line(a.x, a.y, b.x, b.y, d.colours[i]);
+        }
+        drawDot(d.at, d.style);
+    }
+    canvas_.takeDirty();
+    openEnd_.reset();
+    if (openLine >= 0) openEnd_ = picture.lines[openLine].points.back();
+    update();
+}
+
+void PlaneView::renderAppend(const Picture& picture, int openLine) {
+    const Line& line = picture.lines.back();
+    const Point a = line.points[line.points.size() - 2], b = line.points.back();
+    const auto ta = ex::toTwips(layout_, a.plane()), tb = ex::toTwips(layout_, b.plane());
+    canvas_.line(ta.x, ta.y, tb.x, tb.y, line.style.segment);
+    drawDot(a, line.style);
+    drawDot(b, line.style);
+    if (std::find(points_.begin(), points_.end(), b) == points_.end()) points_.push_back(b);
+    QRect dirty = canvas_.takeDirty();
+    if (openEnd_) dirty |= QRect(pixelOf(*openEnd_) - QPoint(8, 8), QSize(17, 17));
+    openEnd_.reset();
+    if (openLine >= 0) openEnd_ = picture.lines[openLine].points.back();
+    update(dirty.adjusted(-8, -8, 8, 8));
+}
+
+void PlaneView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), canvas_.image(), event->rect());
+    if (openEnd_) {
+        // The end the next click continues from.
+        p.setPen(QPen(Qt::darkGreen, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(pixelOf(*openEnd_), 7, 7);
+    }
+}
+
+void PlaneView::mousePressEvent(QMouseEvent* event) {
+    const Point p = pointAt(event->position());
+    if (event->button() == Qt::RightButton) {
+        if (removed) removed(p);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) pressed_ = p;
+}
+
+void PlaneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    const Point from = *pressed_, to = pointAt(event->position());
+    pressed_.reset();
+    const bool onPoint = std::find(points_.begin(), points_.end(), from) != points_.end();
+    if (from != to && onPoint) {
+        if (dragged) dragged(from, to);
+    } else if (clicked) {
+        clicked(to);
+    }
+}
+
+void PlaneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first click of the two added the point already.
+    if (event->button() == Qt::LeftButton && ended) ended();
+}
+
+}  // namespace maker

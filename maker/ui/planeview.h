@@ -1,0 +1,52 @@
+// The plane the teacher draws on: the exercises' own plane drawing, with
+// the picture drawn as its targets would draw it. Presses are grid points.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "engine/canvas.h"
+#include "maker/picture.h"
+
+namespace maker {
+
+class PlaneView : public QWidget {
+public:
+    explicit PlaneView(QWidget* parent = nullptr);
+
+    // Draws the plane and the whole picture anew.
+    void render(const Picture& picture, ex::Layout layout, int openLine);
+    // Draws only the last segment of the last line and the dots at its ends.
+    void renderAppend(const Picture& picture, int openLine);
+
+    ex::Layout layout() const { return layout_; }
+    const QImage& image() const { return canvas_.image(); }
+
+    // The window position of a grid point, in pixels.
+    QPoint pixelOf(Point p) const;
+
+    std::function<void(Point)> clicked;          // a click on a grid point
+    std::function<void(Point, Point)> dragged;   // a point moved from, to
+    std::function<void(Point)> removed;          // a right click on a point
+    std::function<void()> ended;                 // a double click
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Point pointAt(QPointF pixel) const;
+    void drawDot(Point p, const Style& s);
+
+    ex::Layout layout_ = ex::Layout::B;
+    bool halfUnits_ = false;
+    ex::Canvas canvas_;
+    std::optional<Point> pressed_;
+    std::optional<Point> openEnd_;               // marked: the next click continues from it
+    std::vector<Point> points_;                  // every point drawn, to know what a drag takes
+};
+
+}  // namespace maker

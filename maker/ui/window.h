@@ -1,0 +1,72 @@
+// The maker's main window: the plane to draw on, the live list of the
+// equations beside it, and the menus and tool bar for everything else.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <list>
+#include <memory>
+
+#include "maker/editor.h"
+#include "sheetfile/sheetfile.h"
+
+class QListWidget;
+class QAction;
+
+namespace maker {
+
+class PlaneView;
+
+class MakerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MakerWindow(QWidget* parent = nullptr);
+    ~MakerWindow() override;
+
+    Editor& editor() { return editor_; }
+    PlaneView* plane() const { return plane_; }
+    QListWidget* equationList() const { return list_; }
+
+    // Opens a sheet file, or a points list (.txt); false with a message shown.
+    bool open(const QString& path);
+    bool saveTo(const QString& path);
+    // Offers the recovery file of a session that ended unsaved.
+    void offerRecovery();
+    static QString recoveryPath();
+
+    // The click path the plane takes, for the benchmark and the tests.
+    void addPoint(Point p);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void changed();                    // after every change of the editor
+    void rebuildList();
+    void updateTitle();
+    bool maybeSave();                  // false: the teacher cancelled
+    bool save();
+    bool saveAs();
+    void openDialog();
+    void exportPoints();
+    void print();
+    void tryIt();
+    void pickColour(bool dot, int paletteEntry);
+    void writeRecovery();
+    void error(const QString& text);
+    int currentLine() const;           // the open line, or else the last
+
+    Editor editor_;
+    PlaneView* plane_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* half_ = nullptr;
+    QString path_;                     // the sheet file, or empty
+    long savedRevision_ = 0;
+    QTimer recoveryTimer_;
+    std::list<std::unique_ptr<sheetfile::SheetFile>> tried_;   // sheets of open exercise windows
+};
+
+}  // namespace maker

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows a program's start-up is measured against, each of the
 // program's own client size.
 #pragma once

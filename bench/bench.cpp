@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmarks of every program, each against baselines measured in the
 // same run. Build in Release, then run it with no arguments:
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long lesson in one process: many target presses on one window, then
 // Clear and a full repaint on it against a fresh window, and its memory.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures of a benchmark run, one line per figure in a stable form:
 //   NAME median=V baseline=B unit=U ratio=R [goal=G pass|miss]
 // V and B are medians; R compares them from samples taken back to back, so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reading pictures from sheet files costs: the parse against the
 // program's whole start-up, and a program started from a sheet file on disk
 // against the same program from its embedded sheet.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One start-up, as a pupil waits for it: `startup_probe ALIAS MODE` starts
 // the program of that sheet (MODE `program`, through the programs' own entry
 // ex::runExercise) or one of its baselines (`bare`, `floor`), writes one byte

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chain of steps and the order of controls: one chain from the Start
 // button, each step revealed once, each label revealed once, each control
 // in the order once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check of a sheet: what in its records keeps a pupil from drawing the
 // picture its equations describe, or the window from showing as laid out.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Equations against drawings: every equation a step reveals is drawn by a
 // target a press can reach (or by a step), and every drawn segment is named
 // by some equation. Compared exactly, as fractions.

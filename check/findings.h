@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the parts of the check share: the findings gathered with the sheet
 // row of their control, and how places are written in the texts.
 #pragma once

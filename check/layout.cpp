@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window: a client area that fits the screens of the classroom, every
 // control inside it, every caption inside its label.
 #include <QFontMetrics>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Targets: each one a press can reach, one target a square, dots on the
 // whole-unit grid.
 #include <cmath>

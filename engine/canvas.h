@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The persistent drawing: an image of the whole client area in pixels, with
 // the drawing state, and the drawing operations in twips.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RGB colours, the sixteen-colour palette and colours written as &HBBGGRR.
 #pragma once
 

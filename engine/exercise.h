@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records of an exercise sheet, and the entry that runs one.
 //
 // A sheet is constant data that reads like the worksheet it came from: the

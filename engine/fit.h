@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting a window to a screen too small for it: the pure geometry, with no
 // widgets. A window that fits its screen keeps its size and its place; one
 // that does not takes the largest size that fits and scrolls its content.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows a window so that the screen can hold it: as it is where the screen's
 // available area holds the window with its frame, else in a scroll area of
 // the largest size that fits, the content unchanged and at the same scale.

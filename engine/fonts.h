@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces that stand in for the fonts the sheets name.
 #pragma once
 

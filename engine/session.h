@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of an exercise, with no widgets: which controls are shown, which
 // label lies uppermost at a point, and what a click, a press or Esc does.
 // The window mirrors this state and paints the canvas.

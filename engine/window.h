@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt view of a session: one widget that paints the canvas and, over it,
 // the captions of the shown labels; real push buttons for the buttons; Esc;
 // the modal message box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Editing a picture with undo and redo of every change. Each change keeps
 // the picture as it was: a picture is a few kilobytes, so a copy is cheaper
 // and surer than an inverse for every kind of change.

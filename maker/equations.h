@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The equations the pupils get, in the order they get them: each segment of
 // each line in drawing order, a dot as its point, written as the sheets
 // write them; grouped under the headings and into steps.

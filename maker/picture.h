@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture a teacher draws, as a plain value: lines of grid points, dots
 // (lines of one point), headings, a title and the plane it lies on. The
 // sheet, the equations and the points list are all made from this value.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Points lists, the "picture by coordinates" of the teachers' books: one
 // line of the picture per line of text, its points "(−3; 6), (3; 6)".
 //

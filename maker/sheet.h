@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet a picture makes: the window of the nine sheets' kind with the
 // equations and step buttons in columns, the headings, the axis numbers,
 // a target on every point with what a press there draws, and the order of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing the notation: a segment as the caption the sheets would give it,
 // and a point in the book form of the points lists.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What an equation caption names, read from its text with exact numbers, so
 // that the segment a target draws can be matched to the caption that
 // describes it.

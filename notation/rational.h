@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact numbers for the notation: a caption's "4/3x-13/3" and a plane
 // coordinate of a third compare equal only as fractions, never as doubles.
 #pragma once

@@ -10,10 +10,11 @@ cd "$(dirname "$0")/.."
 git -c core.quotepath=off ls-files | while IFS= read -r f; do
     licence=GPL-3.0-or-later style=
     case $f in
-        LICENSES/*|.reuse/*|debian/changelog|debian/copyright|debian/source/*|*.png|*.pdf|tests/golden/*) continue ;;
+        LICENSES/*|.reuse/*|debian/changelog|debian/copyright|debian/source/*|*.png|*.pdf|tests/golden/*|sheets/expected-findings.txt) continue ;;
         *.metainfo.xml.in) licence=FSFAP style=html ;;
         *.scd|*.scd.in) continue ;;  # scdoc: the title line first, then "; SPDX-..." lines by hand
-        *.in|*.supp|*rpmlintrc|debian/*|setup|.ci/*) style=python ;;
+        *.in|*.supp|*rpmlintrc|*.desktop|debian/*|setup|.ci/*) style=python ;;
+        *.ts) style=html ;;
     esac
     reuse annotate --skip-existing --exclude-year --copyright="The Tochkograf developers" \
         --license="$licence" ${style:+--style="$style"} "$f" >/dev/null

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The picture maker's menu entry.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/maker.desktop.in
                ${CMAKE_CURRENT_BINARY_DIR}/${EX_SUITE_ID}.maker.desktop @ONLY)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The suite's folder in the desktop's menu, under Education: a directory
 # entry that names it and a menu file merged into the desktop's own, which
 # takes every menu entry of the category EX_MENU_CATEGORY. A program joins

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tochkograf command's menu entry, which the file manager offers for
 # sheet files, and the MIME type of those files.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tochkograf.desktop.in

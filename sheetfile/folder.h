@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's own folder of sheet files: the chooser lists it and the picture
 // maker saves there unless told otherwise. One place decides where it is.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A look at the bytes before the TOML parser sees them. The parser of
 // Debian 12's toml++ (3.3) asks whether a character is blank with a table
 // that has holes for most letters beyond ASCII (Cyrillic among them) and

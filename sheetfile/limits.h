@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a sheet file may hold at most. A file comes from anyone; these keep
 // reading it bounded in time and memory, far above what a picture needs (the
 // largest built-in sheet has about 200 controls and is 30 KiB).

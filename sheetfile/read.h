@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a sheet file into the engine's records. A sheet file may come from
 // anyone: whatever it holds, reading it ends, within the limits of limits.h,
 // either in a sheet or in one message that names the file, the line and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sheet read from a sheet file: the engine's records, the text they point
 // into, and the line of each row, for messages that name where a thing is.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a sheet's records as a sheet file: one row a control, step and
 // target, fields at their defaults left out.
 #pragma once

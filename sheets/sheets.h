@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures built into the programs. Each is a sheet file of this folder,
 // compiled in as a resource and read on first use, so that a program starts
 // on its own with no file to lose.

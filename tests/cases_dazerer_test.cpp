@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dazerer, the rhinoceros on layout C, 300 twips to the plane unit: the
 // plane and its origin, the short palette 2 stroke by the tail and the
 // squares it overlaps, the two labels without a click action on one square,

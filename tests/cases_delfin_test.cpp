@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Дельфин: the Clear button on Esc, the step that draws the closing segment
 // itself, the dots at the start of their segments, the captioned target and
 // the equations whose captions are odd on purpose.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Динозавр: Esc on the Clear button `Command1`, the big buttons in the System
 // font, step 32 with its two equations, the two squares that two targets
 // share, the eye and its heading, and the equations that name other points

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Поросенок: dots outlined in red and filled with palette 4, the target that
 // closes the outline with two segments, the Clear button at the foot of the
 // window, the last step with three labels, and the target whose square

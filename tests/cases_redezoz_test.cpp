@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Redezoz: layout B, the three headings, the steps that reveal three and two
 // equations, the targets that close a figure with two segments, the dots
 // drawn before their segments, the eye's big dot and the axis numbers whose

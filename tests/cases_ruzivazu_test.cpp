@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ruzivazu, the crocodile on layout B: its chain of 23 steps, the seven
 // caption-less labels without a click action, the two strips where such a
 // label and a target overlap, its three dot sizes and the head that one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Собака, the dog on layout A: its chain of 25 steps, the Clear button
 // cmd25 that answers Esc beside the step button cmd16, the blue segment to
 // the origin, the one target with a caption, the ear drawn by one target and

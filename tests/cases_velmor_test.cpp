@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Вельмор, the whale on layout B: the open strip at the foot of the plane,
 // the off-grid point of the second fin, the squares that two controls share,
 // the targets that draw their dot before their segment, the eye that has no

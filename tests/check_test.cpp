@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check of a sheet: one small sheet that gives no finding, and that
 // sheet with one fault each, showing the finding that fault gives.
 #include <QRegularExpression>

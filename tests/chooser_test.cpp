@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser of `tochkograf`: what it lists, what Enter and Esc do, and a
 // broken file in the user's folder.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The closing message: shown once every target a press can reach has drawn
 // since start-up or the last Clear, hidden by Clear, never in the way of a
 // press; and which targets a press can reach at all.

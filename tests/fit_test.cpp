@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting a window to its screen: the geometry alone, as a table.
 #include <QTest>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on screens too small for it, on the offscreen platform with
 // four screens side by side (1024x768, 1366x768, 1920x1080, 1366x666), whose windows
 // have a 2-pixel frame: the geometry of the shown window, and presses and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real message box of a misplaced press is modal: while it is open a
 // press on a target, on a step button or on Clear, another misplaced press
 // and Esc all do nothing; after OK the window answers again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The caption notation both ways: captions read into exact equations, and
 // segments written as the captions the sheets would give them.
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a high-density screen, at the toolkit's scale factors 2 and
 // 1.5. The whole window is scaled as one: every control keeps its place in
 // logical pixels, and the drawing is magnified pixel by pixel, without

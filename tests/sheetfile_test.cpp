@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sheet files: the nine pictures read back to the same records, and a bad
 // file of any kind ends in one message with its file, line and field.
 #include <QTemporaryDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Invariants every sheet keeps; they catch slips in a sheet's tables.
 #include <QRegularExpression>
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A class at it for a whole lesson: seeded random events on every program,
 // then Clear must bring back the window of start-up exactly.
 //

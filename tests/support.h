@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window under test: presses go through the window's own event path, as
 // a pupil's would, and the message box is recorded instead of shown.
 #pragma once

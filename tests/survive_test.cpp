@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing survives what happens to a window on a desktop: covered by
 // another window, hidden and shown, minimised, resized larger and smaller.
 // What the screen shows afterwards equals what it showed before.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crab exercise through its window: stacking, steps, Clear, targets,
 // misplaced presses, the message box and Esc.
 #include <QMessageBox>

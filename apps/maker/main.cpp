@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Конструктор рисунков: a teacher draws a picture and gets its exercise and
 // its worksheet.
 //

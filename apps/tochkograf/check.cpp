@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf check FILE|NAME...: one line a finding, FILE:LINE: what, where.
 #include <QCoreApplication>
 #include <cstdio>

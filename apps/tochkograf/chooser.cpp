@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chooser.h"
 
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window `tochkograf` opens with no file: the nine pictures, the sheet
 // files of the user's own folder, another file, a new picture. Picking one
 // closes the chooser with that sheet; the caller runs its exercise.

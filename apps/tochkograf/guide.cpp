@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf guide: the teachers' guide, in the desktop's PDF viewer.
 #include <QCoreApplication>
 #include <QDesktopServices>

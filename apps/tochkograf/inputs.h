@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the commands take: a sheet file, or a built-in picture by its alias
 // or name; and how they report a bad one.
 #pragma once

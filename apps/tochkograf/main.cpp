@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf: opens, checks and prints sheet files.
 //
 //   tochkograf                             the chooser: pick a picture

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf make POINTS.txt -o SHEET: the sheet the maker makes from a
 // points list, with no window.
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf FILE: the exercise of a sheet file, in the engine's window.
 #include <QCoreApplication>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tochkograf print FILE|NAME -o OUT.pdf: the two-page worksheet.
 // tochkograf print --open FILE|NAME: the worksheet in the desktop's PDF
 // viewer; a built-in picture's from the package, any other written first

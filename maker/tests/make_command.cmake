@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tochkograf make and check on one good and one bad points list.
 file(MAKE_DIRECTORY ${DIR})
 file(WRITE ${DIR}/good.txt "# Кот\nlayout A\n(-3; 6), (3; 6), (5; 6,5), (−3; 6)\n== Глаз\n(1; 7)\n")

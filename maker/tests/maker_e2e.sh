@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The maker in a real X window under Xvfb, driven with xdotool: draw a small
 # picture by clicks, undo, save, reopen, try it; the exercise accepts the
 # right point and answers a press beside it with the message.

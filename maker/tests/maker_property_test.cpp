@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random pictures through the whole path: every sheet made reads back as
 // the same sheet, the check finds nothing, and a pupil pressing the points
 // in the order of the steps draws exactly the picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maker's core: points lists both ways, the layout a picture gets, the
 // equations in steps, undo and redo, and where the sheet puts things.
 #include <QGuiApplication>

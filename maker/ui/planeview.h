@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plane the teacher draws on: the exercises' own plane drawing, with
 // the picture drawn as its targets would draw it. Presses are grid points.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maker's main window: the plane to draw on, the live list of the
 // equations beside it, and the menus and tool bar for everything else.
 #pragma once

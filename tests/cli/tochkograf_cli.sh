@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tochkograf command from outside: exit codes, messages on stderr, the
 # findings of the nine sheets against the reviewed list, Russian under a
 # Russian locale, and the worksheet it prints.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tochkograf with no file, in a real X window: the chooser shows, Down and
 # Enter open the picture below the first as its exercise window, and Esc
 # closes the chooser with nothing opened.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the real programs: each one runs in its own X window on
 # a private Xvfb, is driven with xdotool like a pupil's mouse and keyboard,
 # and is checked on screenshots. What to expect and where to press comes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, for the end-to-end script, what each program's window must show
 // and where to press, all derived from the sheets: pixel positions go
 // through ex::pixelOf, plane points through the layout's conversion.

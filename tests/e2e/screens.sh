@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real programs on small screens: 1024x768 and 1366x768, without a
 # window manager and with openbox (once with a 40-px panel's room kept free
 # at the bottom). Each of the nine windows must lie wholly inside the

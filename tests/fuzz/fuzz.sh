@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the sheet file reader with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, toml++ compiled in as headers so that the
 # fuzzer sees the parser's branches, and runs it from the nine sheets.

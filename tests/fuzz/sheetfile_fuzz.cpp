@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the sheet file reader: whatever the bytes, reading
 // ends in a sheet or in a message, and a sheet that was read writes back to
 // a file that reads again to the same text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icons: the whole picture on a transparent ground, centred and filling
 // its square at every size; at menu sizes still enough strokes that stand out
 // from a light and from a dark panel; in the picture's own colours; each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the teachers' guide.
 //
 //   make-guide figures OUTDIR        the screenshots and icons the guide shows

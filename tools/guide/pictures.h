@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the guide's table of pictures says about each sheet, read from the
 // sheet itself so that the table never disagrees with the programs.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide, from its Markdown to an A4 PDF (a contents page, chapters on
 // pages of their own, page numbers) and to HTML, with Qt's own Markdown
 // reader. Images are read from the folder the outputs are written to.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide's screenshots: the real exercise window, built from its sheet
 // and driven the way a pupil drives it, grabbed off screen.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contact sheet of the built icons: one row an icon, every size of it
 // side by side and its SVG, on a light and on a dark panel.
 //   ex_icon_sheet OUT.png HICOLOR_DIR LABEL=ICON_NAME...

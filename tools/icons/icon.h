@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The suite's icons: each program's finished picture, taken from its sheet,
 // and the suite's own pictures; drawn at any size and as SVG from the same
 // picture data.

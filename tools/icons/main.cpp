@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws an icon, of a program by its alias or one of the suite's own, at
 // several sizes and as SVG:
 //   ex_icon NAME SIZE|svg FILE [SIZE|svg FILE ...]

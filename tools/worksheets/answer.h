@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer key: which targets a press can reach and in which order their
 // drawings, and the drawings of steps, build the picture.
 #pragma once

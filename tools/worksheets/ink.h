@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the answer key's colours reach paper: as the program draws them, or,
 // for a black-and-white printer, in black with a line style for each colour
 // of segment and a legend that names the colour the program draws.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's list of equations: one line for each label that a step
 // reveals, numbered by step, with the heading labels over the equations
 // that they head in the window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the printable worksheet of each program: OUTDIR/<alias>.pdf.
 //
 //   make-worksheets OUTDIR [ALIAS...]     every sheet when no alias is given

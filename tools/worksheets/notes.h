@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's notes on an answer key: where the sheet's check finds
 // something a pupil will meet (an equation whose segment the program does
 // not draw, a point that cannot be pressed, a segment no equation names),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two A4 pages of a worksheet, drawn in vector with Qt's PDF writer:
 // the pupil's sheet (name, class and date, the task, the plane on a light
 // grid, the equations or the points) and the answer key (the picture, its

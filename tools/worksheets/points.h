@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The points list of a picture: its points in drawing order, one line for
 // each run of segments the pen draws without lifting, in the book form
 // "(−3; 6), (3; 6), (3; −2)".

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide: its table of pictures read from the sheets, the copies kept in
 // the sources, and the PDF and HTML that the build renders.
 #include <QDir>

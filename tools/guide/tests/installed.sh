@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` put under the prefix for the guide: both languages
 # as PDF and HTML with their images, /share/doc/PACKAGE/guide a relative link
 # to them, and the menu entry that opens the PDF through the package's own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the worksheets are made of, without the PDF: which targets a press
 // reaches, the order of the answer key and the pupil's list of lines.
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The points list and the teacher's notes of the answer key, against the
 // sheets' own rows.
 #include <QTest>

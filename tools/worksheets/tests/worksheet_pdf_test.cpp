@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheets as they come out of the tool, read back with poppler-utils:
 // two A4 pages; page 1 the bare plane and the equations in step order, page
 // 2 the picture in the program's colours where the program draws it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `tochkograf print` as a teacher runs it, read back with poppler-utils: the
 // pupil's page with its fields and task, the key with its points and notes,
 // the black-and-white key, the points worksheet, and --open.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of the worksheet tool: which files it writes, and how it
 // fails.
 #include <QDir>

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "check/check.h"
 #include "report.h"
 #include "sheetfile/read.h"
 #include "sheets/sheets.h"
@@ -34,6 +35,18 @@ std::vector<double> parseTimes(const char* alias, int count) {
                                             QStringLiteral("x"), &e);
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (!sheet) return {};
+    }
+    return ms;
+}
+
+// Milliseconds of one check of the sheet, the median of many.
+std::vector<double> checkTimes(const ex::Sheet& sheet, int count) {
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const auto findings = check::check(sheet);
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     return ms;
 }
@@ -67,6 +80,9 @@ bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
         const double startup = median(embedded);
         ok &= report("parse/" + alias + "/vs_startup", median(parse), startup, "ms",
                      median(parse) / startup, 0.03);
+        const std::vector<double> checked = checkTimes(*s, 20);
+        report("check/" + alias + "/vs_parse", median(checked), median(parse), "ms",
+               median(checked) / median(parse));
     }
     return ok;
 }

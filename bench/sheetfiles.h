@@ -4,7 +4,8 @@
 
 // What reading pictures from sheet files costs: the parse against the
 // program's whole start-up, and a program started from a sheet file on disk
-// against the same program from its embedded sheet.
+// against the same program from its embedded sheet; and what checking each
+// sheet costs.
 #pragma once
 
 #include <vector>

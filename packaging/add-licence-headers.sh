@@ -13,6 +13,7 @@ git -c core.quotepath=off ls-files | while IFS= read -r f; do
         LICENSES/*|.reuse/*|debian/changelog|debian/copyright|debian/source/*|*.png|*.pdf|tests/golden/*|sheets/expected-findings.txt) continue ;;
         *.metainfo.xml.in) licence=FSFAP style=html ;;
         *.scd|*.scd.in) continue ;;  # scdoc: the title line first, then "; SPDX-..." lines by hand
+        *.menu.in) style=html ;;
         *.in|*.supp|*rpmlintrc|*.desktop|debian/*|setup|.ci/*) style=python ;;
         *.ts) style=html ;;
     esac

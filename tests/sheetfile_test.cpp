@@ -198,6 +198,7 @@ private slots:
         row("invalid UTF-8", withLine(6, "caption = \"\xC3\x28\""), 6, "", "not a valid sheet file");
         // Where the parser would ask whether a Cyrillic letter is blank.
         row("letter outside quotes", withLine(6, "caption = \"Проба\" й"), 6, "", "beyond ASCII");
+        row("letter in a bad word", withLine(9, "position = [60\"Проба\"]"), 9, "", "beyond ASCII");
         row("letter after a backslash", withLine(6, "caption = \"\\й\""), 6, "", "beyond ASCII");
         row("letter after a line-ending backslash", withLine(6, "caption = \"\"\"a\\\n  й\"\"\""), 7, "", "beyond ASCII");
         row("nesting without end", withLine(9, "position = " + std::string(5000, '[')), 9, "", "not a valid sheet file");

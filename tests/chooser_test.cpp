@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chooser of `tochkograf`: what it lists, what Enter and Esc do, and a
-// broken file in the user's folder.
+// The chooser of `tochkograf`: what it lists, what Enter and Esc do, a
+// broken file in the user's folder, and the worksheet it shows.
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -41,6 +43,21 @@ QByteArray builtinText(const char* alias) {
     QFile f(QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias)));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// Stands for the desktop's PDF viewer: what it was asked to show.
+class Viewer : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> shown;
+public slots:
+    void show(const QUrl& url) { shown << url; }
+};
+
+QPushButton* buttonOf(const Chooser& c, const QString& text) {
+    for (QPushButton* b : c.findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
 }
 
 }  // namespace
@@ -195,6 +212,70 @@ private slots:
         show(c);
         QCOMPARE(names(c.list()), builtinNames() << QStringLiteral("new"));
         QCOMPARE(c.list()->currentRow(), 1);
+    }
+
+    // The worksheet of the picture selected, written into the user's cache
+    // and handed to the viewer, as `tochkograf print --open` does; a file
+    // that does not read gives its error and nothing to show.
+    void worksheet_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QByteArray>("own");   // the text of the user's one file, if any
+        QTest::addColumn<QString>("pdf");      // empty: an error
+        QTest::newRow("first picture") << QList<int>{} << QByteArray() << QStringLiteral("krab.pdf");
+        QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QByteArray()
+                                         << QStringLiteral("redezoz.pdf");
+        QTest::newRow("own file") << QList<int>{Qt::Key_End} << builtinText("delfin") << QStringLiteral("mine.pdf");
+        QTest::newRow("broken file") << QList<int>{Qt::Key_End} << QByteArray("format = 1\n[window\n") << QString();
+    }
+    void worksheet() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QByteArray, own);
+        QFETCH(QString, pdf);
+        const QString mine = QDir(folder_).filePath(QStringLiteral("mine.tochkograf.toml"));
+        if (!own.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder_));
+            write(mine, own);
+        }
+        Viewer viewer;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "show");
+        Chooser c(folder_);
+        QStringList errors;
+        c.setErrorHandler([&](QWidget*, const QString& m) { errors << m; });
+        show(c);
+        for (int key : keys) QTest::keyClick(c.list(), Qt::Key(key));
+        QVERIFY(c.list()->actions().contains(c.worksheetAction()));
+        QPushButton* button = buttonOf(c, c.worksheetAction()->text());
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        // The chooser stays open for the exercise.
+        QVERIFY(c.isVisible());
+        QVERIFY(!c.chosen());
+        if (pdf.isEmpty()) {
+            QCOMPARE(viewer.shown.size(), 0);
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors[0].startsWith(mine + QLatin1Char(':')), qPrintable(errors[0]));
+            return;
+        }
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(viewer.shown.size(), 1);
+        const QString path = viewer.shown[0].toLocalFile();
+        QCOMPARE(QFileInfo(path).fileName(), pdf);
+        QVERIFY2(path.startsWith(home_.path()), qPrintable(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        QVERIFY(f.size() > 10000);
+    }
+
+    // With no picture selected there is no worksheet to show.
+    void worksheetNeedsAPicture() {
+        Chooser c(folder_);
+        QVERIFY(c.worksheetAction()->isEnabled());
+        c.list()->setCurrentItem(nullptr);
+        QVERIFY(!c.worksheetAction()->isEnabled());
+        QVERIFY(!buttonOf(c, c.worksheetAction()->text())->isEnabled());
     }
 
     // The licence stands in the About text in every language.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chooser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -48,7 +49,8 @@ void showError(QWidget* parent, const QString& message) {
 
 Chooser::Chooser(const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder), list_(new QListWidget(this)),
-      newPicture_(new QPushButton(tr("New picture"), this)), error_(&showError) {
+      newPicture_(new QPushButton(tr("New picture"), this)), worksheet_(new QAction(tr("Worksheet"), this)),
+      error_(&showError) {
     setWindowTitle(tr("Tochkograf"));
     setWindowIcon(pictureIcon(QStringLiteral("tochkograf")));
 
@@ -60,6 +62,11 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     list_->setWordWrap(true);
     list_->setUniformItemSizes(true);
     connect(list_, &QListWidget::itemActivated, this, &Chooser::open);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list_->addAction(worksheet_);
+    connect(worksheet_, &QAction::triggered, this, &Chooser::showWorksheet);
+    connect(list_, &QListWidget::currentItemChanged, this,
+            [this](const QListWidgetItem* item) { worksheet_->setEnabled(item != nullptr); });
 
     auto* where = new QLabel(tr("Your own pictures are the files in %1").arg(QDir::toNativeSeparators(folder)),
                              this);
@@ -68,10 +75,13 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
 
     // No button is the default: Enter in the list opens the picture alone.
     auto* browse = new QPushButton(tr("Open file…"), this);
+    auto* worksheet = new QPushButton(worksheet_->text(), this);
     auto* about = new QPushButton(tr("About"), this);
     auto* close = new QPushButton(tr("Close"), this);
-    for (QPushButton* b : {browse, newPicture_, about, close}) b->setAutoDefault(false);
+    for (QPushButton* b : {browse, newPicture_, worksheet, about, close}) b->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &Chooser::browse);
+    connect(worksheet, &QPushButton::clicked, worksheet_, &QAction::trigger);
+    connect(worksheet_, &QAction::enabledChanged, worksheet, &QPushButton::setEnabled);
     connect(newPicture_, &QPushButton::clicked, this, &Chooser::startMaker);
     connect(about, &QPushButton::clicked, this, &Chooser::about);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -79,6 +89,7 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(browse);
     buttons->addWidget(newPicture_);
+    buttons->addWidget(worksheet);
     buttons->addStretch();
     buttons->addWidget(about);
     buttons->addWidget(close);
@@ -183,6 +194,16 @@ void Chooser::browse() {
 void Chooser::startMaker() {
     if (!QProcess::startDetached(makerProgram(), {}))
         error_(this, tr("The picture maker did not start: %1").arg(QDir::toNativeSeparators(makerProgram())));
+}
+
+void Chooser::showWorksheet() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item) return;
+    const QString alias = item->data(kAliasRole).toString();
+    Options options;
+    options.open = true;
+    printSheet(alias.isEmpty() ? item->data(kPathRole).toString() : alias, options,
+               [this](const QString& message) { error_(this, message); });
 }
 
 void Chooser::about() {

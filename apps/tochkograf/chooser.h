@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window `tochkograf` opens with no file: the nine pictures, the sheet
-// files of the user's own folder, another file, a new picture. Picking one
-// closes the chooser with that sheet; the caller runs its exercise.
+// files of the user's own folder, another file, a new picture, and the
+// worksheet of the picture selected. Picking one closes the chooser with
+// that sheet; the caller runs its exercise.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include "sheetfile/sheetfile.h"
 
+class QAction;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
 
     QListWidget* list() const { return list_; }
     QPushButton* newPictureButton() const { return newPicture_; }
+    // Shows the selected picture's worksheet in the desktop's PDF viewer, as
+    // `tochkograf print --open` does; in the list's context menu and a button.
+    QAction* worksheetAction() const { return worksheet_; }
 
     // The sheet picked, once the chooser has closed on it; else nullptr.
     const sheetfile::SheetFile* chosen() const { return chosen_; }
@@ -52,11 +57,13 @@ private:
     void openFile(const QString& path);
     void browse();
     void startMaker();
+    void showWorksheet();
     void about();
 
     QString folder_;
     QListWidget* list_;
     QPushButton* newPicture_;
+    QAction* worksheet_;
     ErrorHandler error_;
     std::unique_ptr<sheetfile::SheetFile> owned_;
     const sheetfile::SheetFile* chosen_ = nullptr;

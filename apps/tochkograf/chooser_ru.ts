@@ -24,6 +24,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Открыть файл…</translation>
     </message>
     <message>
+        <source>Worksheet</source>
+        <translation>Лист для печати</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>О программе</translation>
     </message>

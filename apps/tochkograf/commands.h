@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 namespace tochkograf {
 
@@ -22,7 +23,9 @@ struct Options {
 int openChooser(int argc, char** argv);
 int openSheet(const QString& file, const Options& options, int argc, char** argv);
 int checkSheets(const QStringList& inputs);
-int printSheet(const QString& input, const Options& options);
+// Where a command's error goes; left empty, to report() as the options say.
+using Reporter = std::function<void(const QString& message)>;
+int printSheet(const QString& input, const Options& options, const Reporter& reporter = {});
 int openGuide(const Options& options);
 int makeSheet(const QString& points, const QString& output, bool guiErrors);
 

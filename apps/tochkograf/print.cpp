@@ -45,17 +45,17 @@ QString cachedWorksheet(const QString& name, const Options& options) {
 
 }  // namespace
 
-int printSheet(const QString& input, const Options& options) {
-    if (options.output.isEmpty() && !options.open) {
-        report(tr("print: say where to write the worksheet with -o FILE.pdf"), options.guiErrors);
-        return 2;
-    }
+int printSheet(const QString& input, const Options& options, const Reporter& reporter) {
+    const auto fail = [&](const QString& message, int code) {
+        if (reporter) reporter(message);
+        else report(message, options.guiErrors);
+        return code;
+    };
+    if (options.output.isEmpty() && !options.open)
+        return fail(tr("print: say where to write the worksheet with -o FILE.pdf"), 2);
     QString error;
     const Input in = Input::resolve(input, &error);
-    if (!in) {
-        report(error, options.guiErrors);
-        return 2;
-    }
+    if (!in) return fail(error, 2);
     QString path = options.output;
     bool installed = false;   // shipped with the package: shown as it is
     if (path.isEmpty()) {
@@ -64,14 +64,10 @@ int printSheet(const QString& input, const Options& options) {
                     QFileInfo(installedWorksheet(alias)).isFile();
         path = installed ? installedWorksheet(alias) : cachedWorksheet(in.name(), options);
     }
-    if (!installed && !worksheets::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error)) {
-        report(error, options.guiErrors);
-        return 2;
-    }
-    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        report(tr("No program to show %1").arg(path), options.guiErrors);
-        return 1;
-    }
+    if (!installed && !worksheets::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error))
+        return fail(error, 2);
+    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return fail(tr("No program to show %1").arg(path), 1);
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "icon.h"
+#include "ownpicture.h"
 #include "pictures.h"
 #include "render.h"
 #include "sheets/sheets.h"
@@ -43,6 +44,8 @@ int figures(const QString& folder) {
         {QStringLiteral("krab-partway.png"), [&] { return guide::windowAfter(krab, kPartwaySteps); }},
         {QStringLiteral("krab-done.png"), [&] { return guide::windowAfter(krab, 1000); }},
         {QStringLiteral("krab-message.png"), [&] { return guide::misplacedPress(krab); }},
+        {QStringLiteral("maker.png"), [] { return guide::makerWithFish(); }},
+        {QStringLiteral("chooser.png"), [] { return guide::chooserWithFish(); }},
     };
     int status = 0;
     auto save = [&](const QImage& image, const QString& name) {

@@ -87,7 +87,8 @@ void drawFish(maker::MakerWindow& window) {
         const int last = static_cast<int>(window.editor().picture().lines.size()) - 1;
         window.editor().setHeading(last, line.heading);
         // The double click that ends the line shows the list anew, heading and all.
-        const QPoint end = plane->pixelOf(maker::Point::whole(line.points.back().first, line.points.back().second));
+        const auto [x, y] = line.points.back();
+        const QPoint end = plane->pixelOf(maker::Point::whole(x, y));
         mouse(plane, QEvent::MouseButtonDblClick, end);
         mouse(plane, QEvent::MouseButtonRelease, end);
     }
@@ -100,7 +101,6 @@ QImage makerWithFish() {
     window.show();
     QApplication::processEvents();
     drawFish(window);
-    window.editor().setTitle("Рыбка");
     window.adjustSize();
     QApplication::processEvents();
     return window.grab().toImage();
@@ -118,7 +118,8 @@ QImage chooserWithFish() {
         QString why;
         const auto made = maker::makeSheet(window.editor().picture(), &why);
         if (!made || !QDir().mkpath(folder) ||
-            !sheetfile::save(made->sheet, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension), &why))
+            !sheetfile::save(made->sheet, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension),
+                             &why))
             return {};
     }
     // The pictures the chooser carries, not a theme of the machine that builds.

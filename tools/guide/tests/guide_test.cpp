@@ -6,12 +6,15 @@
 // the sources, and the PDF and HTML that the build renders.
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "maker/ui/window.h"
+#include "ownpicture.h"
 #include "pictures.h"
 #include "render.h"
 #include "sheets/sheets.h"
@@ -140,16 +143,24 @@ private slots:
         QVERIFY2(guide::withPictureRows(md, QStringLiteral("img"), true) == md,
                  "the table of pictures is stale: build the target refresh-docs");
     }
-    void readmePictureIsUpToDate() {
-        const QImage committed(QStringLiteral(README_PICTURE));
-        const QImage fresh(QStringLiteral(GUIDE_BUILD "/img/krab-partway.png"));
+    void readmePicturesAreUpToDate_data() {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("crab") << "krab.png" << "krab-partway.png";
+        QTest::newRow("maker") << "maker.png" << "maker.png";
+    }
+    void readmePicturesAreUpToDate() {
+        QFETCH(QString, committed);
+        QFETCH(QString, figure);
+        const QImage fresh(QStringLiteral(GUIDE_BUILD "/img/") + figure);
         QVERIFY(!fresh.isNull());
-        QCOMPARE(committed.size(), fresh.size());
+        const QImage kept(QStringLiteral(DOCS_SOURCE "/") + committed);
+        QCOMPARE(kept.size(), fresh.size());
         int differ = 0;
         for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x) differ += committed.pixel(x, y) != fresh.pixel(x, y);
-        QVERIFY2(differ == 0, qPrintable(QStringLiteral("docs/krab.png differs in %1 pixels from a fresh "
-                                                        "build: build the target refresh-docs").arg(differ)));
+            for (int x = 0; x < fresh.width(); ++x) differ += kept.pixel(x, y) != fresh.pixel(x, y);
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("docs/%1 differs in %2 pixels from a fresh "
+                                                        "build: build the target refresh-docs").arg(committed).arg(differ)));
     }
 
     // The message box is the real one, over the window after one step.
@@ -160,6 +171,23 @@ private slots:
         QVERIFY(shot != before);
         QCOMPARE(guide::windowAfter(sheets::krab, 0).size(), before.size());
         QVERIFY(guide::windowAfter(sheets::krab, 1000) != guide::windowAfter(sheets::krab, 24));
+    }
+
+    // The fish is drawn through the maker's own clicks: every line ended,
+    // its heading over its equations in the live list.
+    void fishFigureShowsItsEquations() {
+        maker::MakerWindow w;
+        w.show();
+        guide::drawFish(w);
+        QCOMPARE(w.editor().openLine(), -1);
+        QCOMPARE(int(w.editor().picture().lines.size()), 3);
+        QStringList shown;
+        for (int i = 0; i < w.equationList()->count(); ++i) shown << w.equationList()->item(i)->text();
+        const QStringList wanted{"Туловище", "[-6;-3] y=x+6", "[-3;2] y=3", "[2;5] y=-x+5", "[2;5] y=x-5",
+                                 "[-3;2] y=-3", "[-6;-3] y=-x-6", "Хвост", "[5;8] y=x-5", "x=8 при y[-3;3]",
+                                 "[5;8] y=-x+5", "Глаз", "(-3;1)"};
+        QCOMPARE(shown, wanted);
+        QVERIFY(!guide::chooserWithFish().isNull());
     }
 
     void missingImageIsAnError() {

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "sheetfile/extension.h"
 #include "sheet.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
                                 .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
 
     auto file = std::make_unique<sheetfile::SheetFile>();
-    file->name = picture.title + ".tochkograf";
+    file->name = picture.title + sheetfile::kExtension;
     ex::Sheet& s = file->sheet;
     const char* title = file->keep(picture.title.empty() ? std::string("Рисунок") : picture.title);
     s.program = title;

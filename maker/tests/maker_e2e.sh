@@ -74,13 +74,13 @@ check "undo took the segment to (9; 9) away" not_colour_at $(at 7 7) "$magenta"
 xdotool key ctrl+s
 sleep 1
 xdotool key ctrl+a
-xdotool type --delay 20 "$work/tri.tochkograf"
+xdotool type --delay 20 "$work/tri.tochkograf.toml"
 xdotool key Return
 sleep 1
-check "the sheet is saved" test -s "$work/tri.tochkograf"
+check "the sheet is saved" test -s "$work/tri.tochkograf.toml"
 kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null
 
-start_maker "$work/tri.tochkograf"
+start_maker "$work/tri.tochkograf.toml"
 # The sheet has plane C, the first that holds the picture; so has the maker now.
 atC() { echo $((ox + (4700 + 300 * $1) / 15)) $((oy + (3400 - 300 * $2) / 15)); }
 check "reopened, the picture is there on plane C" colour_at $(atC 5 2) "$magenta"

@@ -97,7 +97,7 @@ private slots:
 
             const std::string text = sheetfile::write(sheet);
             sheetfile::Error readError;
-            const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf"), &readError);
+            const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &readError);
             QVERIFY2(read, qPrintable(readError.text()));
             QCOMPARE(sheetfile::write(read->sheet), text);
 

@@ -25,6 +25,8 @@
 #include "maker/fromsheet.h"
 #include "maker/points.h"
 #include "maker/sheet.h"
+#include "sheetfile/extension.h"
+#include "sheetfile/folder.h"
 #include "pdf.h"
 #include "planeview.h"
 #include "sheetfile/read.h"
@@ -296,7 +298,7 @@ bool MakerWindow::open(const QString& path) {
 void MakerWindow::openDialog() {
     if (!maybeSave()) return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
-                                                      tr("Sheets and points lists (*.tochkograf *.toml *.txt);;All files (*)"));
+                                                      tr("Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)"));
     if (!path.isEmpty()) open(path);
 }
 
@@ -318,9 +320,12 @@ bool MakerWindow::saveTo(const QString& path) {
 bool MakerWindow::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool MakerWindow::saveAs() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"), dir + QLatin1Char('/') + q(editor_.picture().title) + QStringLiteral(".tochkograf"),
-                                                tr("Sheets (*.tochkograf)"));
+    // The user's own folder, which the chooser lists.
+    const QString dir = tochkograf::userSheetFolder();
+    QDir().mkpath(dir);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"),
+                                                dir + QLatin1Char('/') + q(editor_.picture().title) + QLatin1String(sheetfile::kExtension),
+                                                tr("Sheets (*.tochkograf.toml)"));
     if (path.isEmpty()) return false;
     return saveTo(path);
 }
@@ -355,7 +360,7 @@ void MakerWindow::tryIt() {
 QString MakerWindow::recoveryPath() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dir);
-    return dir + QStringLiteral("/recovery.tochkograf");
+    return dir + QStringLiteral("/recovery") + QLatin1String(sheetfile::kExtension);
 }
 
 void MakerWindow::writeRecovery() {

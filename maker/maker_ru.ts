@@ -1,8 +1,8 @@
-// SPDX-FileCopyrightText: The Tochkograf developers
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 <?xml version="1.0" encoding="utf-8"?>
+<!--
+SPDX-FileCopyrightText: The Tochkograf developers
+SPDX-License-Identifier: GPL-3.0-or-later
+-->
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>

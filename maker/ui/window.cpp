@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <utility>
 
 #include "engine/window.h"
 #include "maker/equations.h"
@@ -36,8 +37,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Left to choose, the plane is B, which holds every point of the three.
-ex::Layout shownLayout(const Picture& p) { return p.layout.value_or(ex::Layout::B); }
+// The plane the sheet will get, so that the drawing looks as the exercise
+// will; B, which holds every point, where no layout holds them all.
+ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
 
 QIcon swatch(ex::Rgb c) {
     QPixmap pm(16, 16);
@@ -247,7 +249,14 @@ void MakerWindow::changed() {
     redo_->setEnabled(editor_.canRedo());
     half_->setChecked(p.halfUnits);
     updateTitle();
-    if (editor_.revision() != savedRevision_) recoveryTimer_.start();
+    if (editor_.revision() != savedRevision_) {
+        recoveryTimer_.start();
+    } else {
+        // Undone back to what the file holds: nothing left to recover. A
+        // file this window did not write is left for offerRecovery.
+        recoveryTimer_.stop();
+        if (std::exchange(keptRecovery_, false)) recovery_.discard();
+    }
 }
 
 void MakerWindow::rebuildList() {
@@ -310,7 +319,7 @@ bool MakerWindow::saveTo(const QString& path) {
     path_ = path;
     savedRevision_ = editor_.revision();
     recoveryTimer_.stop();
-    QFile::remove(recoveryPath());
+    recovery_.discard();
     updateTitle();
     return true;
 }
@@ -352,29 +361,22 @@ void MakerWindow::tryIt() {
     window->show();
 }
 
-QString MakerWindow::recoveryPath() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/recovery.tochkograf");
-}
-
 void MakerWindow::writeRecovery() {
     QString why;
-    if (auto made = makeSheet(editor_.picture(), &why)) sheetfile::save(made->sheet, recoveryPath(), &why);
+    keptRecovery_ = recovery_.keep(editor_.picture(), &why) || keptRecovery_;
 }
 
 void MakerWindow::offerRecovery() {
-    const QString path = recoveryPath();
-    if (!QFileInfo::exists(path)) return;
+    auto picture = recovery_.pending();
+    if (!picture) return recovery_.discard();
     const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                                               tr("A picture was not saved when the maker last ended. Restore it?"));
-    if (answer == QMessageBox::Yes && open(path)) {
-        path_.clear();
-        savedRevision_ = -1;
-        updateTitle();
-    } else {
-        QFile::remove(path);
-    }
+    if (answer != QMessageBox::Yes) return recovery_.discard();
+    editor_.replace(std::move(*picture));
+    path_.clear();
+    savedRevision_ = -1;               // restored, but saved nowhere yet
+    keptRecovery_ = true;
+    changed();
 }
 
 bool MakerWindow::maybeSave() {
@@ -389,7 +391,7 @@ bool MakerWindow::maybeSave() {
 void MakerWindow::closeEvent(QCloseEvent* event) {
     if (!maybeSave()) return event->ignore();
     recoveryTimer_.stop();
-    QFile::remove(recoveryPath());
+    recovery_.discard();
     event->accept();
 }
 

@@ -55,6 +55,9 @@ MakerWindow::MakerWindow(QWidget* parent) : QMainWindow(parent) {
     plane_ = new PlaneView(centre);
     list_ = new QListWidget(centre);
     list_->setMinimumWidth(260);
+    // One height for every row: otherwise each added equation lays out the
+    // whole list again, and a point costs more the more there are.
+    list_->setUniformItemSizes(true);
     row->addWidget(plane_, 0, Qt::AlignTop);
     row->addWidget(list_, 1);
     setCentralWidget(centre);
@@ -104,14 +107,19 @@ void MakerWindow::buildMenus() {
     }, QKeySequence::New);
     add(file, tr("&Open…"), [this] { openDialog(); }, QKeySequence::Open);
     QMenu* builtins = file->addMenu(tr("Open a &built-in picture"));
-    for (const ex::Sheet* s : sheets::all()) {
-        builtins->addAction(QString::fromUtf8(s->program), this, [this, s] {
-            if (!maybeSave()) return;
-            editor_.replace(pictureOf(*s));
-            path_.clear();
-            changed();
-        });
-    }
+    // Filled when first opened: the names come from the nine sheets, and
+    // reading them all would cost every start a third of its time.
+    connect(builtins, &QMenu::aboutToShow, this, [this, builtins] {
+        if (!builtins->isEmpty()) return;
+        for (const ex::Sheet* s : sheets::all()) {
+            builtins->addAction(QString::fromUtf8(s->program), this, [this, s] {
+                if (!maybeSave()) return;
+                editor_.replace(pictureOf(*s));
+                path_.clear();
+                changed();
+            });
+        }
+    });
     add(file, tr("&Save"), [this] { save(); }, QKeySequence::Save);
     add(file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::SaveAs);
     add(file, tr("Save as points &list…"), [this] { exportPoints(); });
@@ -236,10 +244,10 @@ void MakerWindow::changed() {
     const Picture& p = editor_.picture();
     if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
         plane_->renderAppend(p, editor_.openLine());
-        const auto last = equationsOf(p, static_cast<int>(p.lines.size()) - 1);
+        const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
         if (p.lines.back().points.size() == 2) delete list_->takeItem(list_->count() - 1);
-        list_->addItem(q(last.back().caption));
+        list_->addItem(q(last.caption));
         list_->scrollToBottom();
     } else {
         plane_->render(p, shownLayout(p), editor_.openLine());

@@ -14,7 +14,7 @@ void Editor::begin() {
     undo_.push_back(now_);
     if (undo_.size() > kMaxUndo) undo_.pop_front();
     redo_.clear();
-    ++revision_;
+    now_.revision = ++lastRevision_;
     appended_ = false;
 }
 
@@ -144,7 +144,8 @@ bool Editor::setClosing(const std::string& closing) {
 
 void Editor::replace(Picture picture) {
     begin();
-    now_ = {std::move(picture), -1};
+    now_.picture = std::move(picture);
+    now_.open = -1;
 }
 
 bool Editor::undo() {
@@ -152,7 +153,6 @@ bool Editor::undo() {
     redo_.push_back(std::move(now_));
     now_ = std::move(undo_.back());
     undo_.pop_back();
-    ++revision_;
     appended_ = false;
     return true;
 }
@@ -162,7 +162,6 @@ bool Editor::redo() {
     undo_.push_back(std::move(now_));
     now_ = std::move(redo_.back());
     redo_.pop_back();
-    ++revision_;
     appended_ = false;
     return true;
 }

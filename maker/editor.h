@@ -20,8 +20,10 @@ public:
     const Picture& picture() const { return now_.picture; }
     // The line that clicks extend, or -1 when the next click starts a line.
     int openLine() const { return now_.open; }
-    // Counts every change, undo and redo; saved when the file was written.
-    long revision() const { return revision_; }
+    // Names the state of the picture: every change makes a new one, and
+    // undo and redo bring back the one of the state they return to, so that
+    // undoing back to a save counts as saved again.
+    long revision() const { return now_.revision; }
 
     // The style and heading a new line takes.
     Style style;
@@ -62,13 +64,14 @@ private:
     struct State {
         Picture picture;
         int open = -1;
+        long revision = 0;
     };
     void begin();                     // keeps the state before a change
     bool valid(int line, int index) const;
 
     State now_;
     std::deque<State> undo_, redo_;
-    long revision_ = 0;
+    long lastRevision_ = 0;           // never handed out twice
     bool appended_ = false;
 };
 

@@ -22,6 +22,13 @@ std::vector<Equation> equationsOf(const Picture& picture, int line) {
     return out;
 }
 
+Equation lastEquationOf(const Picture& picture, int line) {
+    const auto& points = picture.lines[line].points;
+    const std::size_t n = points.size();
+    if (n == 1) return {line, -1, notation::caption(points[0].plane(), points[0].plane()).value_or("")};
+    return {line, static_cast<int>(n - 2), notation::caption(points[n - 2].plane(), points[n - 1].plane()).value_or("")};
+}
+
 std::vector<Equation> equations(const Picture& picture) {
     std::vector<Equation> out;
     for (int l = 0; l < static_cast<int>(picture.lines.size()); ++l)

@@ -22,6 +22,8 @@ struct Equation {
 
 // The equations of one line; a line of one point gives its point.
 std::vector<Equation> equationsOf(const Picture& picture, int line);
+// Only the last of them, the one a point added at the end touches.
+Equation lastEquationOf(const Picture& picture, int line);
 std::vector<Equation> equations(const Picture& picture);
 
 // One press of a step's button, the first being the Start button.

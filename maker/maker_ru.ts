@@ -1,8 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
-
 <!--
 SPDX-FileCopyrightText: The Tochkograf developers
-
 SPDX-License-Identifier: GPL-3.0-or-later
 -->
 <!DOCTYPE TS>

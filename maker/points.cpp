@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cctype>
 
 #include "notation/caption.h"
+#include "sheetfile/write.h"
 
 namespace maker {
 namespace {
@@ -186,14 +186,7 @@ std::string writePoints(const Picture& picture) {
 }
 
 bool savePoints(const Picture& picture, const QString& path, QString* error) {
-    QSaveFile file(path);
-    const std::string text = writePoints(picture);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return sheetfile::saveText(writePoints(picture), path, error);
 }
 
 }  // namespace maker

@@ -1,75 +1,137 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "guard.h"
 
-namespace sheetfile {
+#include <cstdio>
 
-int unsafeLetterLine(std::string_view s) {
+namespace sheetfile {
+namespace {
+
+// The code point of the UTF-8 sequence at s[i], its length in `length`;
+// nothing where it is no valid UTF-8 (overlong, a surrogate, beyond U+10FFFF).
+std::optional<char32_t> decode(std::string_view s, std::size_t i, std::size_t* length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    std::size_t n = 0;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF) n = 2, c = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF) n = 3, c = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4) n = 4, c = b & 0x07;
+    else return std::nullopt;
+    if (i + n > s.size()) return std::nullopt;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    *length = n;
+    return c;
+}
+
+std::string escape(char32_t c) {
+    char buf[16];
+    if (c <= 0xFFFF) std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+    else std::snprintf(buf, sizeof buf, "\\U%08X", static_cast<unsigned>(c));
+    return buf;
+}
+
+}  // namespace
+
+std::optional<std::string> asciiText(std::string_view s, int* badLine) {
+    // Where the parser would be, for a text that is valid TOML: outside
+    // quotes, in a comment, or in one of the four kinds of quoted text.
     enum State { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral };
     State state = Bare;
     int line = 1;
-    // The last character outside quotes that was no blank. A quote opens a
-    // text only where a value or a key begins; after anything else the
-    // parser is in the middle of a bad word and reads on as bare.
-    char last = '\n';
-    const auto opens = [&] { return last == '\n' || last == '=' || last == '[' || last == ',' ||
-                                    last == '{' || last == '.'; };
-    const auto at = [&](std::size_t i, const char* text) { return s.substr(i).starts_with(text); };
-    const auto beyondAscii = [&](std::size_t i) { return i < s.size() && static_cast<unsigned char>(s[i]) >= 0x80; };
+    std::string out;
+    out.reserve(s.size());
+    const auto at = [&](std::size_t i, std::string_view text) { return s.substr(i).starts_with(text); };
+    const auto fail = [&] {
+        if (badLine) *badLine = line;
+        return std::nullopt;
+    };
+
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::size_t length = 0;
+            const auto code = decode(s, i, &length);
+            if (!code) return fail();
+            const bool quoted = state != Bare && state != Comment;
+            out += quoted ? escape(*code) : std::string("?");
+            i += length - 1;
+            continue;
+        }
         if (c == '\n') ++line;
         switch (state) {
         case Bare:
-            if (beyondAscii(i)) return line;
-            if (c == '#') {
-                state = Comment;
-            } else if ((c == '"' || c == '\'') && opens()) {
-                if (at(i, "\"\"\"")) state = MultiBasic, i += 2;
-                else if (at(i, "'''")) state = MultiLiteral, i += 2;
-                else state = c == '"' ? Basic : Literal;
-            } else if (c != ' ' && c != '\t' && c != '\r') {
-                last = c;
+            if (c == '#') state = Comment;
+            else if (at(i, "\"\"\"")) state = MultiBasic, out += "\"\"", i += 2;
+            else if (at(i, "'''")) {
+                // A literal text becomes the same basic text, where an escape
+                // can stand for a character.
+                state = MultiLiteral, out += "\"\"\"", i += 2;
+                continue;
+            } else if (c == '"') state = Basic;
+            else if (c == '\'') {
+                state = Literal, out += '"';
+                continue;
             }
             break;
         case Comment:
-            if (c == '\n') state = Bare, last = '\n';
+            if (c == '\n') state = Bare;
             break;
         case Basic:
+        case MultiBasic:
             if (c == '\\') {
-                if (beyondAscii(i + 1)) return line;
-                ++i;   // the escaped character, a quote or a backslash among them
-            } else if (c == '"' || c == '\n') {
-                state = Bare;   // an unclosed text ends at the line, as for the parser
-                last = c;
+                // An escape of a character beyond ASCII is no escape TOML
+                // knows; written out, it would read as a valid "\\u...".
+                if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80) return fail();
+                out += c;
+                if (i + 1 < s.size() && s[i + 1] != '\n') out += s[++i];
+                continue;
+            }
+            if (state == Basic && (c == '"' || c == '\n')) state = Bare;
+            if (state == MultiBasic && at(i, "\"\"\"")) {
+                // Up to two quotes before the closing three belong to the text.
+                std::size_t n = 3;
+                while (n < 5 && i + n < s.size() && s[i + n] == '"') ++n;
+                out.append(n, '"');
+                i += n - 1;
+                state = Bare;
+                continue;
             }
             break;
         case Literal:
-            if (c == '\'' || c == '\n') state = Bare, last = c;
-            break;
-        case MultiBasic:
-            if (c == '\\') {
-                // A backslash before blanks ends the line and skips the blanks
-                // and line breaks after it, up to the next character.
-                std::size_t j = i + 1;
-                while (j < s.size() && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) {
-                    if (s[j] == '\n') ++line;
-                    ++j;
-                }
-                if (beyondAscii(j)) return line;
-                i = (j == i + 1) ? i + 1 : j - 1;
-            } else if (at(i, "\"\"\"")) {
-                state = Bare, last = '"', i += 2;
+            if (c == '\'' || c == '\n') {
+                state = Bare;
+                out += c == '\'' ? '"' : c;
+            } else if (c == '"' || c == '\\') {
+                out += '\\', out += c;
+            } else {
+                out += c;
             }
-            break;
+            continue;
         case MultiLiteral:
-            if (at(i, "'''")) state = Bare, last = '\'', i += 2;
-            break;
+            if (at(i, "'''")) {
+                std::size_t n = 3;
+                while (n < 5 && i + n < s.size() && s[i + n] == '\'') ++n;
+                out.append(n - 3, '\'');
+                out += "\"\"\"";
+                i += n - 1;
+                state = Bare;
+            } else if (c == '"' || c == '\\') {
+                out += '\\', out += c;
+            } else {
+                out += c;
+            }
+            continue;
         }
+        out += c;
     }
-    return 0;
+    return out;
 }
 
 }  // namespace sheetfile

@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A look at the bytes before the TOML parser sees them. The parser of
-// Debian 12's toml++ (3.3) asks whether a character is blank with a table
-// that has holes for most letters beyond ASCII (Cyrillic among them) and
-// reaches undefined behaviour for them; it asks only outside quoted text,
-// right after a backslash, and where a multi-line text skips blanks. Such a
-// letter there is no valid TOML anyway, so it is refused here first.
+// The text the TOML parser is given. The parser of Debian 12's toml++ (3.3)
+// asks whether a character is blank with a table that has holes for most
+// characters beyond ASCII (Cyrillic among them) and reaches undefined
+// behaviour for them, wherever it asks: outside quotes, in a bad word, after
+// a backslash. So the parser never sees such a character: each is written as
+// the escape \uXXXX inside quoted text, which reads back to the same text,
+// and as '?' elsewhere (comments, and bare words, where it is never valid).
+// Lines stay where they are, so that messages name the file's own lines.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace sheetfile {
 
-// The line (from 1) of the first letter beyond ASCII where the parser would
-// ask whether it is blank, or 0 when there is none.
-int unsafeLetterLine(std::string_view bytes);
+// The text in ASCII, or nothing and the line (from 1) where the bytes are no
+// UTF-8 or a backslash escapes a character beyond ASCII.
+std::optional<std::string> asciiText(std::string_view bytes, int* badLine);
 
 }  // namespace sheetfile

@@ -403,13 +403,15 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return fail(0, {}, QCoreApplication::translate("sheetfile", "is empty"));
 
-    if (const int line = unsafeLetterLine(bytes))
-        return fail(line, {}, QCoreApplication::translate("sheetfile", "not a valid sheet file: a letter beyond ASCII outside quotes or after a backslash"));
+    int badLine = 0;
+    const std::optional<std::string> ascii = asciiText(bytes, &badLine);
+    if (!ascii)
+        return fail(badLine, {}, QCoreApplication::translate("sheetfile", "not a valid sheet file: bytes that are no UTF-8, or a backslash before a letter beyond ASCII"));
 
     auto out = std::make_unique<SheetFile>();
     out->name = QFileInfo(name).fileName().toStdString();
     try {
-        const toml::table root = toml::parse(bytes);
+        const toml::table root = toml::parse(*ascii);
         Reader(*out).read(root);
     } catch (const toml::parse_error& e) {
         return fail(static_cast<int>(e.source().begin.line), {},

@@ -246,15 +246,26 @@ std::string write(const ex::Sheet& s) {
     return out;
 }
 
-bool save(const ex::Sheet& sheet, const QString& path, QString* error) {
-    const std::string text = write(sheet);
+bool saveText(std::string_view text, const QString& path, QString* error) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        file.commit())
-        return true;
-    if (error)
-        *error = QCoreApplication::translate("sheetfile", "Cannot save %1: %2").arg(path, file.errorString());
+    // Unbuffered: buffered, Qt 6.4's commit() reports success after a flush
+    // the disk had no room for, and renames the cut file over the old one.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A short write is retried: the next one fails with the system's reason.
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const qint64 n = file.write(text.data() + done, static_cast<qint64>(text.size() - done));
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    if (ok && file.commit()) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+bool save(const ex::Sheet& sheet, const QString& path, QString* error) {
+    QString why;
+    if (saveText(write(sheet), path, &why)) return true;
+    if (error) *error = QCoreApplication::translate("sheetfile", "Cannot save %1: %2").arg(path, why);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "engine/exercise.h"
 
@@ -19,5 +20,9 @@ std::string write(const ex::Sheet& sheet);
 // full disk never leaves a half-written sheet. False, with the reason in
 // `error`, when it could not.
 bool save(const ex::Sheet& sheet, const QString& path, QString* error);
+
+// The same for any text, such as a points list; `error` gets the system's
+// reason alone ("No space left on device").
+bool saveText(std::string_view text, const QString& path, QString* error);
 
 }  // namespace sheetfile

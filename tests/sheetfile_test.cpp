@@ -195,12 +195,13 @@ private slots:
         row("empty name", withLine(13, "clear = { name = \"\", caption = \"Очистить\", at = [7500, 120] }"), 13, "clear.name", "must not be empty");
         row("too many steps", manySteps(sheetfile::kMaxSteps + 1), 17, "steps", "more than 500 entries");
         row("a million steps", manySteps(1000000), 0, "", "larger than");
-        row("invalid UTF-8", withLine(6, "caption = \"\xC3\x28\""), 6, "", "not a valid sheet file");
+        row("invalid UTF-8", withLine(6, "caption = \"\xC3\x28\""), 6, "", "no UTF-8");
+        row("a surrogate in UTF-8", withLine(6, "caption = \"\xED\xA0\x80\""), 6, "", "no UTF-8");
         // Where the parser would ask whether a Cyrillic letter is blank.
-        row("letter outside quotes", withLine(6, "caption = \"Проба\" й"), 6, "", "beyond ASCII");
-        row("letter in a bad word", withLine(9, "position = [60\"Проба\"]"), 9, "", "beyond ASCII");
-        row("letter after a backslash", withLine(6, "caption = \"\\й\""), 6, "", "beyond ASCII");
-        row("letter after a line-ending backslash", withLine(6, "caption = \"\"\"a\\\n  й\"\"\""), 7, "", "beyond ASCII");
+        row("letter outside quotes", withLine(6, "caption = \"Проба\" й"), 6, "", "not a valid sheet file");
+        row("letter in a bad word", withLine(9, "position = [60\"Проба\"]"), 9, "", "not a valid sheet file");
+        row("letter in a bad word after a dot", withLine(9, "position = 5'.'1й"), 9, "", "not a valid sheet file");
+        row("letter after a backslash", withLine(6, "caption = \"\\й\""), 6, "", "backslash before a letter");
         row("nesting without end", withLine(9, "position = " + std::string(5000, '[')), 9, "", "not a valid sheet file");
     }
     void badInput() {
@@ -218,6 +219,29 @@ private slots:
         QVERIFY2(e.what.contains(what), qPrintable(e.what));
         QVERIFY(e.text().startsWith(line ? QStringLiteral("bad.tochkograf.toml:%1: ").arg(line)
                                          : QStringLiteral("bad.tochkograf.toml: ")));
+    }
+
+    // Letters beyond ASCII read as they stand in every kind of quoted text,
+    // and in comments; the lines stay where they were.
+    void lettersInEveryKindOfText_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("basic") << R"("Шаг 2")" << "Шаг 2";
+        QTest::newRow("literal") << R"('Шаг \ "2"')" << R"(Шаг \ "2")";
+        QTest::newRow("multi-line basic") << "\"\"\"Шаг \\\n   два\"\"\"" << "Шаг два";
+        QTest::newRow("multi-line literal") << "'''Шаг ''два'''''" << "Шаг ''два''";
+        QTest::newRow("a comment after it") << R"("х" # комментарий ё)" << "х";
+        QTest::newRow("beyond 16 bits") << R"("\U0001F600 😀")" << "😀 😀";
+    }
+    void lettersInEveryKindOfText() {
+        QFETCH(QString, caption);
+        QFETCH(QString, read);
+        const std::string text = withLine(6, "caption = " + caption.toStdString());
+        sheetfile::Error e;
+        const auto f = sheetfile::parse(text, QStringLiteral("x"), &e);
+        QVERIFY2(f, qPrintable(e.text()));
+        QCOMPARE(QString::fromUtf8(f->sheet.caption), read);
+        QCOMPARE(f->lineOf("window"), 7 + static_cast<int>(caption.count(QLatin1Char('\n'))));
     }
 
     // What the file system may hand over instead of a sheet file.

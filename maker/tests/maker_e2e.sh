@@ -57,8 +57,9 @@ start_maker() {
     read -r bx by <<<"${box//+/}"
     ox=$((X + bx - 2 - 34)) oy=$((Y + by - 2 - 7))
 }
-# Screen pixel of plane point (x, y) on layout B, where the maker draws.
-at() { echo $((ox + (4700 + 200 * $1) / 15)) $((oy + (3300 - 200 * $2) / 15)); }
+# Screen pixel of plane point (x, y) on layout C: left to choose, the maker
+# draws on the plane the sheet will get, and C holds the small picture.
+at() { echo $((ox + (4700 + 300 * $1) / 15)) $((oy + (3400 - 300 * $2) / 15)); }
 click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.15; }
 
 magenta="255 0 255"
@@ -81,9 +82,8 @@ check "the sheet is saved" test -s "$work/tri.tochkograf.toml"
 kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null
 
 start_maker "$work/tri.tochkograf.toml"
-# The sheet has plane C, the first that holds the picture; so has the maker now.
-atC() { echo $((ox + (4700 + 300 * $1) / 15)) $((oy + (3400 - 300 * $2) / 15)); }
-check "reopened, the picture is there on plane C" colour_at $(atC 5 2) "$magenta"
+# The sheet has plane C, the first that holds the picture; so has the maker.
+check "reopened, the picture is there on plane C" colour_at $(at 5 2) "$magenta"
 
 # Try it: the exercise window of the sheet, on plane C, which holds it.
 xdotool key F5

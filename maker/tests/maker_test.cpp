@@ -189,6 +189,30 @@ private slots:
         QVERIFY(!e.canRedo());
     }
 
+    void revisionNamesTheState() {
+        maker::Editor e;
+        const long saved = e.revision();
+        QVERIFY(e.addPoint(Point::whole(0, 0)));
+        const long one = e.revision();
+        QVERIFY(e.addPoint(Point::whole(1, 0)));
+        QVERIFY(e.revision() != one && e.revision() != saved);
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), one);
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), saved);                     // back to the file: saved
+        QVERIFY(e.redo());
+        QCOMPARE(e.revision(), one);
+        // A new change after an undo is a state never seen, even where the
+        // count of changes matches the one undone.
+        QVERIFY(e.addPoint(Point::whole(2, 0)));
+        QVERIFY(e.revision() != one && e.revision() != saved);
+        e.endLine();                                       // no change of the picture
+        const long two = e.revision();
+        QVERIFY(e.setTitle("Кот"));
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), two);
+    }
+
     void deletingAPointJoinsItsNeighbours() {
         maker::Editor e(line({Point::whole(0, 0), Point::whole(1, 1), Point::whole(0, 0), Point::whole(2, 2)}));
         QVERIFY(e.deletePoint(0, 1));

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <utility>
 
 #include "engine/window.h"
 #include "maker/equations.h"
@@ -38,8 +39,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Left to choose, the plane is B, which holds every point of the three.
-ex::Layout shownLayout(const Picture& p) { return p.layout.value_or(ex::Layout::B); }
+// The plane the sheet will get, so that the drawing looks as the exercise
+// will; B, which holds every point, where no layout holds them all.
+ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
 
 QIcon swatch(ex::Rgb c) {
     QPixmap pm(16, 16);
@@ -55,6 +57,9 @@ MakerWindow::MakerWindow(QWidget* parent) : QMainWindow(parent) {
     plane_ = new PlaneView(centre);
     list_ = new QListWidget(centre);
     list_->setMinimumWidth(260);
+    // One height for every row: otherwise each added equation lays out the
+    // whole list again, and a point costs more the more there are.
+    list_->setUniformItemSizes(true);
     row->addWidget(plane_, 0, Qt::AlignTop);
     row->addWidget(list_, 1);
     setCentralWidget(centre);
@@ -104,14 +109,19 @@ void MakerWindow::buildMenus() {
     }, QKeySequence::New);
     add(file, tr("&Open…"), [this] { openDialog(); }, QKeySequence::Open);
     QMenu* builtins = file->addMenu(tr("Open a &built-in picture"));
-    for (const ex::Sheet* s : sheets::all()) {
-        builtins->addAction(QString::fromUtf8(s->program), this, [this, s] {
-            if (!maybeSave()) return;
-            editor_.replace(pictureOf(*s));
-            path_.clear();
-            changed();
-        });
-    }
+    // Filled when first opened: the names come from the nine sheets, and
+    // reading them all would cost every start a third of its time.
+    connect(builtins, &QMenu::aboutToShow, this, [this, builtins] {
+        if (!builtins->isEmpty()) return;
+        for (const ex::Sheet* s : sheets::all()) {
+            builtins->addAction(QString::fromUtf8(s->program), this, [this, s] {
+                if (!maybeSave()) return;
+                editor_.replace(pictureOf(*s));
+                path_.clear();
+                changed();
+            });
+        }
+    });
     add(file, tr("&Save"), [this] { save(); }, QKeySequence::Save);
     add(file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::SaveAs);
     add(file, tr("Save as points &list…"), [this] { exportPoints(); });
@@ -236,10 +246,10 @@ void MakerWindow::changed() {
     const Picture& p = editor_.picture();
     if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
         plane_->renderAppend(p, editor_.openLine());
-        const auto last = equationsOf(p, static_cast<int>(p.lines.size()) - 1);
+        const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
         if (p.lines.back().points.size() == 2) delete list_->takeItem(list_->count() - 1);
-        list_->addItem(q(last.back().caption));
+        list_->addItem(q(last.caption));
         list_->scrollToBottom();
     } else {
         plane_->render(p, shownLayout(p), editor_.openLine());
@@ -249,7 +259,14 @@ void MakerWindow::changed() {
     redo_->setEnabled(editor_.canRedo());
     half_->setChecked(p.halfUnits);
     updateTitle();
-    if (editor_.revision() != savedRevision_) recoveryTimer_.start();
+    if (editor_.revision() != savedRevision_) {
+        recoveryTimer_.start();
+    } else {
+        // Undone back to what the file holds: nothing left to recover. A
+        // file this window did not write is left for offerRecovery.
+        recoveryTimer_.stop();
+        if (std::exchange(keptRecovery_, false)) recovery_.discard();
+    }
 }
 
 void MakerWindow::rebuildList() {
@@ -312,7 +329,7 @@ bool MakerWindow::saveTo(const QString& path) {
     path_ = path;
     savedRevision_ = editor_.revision();
     recoveryTimer_.stop();
-    QFile::remove(recoveryPath());
+    recovery_.discard();
     updateTitle();
     return true;
 }
@@ -357,29 +374,22 @@ void MakerWindow::tryIt() {
     window->show();
 }
 
-QString MakerWindow::recoveryPath() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/recovery") + QLatin1String(sheetfile::kExtension);
-}
-
 void MakerWindow::writeRecovery() {
     QString why;
-    if (auto made = makeSheet(editor_.picture(), &why)) sheetfile::save(made->sheet, recoveryPath(), &why);
+    keptRecovery_ = recovery_.keep(editor_.picture(), &why) || keptRecovery_;
 }
 
 void MakerWindow::offerRecovery() {
-    const QString path = recoveryPath();
-    if (!QFileInfo::exists(path)) return;
+    auto picture = recovery_.pending();
+    if (!picture) return recovery_.discard();
     const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                                               tr("A picture was not saved when the maker last ended. Restore it?"));
-    if (answer == QMessageBox::Yes && open(path)) {
-        path_.clear();
-        savedRevision_ = -1;
-        updateTitle();
-    } else {
-        QFile::remove(path);
-    }
+    if (answer != QMessageBox::Yes) return recovery_.discard();
+    editor_.replace(std::move(*picture));
+    path_.clear();
+    savedRevision_ = -1;               // restored, but saved nowhere yet
+    keptRecovery_ = true;
+    changed();
 }
 
 bool MakerWindow::maybeSave() {
@@ -394,7 +404,7 @@ bool MakerWindow::maybeSave() {
 void MakerWindow::closeEvent(QCloseEvent* event) {
     if (!maybeSave()) return event->ignore();
     recoveryTimer_.stop();
-    QFile::remove(recoveryPath());
+    recovery_.discard();
     event->accept();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "maker/editor.h"
+#include "maker/recovery.h"
 #include "sheetfile/sheetfile.h"
 
 class QListWidget;
@@ -34,9 +35,9 @@ public:
     // Opens a sheet file, or a points list (.txt); false with a message shown.
     bool open(const QString& path);
     bool saveTo(const QString& path);
-    // Offers the recovery file of a session that ended unsaved.
+    // Offers back the drawing of a session that ended unsaved.
     void offerRecovery();
-    static QString recoveryPath();
+    const Recovery& recovery() const { return recovery_; }
 
     // The click path the plane takes, for the benchmark and the tests.
     void addPoint(Point p);
@@ -69,6 +70,8 @@ private:
     QAction* half_ = nullptr;
     QString path_;                     // the sheet file, or empty
     long savedRevision_ = 0;
+    Recovery recovery_;
+    bool keptRecovery_ = false;        // the recovery file is this window's
     QTimer recoveryTimer_;
     std::list<std::unique_ptr<sheetfile::SheetFile>> tried_;   // sheets of open exercise windows
 };

@@ -27,5 +27,5 @@ cp "$src"/sheets/*.tochkograf.toml "$work/corpus/"
     $(pkg-config --libs Qt6Core) -o "$work/sheetfile_fuzz"
 # Sheets are small: inputs up to 64 KiB reach every limit but the file size.
 # A crash fails the run (libFuzzer's own code for it, 77, would read as a skip).
-"$work/sheetfile_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 \
+"$work/sheetfile_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 -artifact_prefix="$work/" \
     -print_final_stats=1 "$work/corpus" 2>&1 | tail -25

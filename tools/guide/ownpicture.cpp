@@ -5,6 +5,7 @@
 #include "ownpicture.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
@@ -95,8 +96,17 @@ void drawFish(maker::MakerWindow& window) {
     QApplication::processEvents();
 }
 
+// The windows' own font, whatever fonts the building machine has beside
+// the ones the build needs: the figures come out the same everywhere.
+struct KnownFont {
+    const QFont before = QApplication::font();
+    KnownFont() { QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9)); }
+    ~KnownFont() { QApplication::setFont(before); }
+};
+
 QImage makerWithFish() {
     const Russian russian;
+    const KnownFont font;
     maker::MakerWindow window;
     window.show();
     QApplication::processEvents();
@@ -108,6 +118,7 @@ QImage makerWithFish() {
 
 QImage chooserWithFish() {
     const Russian russian;
+    const KnownFont font;
     QTemporaryDir home;
     if (!home.isValid()) return {};
     const QString folder = home.filePath(QStringLiteral("Tochkograf"));

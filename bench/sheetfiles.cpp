@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -55,6 +56,11 @@ std::vector<double> checkTimes(const ex::Sheet& sheet, int count) {
 
 bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
     const std::string probe = ownFolder() + "/startup_probe";
+    // The check measures captions in their fonts.
+    int argc = 1;
+    char name[] = "exercise_bench";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv);
     bool ok = true;
     for (const ex::Sheet* s : list) {
         const std::string alias = s->alias;

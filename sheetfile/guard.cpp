@@ -3,7 +3,6 @@
 
 #include "guard.h"
 
-#include <cstdio>
 
 namespace sheetfile {
 namespace {
@@ -30,11 +29,16 @@ std::optional<char32_t> decode(std::string_view s, std::size_t i, std::size_t* l
     return c;
 }
 
-std::string escape(char32_t c) {
-    char buf[16];
-    if (c <= 0xFFFF) std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-    else std::snprintf(buf, sizeof buf, "\\U%08X", static_cast<unsigned>(c));
-    return buf;
+void escape(char32_t c, std::string& out) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const int digits = c <= 0xFFFF ? 4 : 8;
+    out += '\\';
+    out += digits == 4 ? 'u' : 'U';
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(c >> shift) & 0xF];
+}
+
+bool matters(char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '"' || c == '\'' || c == '\\' || c == '#';
 }
 
 }  // namespace
@@ -54,13 +58,23 @@ std::optional<std::string> asciiText(std::string_view s, int* badLine) {
     };
 
     for (std::size_t i = 0; i < s.size(); ++i) {
+        // Most of a file is plain text that every state copies as it is: copy
+        // it in one go, up to the next character that matters to some state.
+        std::size_t plain = i;
+        while (plain < s.size() && !matters(s[plain])) ++plain;
+        if (plain > i) {
+            out.append(s.substr(i, plain - i));
+            i = plain;
+            if (i >= s.size()) break;
+        }
         const char c = s[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             std::size_t length = 0;
             const auto code = decode(s, i, &length);
             if (!code) return fail();
             const bool quoted = state != Bare && state != Comment;
-            out += quoted ? escape(*code) : std::string("?");
+            if (quoted) escape(*code, out);
+            else out += '?';
             i += length - 1;
             continue;
         }

@@ -23,6 +23,7 @@ namespace {
 
 // Messages are translated under the context "sheetfile", written out at each
 // call so that lupdate files them there.
+
 // Thrown inside the reader only; parse() turns it into the one Error.
 struct Bad {
     int line;

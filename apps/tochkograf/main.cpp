@@ -24,8 +24,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("tochkograf", text); }
-
 // check and print need no display; the first word that is not an option
 // says which command runs.
 bool headless(int argc, char** argv) {
@@ -59,7 +57,7 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
+        QCoreApplication::translate("tochkograf", "Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
            "  tochkograf                             opens the chooser of pictures\n"
            "  tochkograf FILE                        opens the exercise of a sheet file\n"
            "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
@@ -73,17 +71,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr("print: the PDF file to write."), tr("OUT.pdf"));
+                                    QCoreApplication::translate("tochkograf", "print: the PDF file to write."), QCoreApplication::translate("tochkograf", "OUT.pdf"));
     const QCommandLineOption guiErrors(QStringLiteral("gui-errors"),
-                                       tr("Also show errors in a message box (for the menu and the file manager)."));
+                                       QCoreApplication::translate("tochkograf", "Also show errors in a message box (for the menu and the file manager)."));
     const QCommandLineOption mono(QStringLiteral("mono"),
-                                  tr("print: the answer key in black, with line styles for the colours."));
+                                  QCoreApplication::translate("tochkograf", "print: the answer key in black, with line styles for the colours."));
     const QCommandLineOption points(QStringLiteral("points"),
-                                    tr("print: the points worksheet, the points in order in place of the equations."));
-    const QCommandLineOption open(QStringLiteral("open"), tr("print: show the worksheet in the desktop's PDF viewer."));
+                                    QCoreApplication::translate("tochkograf", "print: the points worksheet, the points in order in place of the equations."));
+    const QCommandLineOption open(QStringLiteral("open"), QCoreApplication::translate("tochkograf", "print: show the worksheet in the desktop's PDF viewer."));
     parser.addOptions({output, mono, points, open});
     parser.addOption(guiErrors);
-    parser.addPositionalArgument(tr("command"), tr("FILE, or check, print or guide."));
+    parser.addPositionalArgument(QCoreApplication::translate("tochkograf", "command"), QCoreApplication::translate("tochkograf", "FILE, or check, print or guide."));
 
     tochkograf::Options options;
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -102,28 +100,31 @@ int main(int argc, char** argv) {
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {
         tochkograf::report(QStringLiteral("tochkograf: ") + what + QLatin1Char('\n') +
-                               tr("Try 'tochkograf --help'."),
+                               QCoreApplication::translate("tochkograf", "Try 'tochkograf --help'."),
                            options.guiErrors);
         return 2;
     };
-    if (args.isEmpty()) return tochkograf::openChooser(argc, argv);
+    if (args.isEmpty()) {
+        if (!display) return usage(QCoreApplication::translate("tochkograf", "there is no display to show the chooser on"));
+        return tochkograf::openChooser(argc, argv);
+    }
     const QString command = args.front();
     if (command == QLatin1String("check")) {
-        if (args.size() < 2) return usage(tr("check: name at least one sheet file or picture"));
+        if (args.size() < 2) return usage(QCoreApplication::translate("tochkograf", "check: name at least one sheet file or picture"));
         return tochkograf::checkSheets(args.mid(1));
     }
     if (command == QLatin1String("print")) {
-        if (args.size() != 2) return usage(tr("print: name one sheet file or picture"));
+        if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "print: name one sheet file or picture"));
         return tochkograf::printSheet(args[1], options);
     }
     if (command == QLatin1String("make")) {
-        if (args.size() != 2) return usage(tr("make: name one points list"));
+        if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "make: name one points list"));
         return tochkograf::makeSheet(args[1], options.output, options.guiErrors);
     }
     if (command == QLatin1String("guide")) {
-        if (args.size() != 1) return usage(tr("guide takes no arguments"));
+        if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "guide takes no arguments"));
         return tochkograf::openGuide(options);
     }
-    if (args.size() != 1) return usage(tr("open one sheet file at a time"));
+    if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "open one sheet file at a time"));
     return tochkograf::openSheet(command, options, argc, argv);
 }

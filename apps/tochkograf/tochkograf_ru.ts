@@ -1,0 +1,126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!--
+SPDX-FileCopyrightText: The Tochkograf developers
+SPDX-License-Identifier: GPL-3.0-or-later
+-->
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>maker</name>
+    <message>
+        <source>make: say where to write the sheet with -o FILE</source>
+        <translation>make: укажите, куда записать лист, ключом -o ФАЙЛ</translation>
+    </message>
+</context>
+<context>
+    <name>tochkograf</name>
+    <message>
+        <source>Opens, checks and prints the sheet files of Tochkograf&apos;s exercises.
+
+  tochkograf                             opens the chooser of pictures
+  tochkograf FILE                        opens the exercise of a sheet file
+  tochkograf check FILE|NAME...          prints the findings of each sheet:
+                                         exit code 1 when there are any
+  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet
+  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer
+  tochkograf guide                       opens the teachers&apos; guide
+  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list
+
+NAME is a built-in picture, by its alias (krab) or its name (Краб).
+Exit code 2: a file or an argument is bad.</source>
+        <translation>Открывает, проверяет и печатает файлы рисунков упражнений Точкографа.
+
+  tochkograf                             открывает выбор рисунка
+  tochkograf FILE                        открывает упражнение по файлу рисунка
+  tochkograf check FILE|NAME...          печатает замечания к каждому листу:
+                                         код выхода 1, если они есть
+  tochkograf print FILE|NAME -o OUT.pdf  записывает рабочий лист на двух страницах
+  tochkograf print --open FILE|NAME      показывает рабочий лист в программе просмотра PDF
+  tochkograf guide                       открывает руководство учителя
+  tochkograf make POINTS.txt -o SHEET    делает лист по списку точек
+
+NAME — встроенный рисунок по латинскому имени (krab) или по названию (Краб).
+Код выхода 2: файл или аргумент неверен.</translation>
+    </message>
+    <message>
+        <source>print: the PDF file to write.</source>
+        <translation>print: PDF-файл, который записать.</translation>
+    </message>
+    <message>
+        <source>OUT.pdf</source>
+        <translation>OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Also show errors in a message box (for the menu and the file manager).</source>
+        <translation>Показывать ошибки и в окне сообщения (для меню и файлового менеджера).</translation>
+    </message>
+    <message>
+        <source>print: the answer key in black, with line styles for the colours.</source>
+        <translation>print: ответы чёрным, с видами линий вместо цветов.</translation>
+    </message>
+    <message>
+        <source>print: the points worksheet, the points in order in place of the equations.</source>
+        <translation>print: лист с точками — точки по порядку вместо уравнений.</translation>
+    </message>
+    <message>
+        <source>print: show the worksheet in the desktop&apos;s PDF viewer.</source>
+        <translation>print: показать рабочий лист в программе просмотра PDF.</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>FILE, or check, print or guide.</source>
+        <translation>ФАЙЛ или check, print, guide.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tochkograf --help&apos;.</source>
+        <translation>Подробнее: tochkograf --help</translation>
+    </message>
+    <message>
+        <source>there is no display to show the chooser on</source>
+        <translation>нет экрана, чтобы показать выбор рисунка</translation>
+    </message>
+    <message>
+        <source>check: name at least one sheet file or picture</source>
+        <translation>check: укажите хотя бы один файл рисунка или рисунок</translation>
+    </message>
+    <message>
+        <source>print: name one sheet file or picture</source>
+        <translation>print: укажите один файл рисунка или рисунок</translation>
+    </message>
+    <message>
+        <source>make: name one points list</source>
+        <translation>make: укажите один список точек</translation>
+    </message>
+    <message>
+        <source>guide takes no arguments</source>
+        <translation>guide не принимает аргументов</translation>
+    </message>
+    <message>
+        <source>open one sheet file at a time</source>
+        <translation>открывайте по одному файлу рисунка</translation>
+    </message>
+    <message>
+        <source>%1: there is no display to show the exercise on</source>
+        <translation>%1: нет экрана, чтобы показать упражнение</translation>
+    </message>
+    <message>
+        <source>note: </source>
+        <translation>примечание: </translation>
+    </message>
+    <message>
+        <source>The teachers&apos; guide is not installed: %1</source>
+        <translation>Руководство учителя не установлено: %1</translation>
+    </message>
+    <message>
+        <source>There is no display to show the guide on</source>
+        <translation>Нет экрана, чтобы показать руководство</translation>
+    </message>
+    <message>
+        <source>No program to show %1</source>
+        <translation>Нет программы, чтобы показать %1</translation>
+    </message>
+</context>
+</TS>

@@ -26,6 +26,7 @@
 #include "maker/fromsheet.h"
 #include "maker/points.h"
 #include "maker/sheet.h"
+#include "maker/ui/equationrow.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/folder.h"
 #include "pdf.h"
@@ -60,6 +61,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QMainWindow(parent) {
     // One height for every row: otherwise each added equation lays out the
     // whole list again, and a point costs more the more there are.
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new EquationRow(list_));
     row->addWidget(plane_, 0, Qt::AlignTop);
     row->addWidget(list_, 1);
     setCentralWidget(centre);

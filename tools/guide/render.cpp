@@ -305,7 +305,12 @@ bool renderGuide(const RenderRequest& request, QStringList* errors) {
         *errors << QStringLiteral("cannot read %1").arg(request.markdown);
         return false;
     }
-    const QString markdown = withPictureRows(QString::fromUtf8(in.readAll()), QStringLiteral("img"));
+    // Qt's Markdown reader shows an HTML comment as text: the sources' own
+    // comments (the licence header) are no part of the guide.
+    QString source = QString::fromUtf8(in.readAll());
+    source.remove(QRegularExpression(QStringLiteral("<!--.*?-->\\n?"),
+                                     QRegularExpression::DotMatchesEverythingOption));
+    const QString markdown = withPictureRows(source, QStringLiteral("img"));
     const int before = errors->size();
     writeHtml(request, markdown, errors);
     writePdf(request, markdown, errors);

@@ -262,6 +262,9 @@ private slots:
             all += text;
         }
         QVERIFY2(all.contains(phrase), qPrintable(phrase));
+        // The sources' comments, such as their licence header, are not shown.
+        QVERIFY(!all.contains(QLatin1String("SPDX")));
+        QVERIFY(!readText(QStringLiteral(GUIDE_BUILD "/%1.html").arg(base)).contains(QLatin1String("SPDX")));
 
         const QString first = pageText(pdf, 1);
         QVERIFY(first.contains(contents));

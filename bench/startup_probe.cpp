@@ -6,11 +6,11 @@
 // the program of that sheet (MODE `program`, through the programs' own entry
 // ex::runExercise) or one of its baselines (`bare`, `floor`), writes one byte
 // to standard output once the window's first paint is complete, and ends at
-// once. The caller times the whole process from its spawn to that byte.
+// once (first_paint.cpp). The caller times the whole process from its spawn
+// to that byte.
 #include <QApplication>
-#include <QTimer>
+#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "baselines.h"
 #include "engine/exercise.h"
@@ -18,32 +18,6 @@
 #include "sheets/sheets.h"
 
 namespace {
-
-// Installed from the application's constructor, so that it sees the first
-// paint of every mode alike, the real entry included.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            seen_ = true;
-            // The window paints first, then its children, then the frame is
-            // flushed; a queued call runs after all of that.
-            QTimer::singleShot(0, [] {
-                const char done = 'p';
-                [[maybe_unused]] const auto n = ::write(STDOUT_FILENO, &done, 1);
-                ::_exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
-void watchFirstPaint() { qApp->installEventFilter(new FirstPaint); }
-Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
 
 // Only the sheet of that alias is read, as its program does.
 const ex::Sheet* sheetByAlias(const char* alias) {

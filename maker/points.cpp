@@ -5,12 +5,12 @@
 #include "points.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cctype>
 
 #include "notation/caption.h"
+#include "sheetfile/read.h"
 #include "sheetfile/write.h"
 
 namespace maker {
@@ -156,19 +156,11 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
 }
 
 std::optional<Picture> loadPoints(const QString& path, sheetfile::Error* error) {
-    auto fail = [&](const QString& what) {
-        if (error) *error = sheetfile::Error{path, 0, {}, what};
-        return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.exists()) return fail(tr("no such file"));
-    if (!info.isFile()) return fail(tr("is not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(tr("cannot be read: %1").arg(file.errorString()));
-    const QByteArray bytes = file.read(kMaxPointsBytes + 1);
-    auto picture = readPoints(std::string_view(bytes.constData(), bytes.size()), path, error);
+    const std::optional<QByteArray> bytes = sheetfile::readFile(path, kMaxPointsBytes, error);
+    if (!bytes) return std::nullopt;
+    auto picture = readPoints(std::string_view(bytes->constData(), bytes->size()), path, error);
     if (picture && picture->title.empty())
-        picture->title = info.completeBaseName().section(QLatin1Char('.'), 0, 0).toStdString();
+        picture->title = QFileInfo(path).completeBaseName().section(QLatin1Char('.'), 0, 0).toStdString();
     return picture;
 }
 

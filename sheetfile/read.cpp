@@ -426,10 +426,10 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
     return out;
 }
 
-std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
+std::optional<QByteArray> readFile(const QString& path, std::size_t most, Error* error) {
     auto fail = [&](const QString& what) {
         if (error) *error = Error{path, 0, {}, what};
-        return nullptr;
+        return std::nullopt;
     };
     const QFileInfo info(path);
     if (!info.exists()) return fail(QCoreApplication::translate("sheetfile", "no such file"));
@@ -438,10 +438,16 @@ std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
     if (!file.open(QIODevice::ReadOnly)) return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
     // Read one byte past the limit, so that a file that grows while it is
     // read is still caught, and never more.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
+    QByteArray bytes = file.read(static_cast<qint64>(most) + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
-    return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path, error);
+    return bytes;
+}
+
+std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
+    const std::optional<QByteArray> bytes = readFile(path, kMaxFileBytes, error);
+    if (!bytes) return nullptr;
+    return parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), path, error);
 }
 
 }  // namespace sheetfile

@@ -8,7 +8,9 @@
 // field.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +29,10 @@ struct Error {
 
 // Reads `bytes` as the sheet file `name` (the name messages give).
 std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Error* error);
+
+// The bytes of the file at `path`: only a regular file, and no more than
+// one byte past `most` of it, so that the caller sees it is too large.
+std::optional<QByteArray> readFile(const QString& path, std::size_t most, Error* error);
 
 // Reads the file at `path`, only a regular file and no more than
 // kMaxFileBytes of it; messages name it as `path`.

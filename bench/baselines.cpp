@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "baselines.h"
+#include "bench/baselines.h"
 
 #include <QPainter>
 #include <QPaintEvent>

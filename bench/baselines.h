@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace bench {
 

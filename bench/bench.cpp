@@ -25,11 +25,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "lesson.h"
-#include "report.h"
-#include "sheetfiles.h"
-#include "sheets/sheets.h"
-#include "spawn.h"
+#include "bench/lesson.h"
+#include "bench/report.h"
+#include "bench/sheetfiles.h"
+#include "builtin/sheets.h"
+#include "bench/spawn.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ struct Options {
 };
 
 const ex::Sheet* sheetByAlias(const std::string& alias) {
-    for (const ex::Sheet* s : sheets::all())
+    for (const ex::Sheet* s : builtin::all())
         if (alias == s->alias) return s;
     return nullptr;
 }
 
 std::vector<const ex::Sheet*> chosen(const Options& o) {
-    if (o.only.empty()) return sheets::all();
+    if (o.only.empty()) return builtin::all();
     std::vector<const ex::Sheet*> out;
     for (const std::string& a : o.only)
         if (const ex::Sheet* s = sheetByAlias(a)) out.push_back(s);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson.h"
+#include "bench/lesson.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "engine/window.h"
-#include "report.h"
+#include "bench/report.h"
 
 namespace bench {
 namespace {

@@ -6,7 +6,7 @@
 // Clear and a full repaint on it against a fresh window, and its memory.
 #pragma once
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace bench {
 

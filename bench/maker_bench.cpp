@@ -27,9 +27,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "maker/ui/window.h"
-#include "report.h"
-#include "spawn.h"
+#include "maker/ui/maker_window.h"
+#include "bench/report.h"
+#include "bench/spawn.h"
 
 namespace {
 

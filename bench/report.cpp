@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report.h"
+#include "bench/report.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheetfiles.h"
+#include "bench/sheetfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,10 +12,10 @@
 #include <string>
 
 #include "check/check.h"
-#include "report.h"
+#include "bench/report.h"
 #include "sheetfile/read.h"
-#include "sheets/sheets.h"
-#include "spawn.h"
+#include "builtin/sheets.h"
+#include "bench/spawn.h"
 
 namespace bench {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 // Milliseconds of one parse of the embedded sheet into its records, the
 // median of many.
 std::vector<double> parseTimes(const char* alias, int count) {
-    sheets::find(alias);   // registers the resource
+    builtin::find(alias);   // registers the resource
     QFile f(QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias)));
     f.open(QIODevice::ReadOnly);
     const QByteArray bytes = f.readAll();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spawn.h"
+#include "bench/spawn.h"
 
 #include <chrono>
 #include <climits>

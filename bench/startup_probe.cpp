@@ -12,16 +12,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "baselines.h"
-#include "engine/exercise.h"
+#include "bench/baselines.h"
+#include "engine/run.h"
 #include "sheetfile/read.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 namespace {
 
 // Only the sheet of that alias is read, as its program does.
 const ex::Sheet* sheetByAlias(const char* alias) {
-    const sheetfile::SheetFile* f = sheets::find(alias);
+    const sheetfile::SheetFile* f = builtin::find(alias);
     return f ? &f->sheet : nullptr;
 }
 

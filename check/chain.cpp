@@ -7,7 +7,7 @@
 // in the order once.
 #include <map>
 
-#include "findings.h"
+#include "check/findings.h"
 
 namespace check {
 namespace {

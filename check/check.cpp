@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "check.h"
+#include "check/check.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "findings.h"
+#include "check/findings.h"
 #include "notation/caption.h"
 
 namespace check {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace check {
 

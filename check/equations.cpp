@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/session.h"
-#include "findings.h"
+#include "check/findings.h"
 #include "notation/caption.h"
 
 namespace check {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "engine/units.h"
+#include "check/check.h"
+#include "records/units.h"
 
 namespace check {
 

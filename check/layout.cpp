@@ -9,7 +9,7 @@
 
 #include "engine/fonts.h"
 #include "engine/session.h"
-#include "findings.h"
+#include "check/findings.h"
 
 namespace check {
 namespace {

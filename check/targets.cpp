@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/session.h"
-#include "findings.h"
+#include "check/findings.h"
 
 namespace check {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "canvas.h"
+#include "engine/canvas.h"
 
 #include <QPainter>
 #include <algorithm>

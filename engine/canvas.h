@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "colour.h"
-#include "units.h"
+#include "records/colour.h"
+#include "records/units.h"
 
 namespace ex {
 

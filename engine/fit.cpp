@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fit.h"
+#include "engine/fit.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fitted.h"
+#include "engine/fitted.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "fit.h"
+#include "engine/fit.h"
 
 namespace ex {
 namespace {

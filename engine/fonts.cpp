@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "engine/fonts.h"
 
 #include <cmath>
 #include <cstring>

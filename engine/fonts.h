@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "exercise.h"
+#include "records/exercise.h"
 
 namespace ex {
 

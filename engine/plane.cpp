@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plane.h"
+#include "engine/plane.h"
 
 namespace ex {
 

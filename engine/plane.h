@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "canvas.h"
-#include "exercise.h"
+#include "engine/canvas.h"
+#include "records/exercise.h"
 
 namespace ex {
 

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <optional>
 
-#include "exercise.h"
-#include "fitted.h"
-#include "window.h"
+#include "engine/run.h"
+#include "engine/fitted.h"
+#include "engine/window.h"
 
 namespace ex {
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session.h"
+#include "engine/session.h"
 
 #include <algorithm>
 #include <map>
 
-#include "plane.h"
+#include "engine/plane.h"
 
 namespace ex {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "canvas.h"
-#include "exercise.h"
+#include "engine/canvas.h"
+#include "records/exercise.h"
 
 namespace ex {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window.h"
+#include "engine/window.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QtMath>
 
-#include "fonts.h"
+#include "engine/fonts.h"
 
 namespace ex {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "session.h"
+#include "engine/session.h"
 
 class QPushButton;
 

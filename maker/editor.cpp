@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "editor.h"
+#include "maker/editor.h"
 
 #include <algorithm>
 

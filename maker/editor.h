@@ -9,7 +9,7 @@
 
 #include <deque>
 
-#include "picture.h"
+#include "maker/picture.h"
 
 namespace maker {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "equations.h"
+#include "maker/equations.h"
 
 #include "notation/caption.h"
 

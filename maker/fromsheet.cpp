@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fromsheet.h"
+#include "maker/fromsheet.h"
 
 #include <algorithm>
 #include <map>

@@ -7,8 +7,8 @@
 // equations, so that the equations are computed afresh from the drawing.
 #pragma once
 
-#include "engine/exercise.h"
-#include "picture.h"
+#include "records/exercise.h"
+#include "maker/picture.h"
 
 namespace maker {
 

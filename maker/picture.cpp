@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture.h"
+#include "maker/picture.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace maker {
 

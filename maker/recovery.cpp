@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "recovery.h"
+#include "maker/recovery.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-#include "fromsheet.h"
-#include "sheet.h"
+#include "maker/fromsheet.h"
+#include "maker/make_sheet.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "picture.h"
+#include "maker/picture.h"
 
 namespace maker {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "caption.h"
+#include "notation/caption.h"
 
 namespace notation {
 namespace {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/units.h"
-#include "equation.h"
+#include "records/units.h"
+#include "notation/equation.h"
 
 namespace notation {
 

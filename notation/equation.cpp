@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "equation.h"
+#include "notation/equation.h"
 
 #include <algorithm>
 #include <cmath>

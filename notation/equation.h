@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/units.h"
-#include "rational.h"
+#include "records/units.h"
+#include "notation/rational.h"
 
 namespace notation {
 

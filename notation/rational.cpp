@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rational.h"
+#include "notation/rational.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "guard.h"
+#include "sheetfile/guard.h"
 
 
 namespace sheetfile {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "read.h"
+#include "sheetfile/read.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +15,8 @@
 #include <optional>
 #include <toml++/toml.h>
 
-#include "guard.h"
-#include "limits.h"
+#include "sheetfile/guard.h"
+#include "sheetfile/limits.h"
 
 namespace sheetfile {
 namespace {

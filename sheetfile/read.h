@@ -14,7 +14,7 @@
 #include <memory>
 #include <string_view>
 
-#include "sheetfile.h"
+#include "sheetfile/sheetfile.h"
 
 namespace sheetfile {
 

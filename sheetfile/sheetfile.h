@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace sheetfile {
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "write.h"
+#include "sheetfile/write.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 
-#include "sheetfile.h"
+#include "sheetfile/sheetfile.h"
 
 namespace sheetfile {
 namespace {

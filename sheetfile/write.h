@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace sheetfile {
 

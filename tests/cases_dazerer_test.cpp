@@ -9,7 +9,7 @@
 // steps whose equation labels are named out of step order.
 #include <QtTest>
 
-#include "support.h"
+#include "tests/support.h"
 
 using ex::PlanePoint;
 using ex::Rgb;
@@ -87,7 +87,7 @@ void DazererCases::planeAtStart_data() {
 void DazererCases::planeAtStart() {
     QFETCH(TwipPoint, at);
     QFETCH(Rgb, colour);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     QCOMPARE(h.pixel(at), colour);
 }
 
@@ -95,7 +95,7 @@ void DazererCases::planeAtStart() {
 // of and 1500 twips above the origin, runs Label40, whose drawing is given in
 // plane units: the segment (-4, 5) -> (2, 5) and the dot at (2, 5).
 void DazererCases::unitOf300Twips() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     QCOMPARE(h.pixel({5300, 1900}), kBlack);
     QCOMPARE(h.pixel({4250, 1915}), kWhite);
     h.press({5300, 1900});
@@ -107,7 +107,7 @@ void DazererCases::unitOf300Twips() {
 }
 
 void DazererCases::clearLeavesBarePlane() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     const QImage bare = h.image().copy();
     h.runSteps(4);
     h.press({2100, 3600});      // Label25
@@ -129,7 +129,7 @@ void DazererCases::clearLeavesBarePlane() {
 // through the first point (-9, 0), and a dot of 30 twips at its end, before
 // any step was run.
 void DazererCases::label25Stroke() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     QCOMPARE(h.pixel({1960, 3360}), kWhite);
     QCOMPARE(h.pixel({2100, 3500}), kWhite);
     h.press({2100, 3600});
@@ -165,7 +165,7 @@ void DazererCases::overlapsByTheTail() {
     QFETCH(Rgb, firstPoint);
     QFETCH(Rgb, stroke);
     QFETCH(Rgb, lbl8);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.press(at);
     QCOMPARE(h.pixel({2000, 3400}), firstPoint);
     QCOMPARE(h.pixel({1930, 3330}), stroke);
@@ -184,7 +184,7 @@ void DazererCases::dotOnlyTargets_data() {
 
 void DazererCases::dotOnlyTargets() {
     QFETCH(PlanePoint, point);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     const QImage before = h.image().copy();
     h.pressPoint(point);
     const QPoint centre = h.pixelOfPoint(point);
@@ -195,7 +195,7 @@ void DazererCases::dotOnlyTargets() {
 }
 
 void DazererCases::step29AndItsClosingTarget() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.runSteps(28);
     const QStringList before = h.shownNames();
     h.clickButton("cmd31");
@@ -232,7 +232,7 @@ void DazererCases::inertSquare() {
     QFETCH(TwipPoint, at);
     QFETCH(int, button);
     QFETCH(bool, message);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     QCOMPARE(h.pixel(at), kWhite);
     const QImage before = h.image().copy();
     h.press(at, static_cast<Qt::MouseButton>(button));
@@ -269,7 +269,7 @@ void DazererCases::markerBox() {
     QFETCH(bool, marker);
     QFETCH(bool, lbl13);
     QFETCH(bool, message);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     QCOMPARE(h.pixel({2270, 2900}), kWhite);
     h.press(at);
     // The marker dot, radius 60 at (2300, 2900), in palette 4.
@@ -310,7 +310,7 @@ void DazererCases::stepReveals() {
     QFETCH(int, step);
     QFETCH(QString, button);
     QFETCH(QStringList, revealed);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.runSteps(step - 1);
     const QStringList before = h.shownNames();
     const QImage drawing = h.image().copy();
@@ -324,7 +324,7 @@ void DazererCases::stepReveals() {
 // The equations of steps 19 to 29 stand in the second column, one row per
 // step from the top down, whatever their names.
 void DazererCases::secondColumnRunsDown() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.runSteps(29);
     const char* inStepOrder[] = {"Label31", "Label33", "Label34", "Label32", "Label19", "Label30",
                                  "Label22", "Label27", "Label29", "Label35", "Label42", "Label43"};
@@ -359,7 +359,7 @@ void DazererCases::buttons() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(TwipPoint, at);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.runSteps(29);
     QCOMPARE(h.session().find("cmd20"), -1);
     QPushButton* b = h.button(name.toUtf8().constData());
@@ -382,7 +382,7 @@ void DazererCases::captions_data() {
 void DazererCases::captions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     const int i = h.session().find(name.toStdString());
     QVERIFY(i >= 0);
     QCOMPARE(QString::fromStdString(h.session().controls()[i].caption), caption);
@@ -390,7 +390,7 @@ void DazererCases::captions() {
 
 // Esc is the Start button's key, not the Clear button's.
 void DazererCases::escPressesStart() {
-    Harness h(sheets::dazerer);
+    Harness h(builtin::dazerer);
     h.press({2100, 3600});      // Label25
     const QImage drawn = h.image().copy();
     h.pressEsc();

@@ -61,7 +61,7 @@ private slots:
 };
 
 void DelfinCasesTest::window() {
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     QCOMPARE(h.window->objectName(), QStringLiteral("Дельфин"));
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Дельфин"));
     QCOMPARE(h.window->size(), QSize(903, 692));   // 13545 x 10380 twips
@@ -101,11 +101,11 @@ void DelfinCasesTest::clearAndEsc() {
     QFETCH(bool, clickTargets);
     QFETCH(bool, useEsc);
 
-    Harness fresh(sheets::delfin);
+    Harness fresh(builtin::delfin);
     const QImage bare = fresh.image().copy();
     const QStringList startButtons = fresh.shownButtons();
 
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     QVERIFY(h.runSteps(steps, kChain));
     if (clickTargets)
         for (PlanePoint p : {PlanePoint{5, 5}, PlanePoint{9, 8}, PlanePoint{7, 8}, PlanePoint{2, 6}})
@@ -150,7 +150,7 @@ void DelfinCasesTest::stepTwentyFour() {
     QFETCH(int, presses);
     QFETCH(bool, clearAndRepeat);
 
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     const QImage bare = h.image().copy();
     QVERIFY(h.runSteps(23, kChain));
     QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);   // on the segment, off the grid
@@ -180,7 +180,7 @@ void DelfinCasesTest::stepTwentyFour() {
     QCOMPARE(strayPixels(bare, h.image(), {}, {{from, to}}), 0);
 
     // Pressed again, or after Clear, it lays down the very same pixels.
-    Harness once(sheets::delfin);
+    Harness once(builtin::delfin);
     QVERIFY(once.runSteps(24, kChain));
     QVERIFY(h.image() == once.image());
     QVERIFY(h.messages.empty());
@@ -188,7 +188,7 @@ void DelfinCasesTest::stepTwentyFour() {
 
 // The last step reveals the eye's point and no further button.
 void DelfinCasesTest::lastStep() {
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     QVERIFY(h.runSteps(24, kChain));
     const QStringList before = h.shownButtons();
     h.clickButton("cmd26");
@@ -244,7 +244,7 @@ void DelfinCasesTest::targets() {
     QFETCH(bool, hasSegment);
     QFETCH(PlanePoint, other);
 
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     const QImage bare = h.image().copy();
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
@@ -275,7 +275,7 @@ void DelfinCasesTest::targets() {
 // Lbl6 shows " имтттт" in its own square from start-up on, clipped to it,
 // and still takes clicks anywhere in the square.
 void DelfinCasesTest::captionedTarget() {
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     const int i = h.session().find("Lbl6");
     QVERIFY(i >= 0);
     const Control& c = h.session().controls()[i];
@@ -334,7 +334,7 @@ void DelfinCasesTest::captions() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
 
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     const QByteArray name = label.toUtf8();
     QVERIFY(h.runSteps(step - 1, kChain));
     QVERIFY(!h.shown(name.constData()));
@@ -347,7 +347,7 @@ void DelfinCasesTest::captions() {
 // Step 15 alone writes the variable with the Cyrillic х; every other
 // equation has the Latin x, or no variable at all.
 void DelfinCasesTest::onlyStepFifteenHasCyrillicX() {
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     QVERIFY(h.runSteps(kSteps, kChain));
     const auto all = equations(h.session());
     QCOMPARE(int(all.size()), 25);
@@ -381,7 +381,7 @@ void DelfinCasesTest::misplaced() {
     QFETCH(bool, message);
     QFETCH(bool, marker);
 
-    Harness h(sheets::delfin);
+    Harness h(builtin::delfin);
     const QImage bare = h.image().copy();
     h.press(at);
     QCOMPARE(int(h.messages.size()), message ? 1 : 0);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};       // every segment
 constexpr Rgb kDot = palette(4);     // every dot
-const ex::Sheet& kSheet = sheets::dinozavr;
+const ex::Sheet& kSheet = builtin::dinozavr;
 
 // The step buttons in the order of the chain, "Начать" first.
 const char* const kChain[] = {

@@ -100,7 +100,7 @@ void PorosenokCasesTest::targets() {
     QFETCH(PlanePoint, point);
     QFETCH(std::vector<PlanePoint>, ends);
 
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QImage bare = h.image().copy();
     h.pressPoint(point);
     QVERIFY(h.messages.empty());
@@ -128,7 +128,7 @@ void PorosenokCasesTest::targets() {
 // Every other target leaves the outline open at (9, -2); Label18 closes it
 // with both segments at one click.
 void PorosenokCasesTest::closingSegments() {
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QImage bare = h.image().copy();
     for (const TargetCase& c : targetCases())
         if (c.point.x != 9 || c.point.y != -2) h.pressPoint(c.point);
@@ -157,7 +157,7 @@ void PorosenokCasesTest::closingSegments() {
 // Cmd16 stands at the foot of the window, 9360,6840, and a press there
 // clears everything back to the start-up state.
 void PorosenokCasesTest::clearButton() {
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QImage bare = h.image().copy();
     const QStringList startButtons = h.shownButtons();
 
@@ -199,7 +199,7 @@ void PorosenokCasesTest::escape_data() {
 void PorosenokCasesTest::escape() {
     QFETCH(bool, drawFirst);
 
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     if (drawFirst) {
         QVERIFY(h.runSteps(3, kChain));
         h.pressPoint({11, 3});
@@ -218,7 +218,7 @@ void PorosenokCasesTest::escape() {
 
 // "Шаг 13" reveals three labels at once and no further button.
 void PorosenokCasesTest::lastStep() {
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     QVERIFY(h.runSteps(kSteps - 1, kChain));
     for (const char* label : {"Label13", "Label14", "Label20"}) QVERIFY2(!h.shown(label), label);
     const QStringList before = h.shownButtons();
@@ -254,7 +254,7 @@ void PorosenokCasesTest::markerBoxBelongsToLbl14_data() {
 void PorosenokCasesTest::markerBoxBelongsToLbl14() {
     QFETCH(Qt::MouseButton, button);
 
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QPoint centre = h.pixelOfPoint({-8, 2});
     const QPoint ring = dotProbe(centre, {h.pixelOfPoint({-4, 4})});
     int pressed = 0;
@@ -288,7 +288,7 @@ void PorosenokCasesTest::misplaced() {
     QFETCH(TwipPoint, at);
     QFETCH(bool, message);
 
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QImage bare = h.image().copy();
     h.press(at);
     QCOMPARE(int(h.messages.size()), message ? 1 : 0);
@@ -320,7 +320,7 @@ void PorosenokCasesTest::captions() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
 
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     const QByteArray name = label.toUtf8();
     QVERIFY(h.runSteps(step - 1, kChain));
     QVERIFY(!h.shown(name.constData()));
@@ -332,7 +332,7 @@ void PorosenokCasesTest::captions() {
 // The variable is the Cyrillic х in every equation that has one, except
 // step 5's Latin x; every y is the Latin y.
 void PorosenokCasesTest::cyrillicX() {
-    Harness h(sheets::porosenok);
+    Harness h(builtin::porosenok);
     QVERIFY(h.runSteps(kSteps, kChain));
     const std::set<std::string> noVariable = {"Label3", "Label11", "Label20"};
     int equations = 0;

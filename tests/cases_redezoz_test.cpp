@@ -30,7 +30,7 @@ namespace {
 constexpr Rgb kBlue{0, 0, 255};      // every segment
 constexpr Rgb kDot = palette(3);     // every dot
 constexpr Rgb kBackground{192, 192, 255};
-const ex::Sheet& kSheet = sheets::redezoz;
+const ex::Sheet& kSheet = builtin::redezoz;
 
 // The step buttons in the order of the chain, "Начать" first.
 const char* const kChain[] = {

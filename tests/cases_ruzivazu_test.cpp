@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(ex::PlanePoint)
 
 namespace {
 
-const Sheet& sheet() { return sheets::ruzivazu; }
+const Sheet& sheet() { return builtin::ruzivazu; }
 constexpr Rgb kGreen = palette(2);
 
 // The chain as the worksheet gives it.

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(ex::PlanePoint)
 
 namespace {
 
-const Sheet& sheet() { return sheets::sobaka; }
+const Sheet& sheet() { return builtin::sobaka; }
 constexpr Rgb kBrown{64, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr int kRadius = 60;

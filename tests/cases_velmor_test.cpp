@@ -8,7 +8,7 @@
 // target, and the chain of 27 steps with its irregular button names.
 #include <QtTest>
 
-#include "support.h"
+#include "tests/support.h"
 
 using ex::PlanePoint;
 using ex::Rgb;
@@ -89,12 +89,12 @@ void VelmorCases::planeAtStart_data() {
 void VelmorCases::planeAtStart() {
     QFETCH(TwipPoint, at);
     QFETCH(Rgb, colour);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     QCOMPARE(h.pixel(at), colour);
 }
 
 void VelmorCases::clearLeavesBarePlane() {
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     const QImage bare = h.image().copy();
     h.runSteps(3);
     h.press({8100, 3700});      // Label50
@@ -138,7 +138,7 @@ void VelmorCases::label41SquareAboveItsDot() {
     QFETCH(bool, label41);
     QFETCH(bool, label27);
     QFETCH(bool, message);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.press(at);
 
     // Label41: (17, 0) -> (15.5, -0.5), then the dot at (15.5, -0.5).
@@ -158,7 +158,7 @@ void VelmorCases::label41SquareAboveItsDot() {
 // draws towards (20, 1), and Label41 from (17, 0) to (15.5, -0.5), which is
 // off that line, so the stretch near (15, -1) stays white.
 void VelmorCases::label41MissesTheLineOfStep27() {
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(27);
     QVERIFY(h.shown("Label46"));
     h.pressPoint({17, 0});      // Label40
@@ -183,7 +183,7 @@ void VelmorCases::label50AboveLabel39_data() {
 
 void VelmorCases::label50AboveLabel39() {
     QFETCH(TwipPoint, at);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     QCOMPARE(h.pixel({6650, 3120}), kWhite);
     h.press(at);
     // Label50: (17, -2) -> (7, 2), the segment of step 7, and the dot at (17, -2).
@@ -206,7 +206,7 @@ void VelmorCases::label49AboveInertLabel_data() {
 
 void VelmorCases::label49AboveInertLabel() {
     QFETCH(TwipPoint, at);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     QCOMPARE(h.pixel({4350, 3540}), kWhite);
     h.press(at);
     // (1, 1) -> (-4, -3), the segment of step 5, and the dot at (1, 1).
@@ -232,7 +232,7 @@ void VelmorCases::dotBeforeSegment() {
     QFETCH(PlanePoint, point);
     QFETCH(bool, dotFirst);
     QFETCH(QPoint, awayFromSegment);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.pressPoint(point);
     const QPoint centre = h.pixelOfPoint(point);
     QCOMPARE(rgbAt(h.image(), centre), dotFirst ? kLine : kDot);
@@ -250,7 +250,7 @@ void VelmorCases::dotOnlyTargets_data() {
 
 void VelmorCases::dotOnlyTargets() {
     QFETCH(PlanePoint, point);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     const QImage before = h.image().copy();
     h.pressPoint(point);
     const QPoint centre = h.pixelOfPoint(point);
@@ -261,7 +261,7 @@ void VelmorCases::dotOnlyTargets() {
 }
 
 void VelmorCases::step17AndItsTwoSegmentTarget() {
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(16);
     const QStringList before = h.shownNames();
     h.clickButton("cmd18");
@@ -295,7 +295,7 @@ void VelmorCases::noTargetOnTheEye() {
     QFETCH(TwipPoint, at);
     QFETCH(int, button);
     QFETCH(bool, message);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(27);             // the last step reveals "(-11;0)"
     QVERIFY(h.shown("Label48"));
     const QImage before = h.image().copy();
@@ -326,7 +326,7 @@ void VelmorCases::stepReveals() {
     QFETCH(int, step);
     QFETCH(QString, button);
     QFETCH(QStringList, revealed);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(step - 1);
     const QStringList before = h.shownNames();
     const QImage drawing = h.image().copy();
@@ -340,7 +340,7 @@ void VelmorCases::stepReveals() {
 // Step 21 ends the first fin in the second column and starts the second fin
 // below the heading "Плавник 2"; its next button stands on that last row.
 void VelmorCases::step21Layout() {
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(21);
     QPushButton* next = h.button("cmd24");
     QVERIFY(next && next->isVisible());
@@ -374,7 +374,7 @@ void VelmorCases::buttons() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(TwipPoint, at);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.runSteps(27);
     QCOMPARE(h.session().find("cmd20"), -1);
     QPushButton* b = h.button(name.toUtf8().constData());
@@ -401,7 +401,7 @@ void VelmorCases::captions_data() {
 void VelmorCases::captions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     const int i = h.session().find(name.toStdString());
     QVERIFY(i >= 0);
     QCOMPARE(QString::fromStdString(h.session().controls()[i].caption), caption);
@@ -409,7 +409,7 @@ void VelmorCases::captions() {
 
 // Esc is the Start button's key, not the Clear button's.
 void VelmorCases::escPressesStart() {
-    Harness h(sheets::velmor);
+    Harness h(builtin::velmor);
     h.press({8100, 3700});      // Label50
     const QImage drawn = h.image().copy();
     h.pressEsc();

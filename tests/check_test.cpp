@@ -11,7 +11,7 @@
 #include <set>
 
 #include "check/check.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 using namespace ex;
 
@@ -212,7 +212,7 @@ private slots:
     // control must be one the sheet holds; and the same sheet gives the
     // same findings.
     void builtInSheetsNameTheirControls() {
-        for (const Sheet* s : sheets::all()) {
+        for (const Sheet* s : builtin::all()) {
             std::set<std::string> names{"window"};
             for (const char* n : s->order) names.insert(n);
             const auto findings = check::check(*s);

@@ -13,11 +13,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/tochkograf/chooser.h"
-#include "sheetfile/folder.h"
-#include "sheets/sheets.h"
+#include "suite/chooser.h"
+#include "suite/folder.h"
+#include "builtin/sheets.h"
 
-using tochkograf::Chooser;
+using suite::Chooser;
 
 namespace {
 
@@ -29,7 +29,7 @@ QStringList names(const QListWidget* list) {
 
 QStringList builtinNames() {
     QStringList out;
-    for (const ex::Sheet* s : sheets::all()) out << QString::fromUtf8(s->program);
+    for (const ex::Sheet* s : builtin::all()) out << QString::fromUtf8(s->program);
     return out;
 }
 
@@ -78,7 +78,7 @@ class ChooserTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
-        QCOMPARE(int(sheets::all().size()), 9);   // and the sheets' resource registered
+        QCOMPARE(int(builtin::all().size()), 9);   // and the sheets' resource registered
         qputenv("HOME", QFile::encodeName(home_.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
@@ -86,7 +86,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English));
         // No theme of this machine: the chooser's own pictures must do.
         QIcon::setThemeSearchPaths({});
-        folder_ = tochkograf::userSheetFolder();
+        folder_ = suite::userSheetFolder();
         QVERIFY(folder_.startsWith(home_.path()));
     }
 
@@ -292,7 +292,7 @@ private slots:
                            QStringLiteral(":/i18n")));
             QVERIFY(QCoreApplication::installTranslator(&t));
         }
-        const QString text = tochkograf::aboutText();
+        const QString text = suite::aboutText();
         QCoreApplication::removeTranslator(&t);
         QVERIFY2(text.contains(QLatin1String("GPL-3.0-or-later")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Copyright © The Tochkograf developers")), qPrintable(text));

@@ -7,7 +7,7 @@
 // press; and which targets a press can reach at all.
 #include <QTest>
 
-#include "support.h"
+#include "tests/support.h"
 
 using namespace ex;
 
@@ -88,7 +88,7 @@ private slots:
     }
 
     void sheetsWithoutMessageNeverShowOne() {
-        testing::Harness h(sheets::krab);
+        testing::Harness h(builtin::krab);
         for (const Target& t : h.sheet().targets) h.press({t.square.x + 120, t.square.y + 120});
         QVERIFY(!h.session().closingShown());
     }

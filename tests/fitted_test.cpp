@@ -20,7 +20,7 @@
 
 #include "engine/fitted.h"
 #include "engine/window.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 Q_DECLARE_METATYPE(const ex::Sheet*)
 
@@ -77,9 +77,9 @@ private slots:
         QTest::addColumn<bool>("scroll");
 
         const std::optional<QPoint> free;
-        const ex::Sheet& dazerer = sheets::dazerer;
+        const ex::Sheet& dazerer = builtin::dazerer;
         QTest::newRow("Redezoz on 1024x768: as wide as the screen, its bar below")
-            << &sheets::redezoz.get() << free << QRect(2, 2, 1020, 540) << true;
+            << &builtin::redezoz.get() << free << QRect(2, 2, 1020, 540) << true;
         QTest::newRow("Dazerer on 1024x768: moved up for its bar")
             << &dazerer << std::optional(statedAt(dazerer, kSmall)) << QRect(2, 0, 1020, 0) << true;
         QTest::newRow("Dazerer on 1366x768: as stated")
@@ -89,10 +89,10 @@ private slots:
             << &dazerer << std::optional(statedAt(dazerer, kLarge))
             << QRect(statedAt(dazerer, kLarge), QSize(1088, 520)) << false;
         QTest::newRow("Динозавр on 1024x768: as stated")
-            << &sheets::dinozavr.get() << std::optional(statedAt(sheets::dinozavr, kSmall))
+            << &builtin::dinozavr.get() << std::optional(statedAt(builtin::dinozavr, kSmall))
             << QRect(4, 28, 993, 664) << false;
         QTest::newRow("Краб on 1024x768: as the platform puts it")
-            << &sheets::krab.get() << free << QRect() << false;
+            << &builtin::krab.get() << free << QRect() << false;
     }
     void geometry() {
         QFETCH(const ex::Sheet*, sheet);
@@ -131,7 +131,7 @@ private slots:
     // known: then the shown window moves into a scroll area, cut to the
     // screen's height, its vertical bar beside the content's full width.
     void cutByTheFrameAlone() {
-        const ex::Sheet& sheet = sheets::dinozavr;
+        const ex::Sheet& sheet = builtin::dinozavr;
         const auto shown = show(sheet, statedAt(sheet, kShort));
         QScrollArea* area = shown->fitted->scrollArea();
         QVERIFY(area);
@@ -149,7 +149,7 @@ private slots:
     // after scrolling to it a press reveals its equation, and a target
     // press draws exactly what it draws in a window that fits.
     void pressesAfterScrolling() {
-        const ex::Sheet& sheet = sheets::redezoz;
+        const ex::Sheet& sheet = builtin::redezoz;
         const auto shown = show(sheet, std::nullopt);
         QScrollArea* area = shown->fitted->scrollArea();
         QVERIFY(area);
@@ -220,7 +220,7 @@ private slots:
     // The wheel scrolls sideways where there is nothing to scroll up and
     // down, and so does Shift with the wheel.
     void wheel() {
-        const auto shown = show(sheets::velmor, std::nullopt);
+        const auto shown = show(builtin::velmor, std::nullopt);
         QScrollArea* area = shown->fitted->scrollArea();
         QVERIFY(area);
         QScrollBar* bar = area->horizontalScrollBar();

@@ -69,7 +69,7 @@ private slots:
 
 void ModalTest::boxBlocksWindow_data() {
     QTest::addColumn<const Sheet*>("sheet");
-    for (const Sheet* s : sheets::all()) QTest::newRow(s->alias) << s;
+    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
 }
 
 void ModalTest::boxBlocksWindow() {

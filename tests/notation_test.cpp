@@ -8,7 +8,7 @@
 
 #include "notation/caption.h"
 #include "notation/equation.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 using notation::Equation;
 using notation::Rational;
@@ -255,7 +255,7 @@ private slots:
     // No caption of the nine is left unread, and the writer's form of each
     // reads back to the same equation.
     void everySheetCaptionReads() {
-        for (const ex::Sheet* sheet : sheets::all())
+        for (const ex::Sheet* sheet : builtin::all())
             for (const ex::Step& step : sheet->steps)
                 for (const ex::EquationLabel& label : step.reveals) {
                     const QByteArray where = QByteArray(sheet->alias) + " " + label.name + ": " + label.caption;

@@ -11,7 +11,7 @@
 #include "sheetfile/limits.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 namespace {
 
@@ -102,12 +102,12 @@ private slots:
     // nine pictures and for a sheet that sets every optional field.
     void roundTrip_data() {
         QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < sheets::all().size(); ++i)
-            QTest::newRow(sheets::all()[i]->alias) << static_cast<int>(i);
+        for (std::size_t i = 0; i < builtin::all().size(); ++i)
+            QTest::newRow(builtin::all()[i]->alias) << static_cast<int>(i);
     }
     void roundTrip() {
         QFETCH(int, index);
-        const ex::Sheet& original = *sheets::all()[index];
+        const ex::Sheet& original = *builtin::all()[index];
         const std::string text = sheetfile::write(original);
         sheetfile::Error e;
         const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
@@ -277,14 +277,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("krab.tochkograf.toml"));
         QString error;
-        QVERIFY2(sheetfile::save(sheets::krab, path, &error), qPrintable(error));
-        QVERIFY2(sheetfile::save(sheets::dinozavr, path, &error), qPrintable(error));
+        QVERIFY2(sheetfile::save(builtin::krab, path, &error), qPrintable(error));
+        QVERIFY2(sheetfile::save(builtin::dinozavr, path, &error), qPrintable(error));
         sheetfile::Error e;
         const auto back = sheetfile::load(path, &e);
         QVERIFY2(back, qPrintable(e.text()));
         QCOMPARE(QString::fromUtf8(back->sheet.program), QStringLiteral("Динозавр"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);   // no temporary file left
-        QVERIFY(!sheetfile::save(sheets::krab, dir.filePath(QStringLiteral("no/such/dir.toml")), &error));
+        QVERIFY(!sheetfile::save(builtin::krab, dir.filePath(QStringLiteral("no/such/dir.toml")), &error));
         QVERIFY(!error.isEmpty());
     }
 };

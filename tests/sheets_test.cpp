@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/plane.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 using namespace ex;
 
@@ -32,13 +32,13 @@ private:
 
 void SheetsTest::invariants_data() {
     QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < sheets::all().size(); ++i)
-        QTest::newRow(sheets::all()[i]->alias) << static_cast<int>(i);
+    for (std::size_t i = 0; i < builtin::all().size(); ++i)
+        QTest::newRow(builtin::all()[i]->alias) << static_cast<int>(i);
 }
 
 const Sheet* SheetsTest::sheet() const {
     QFETCH(int, index);
-    return sheets::all()[index];
+    return builtin::all()[index];
 }
 
 // Every control of the sheet's tables, with how many times each is defined.
@@ -132,8 +132,8 @@ void SheetsTest::everyProgramIsListed() {
     const std::set<std::string> expected{"krab",     "dinozavr", "redezoz", "velmor",   "dazerer",
                                          "ruzivazu", "sobaka",   "delfin",  "porosenok"};
     std::set<std::string> listed;
-    for (const Sheet* s : sheets::all()) listed.insert(s->alias);
-    QCOMPARE(listed.size(), sheets::all().size());
+    for (const Sheet* s : builtin::all()) listed.insert(s->alias);
+    QCOMPARE(listed.size(), builtin::all().size());
     QVERIFY(listed == expected);
 }
 

@@ -213,7 +213,7 @@ private slots:
 
 void SoakTest::randomEvents_data() {
     QTest::addColumn<const Sheet*>("sheet");
-    for (const Sheet* s : sheets::all()) QTest::newRow(s->alias) << s;
+    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
 }
 
 void SoakTest::randomEvents() {

@@ -19,7 +19,7 @@
 
 #include "engine/plane.h"
 #include "engine/window.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 namespace testing {
 
@@ -153,7 +153,7 @@ public:
 };
 
 inline const ex::Sheet* sheetByAlias(const QString& alias) {
-    for (const ex::Sheet* s : sheets::all())
+    for (const ex::Sheet* s : builtin::all())
         if (alias == QLatin1String(s->alias)) return s;
     return nullptr;
 }

@@ -123,7 +123,7 @@ void SurviveTest::drawingSurvives_data() {
         {"resized larger", Happening::ResizedLarger},
         {"resized smaller", Happening::ResizedSmaller},
     };
-    for (const Sheet* s : sheets::all())
+    for (const Sheet* s : builtin::all())
         for (const auto& [name, happening] : happenings)
             QTest::addRow("%s %s", s->alias, name) << s << happening;
 }

@@ -60,7 +60,7 @@ private slots:
 };
 
 void WindowTest::startUp() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     const Session& s = h.session();
     for (int i = 0; i < static_cast<int>(s.controls().size()); ++i) {
         const Control& c = s.controls()[i];
@@ -108,11 +108,11 @@ void WindowTest::pressReaches_data() {
 void WindowTest::pressReaches() {
     QFETCH(TwipPoint, at);
     QFETCH(QString, reaches);
-    QCOMPARE(outcome(sheets::krab, at), reaches);
+    QCOMPARE(outcome(builtin::krab, at), reaches);
 }
 
 void WindowTest::hiddenLabelLetsPressThrough() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     const TwipPoint onFirstEquation{8300, 800};
     h.press(onFirstEquation);
     QCOMPARE(h.messages.size(), 1u);
@@ -122,7 +122,7 @@ void WindowTest::hiddenLabelLetsPressThrough() {
 }
 
 void WindowTest::stepChain() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     const auto& steps = h.sheet().steps;
     QCOMPARE(steps.size(), 48u);
     h.clickButton("Cmd1");
@@ -152,7 +152,7 @@ void WindowTest::stepChain() {
 }
 
 void WindowTest::clearRestoresStartUp() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     const QImage start = h.image();
     h.clickButton("Cmd16");   // right after start-up: unchanged
     QCOMPARE(h.image(), start);
@@ -167,7 +167,7 @@ void WindowTest::clearRestoresStartUp() {
 
     h.clickButton("Cmd16");
     QCOMPARE(h.image(), start);
-    QVERIFY(h.grab() == Harness(sheets::krab).grab());
+    QVERIFY(h.grab() == Harness(builtin::krab).grab());
     for (int i = 0; i < static_cast<int>(h.session().controls().size()); ++i) {
         const Control& c = h.session().controls()[i];
         const bool expected = c.kind != Control::StepButton && c.kind != Control::Equation;
@@ -207,7 +207,7 @@ void WindowTest::targetDrawings() {
     QFETCH(QPointF, painted);
     QFETCH(Rgb, colour);
     QFETCH(QPointF, untouched);
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     const Rgb before = h.pixelAt({untouched.x(), untouched.y()});
     h.pressPoint({pressAt.x(), pressAt.y()});
     QCOMPARE(h.pixelAt({painted.x(), painted.y()}), colour);
@@ -223,7 +223,7 @@ void WindowTest::targetDrawings() {
 void WindowTest::wholeOutline() {
     // Every point of the outline, clicked once through the window, closes it:
     // the middle of each of its 48 segments is magenta.
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     int segments = 0;
     for (const ex::Target& t : h.sheet().targets) {
         const Item& d = t.drawing.items.back();
@@ -246,7 +246,7 @@ void WindowTest::wholeOutline() {
 }
 
 void WindowTest::misplacedPresses() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     h.press({2250, 2850});
     QCOMPARE(h.pixel({2300, 2900}), kDarkRed);
     QCOMPARE(h.pixel({2300 + 45, 2900}), kDarkRed);   // radius 60: 4 pixels
@@ -271,7 +271,7 @@ void WindowTest::misplacedPresses() {
 }
 
 void WindowTest::realMessageBox() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     h.window->setMessageHandler(&ExerciseWindow::showMessageBox);
     QString title, text;
     int buttons = -1;
@@ -303,7 +303,7 @@ void WindowTest::realMessageBox() {
 }
 
 void WindowTest::escapePressesStart() {
-    Harness h(sheets::krab);
+    Harness h(builtin::krab);
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
     QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);

@@ -10,19 +10,18 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#include "maker/ui/window.h"
-#include "tochkograf/translations.h"
+#include "maker/ui/maker_window.h"
+#include "suite/display.h"
+#include "suite/translations.h"
 
 int main(int argc, char** argv) {
     // --help and --version need no display; the window does.
-    const bool display = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-                         !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool display = suite::hasDisplay();
+    if (!display) suite::useOffscreenPlatform();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("maker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
-    tochkograf::loadTranslations(app);
+    suite::loadTranslations(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -18,9 +18,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands.h"
-#include "inputs.h"
-#include "translations.h"
+#include "suite/commands.h"
+#include "suite/display.h"
+#include "suite/inputs.h"
+#include "suite/translations.h"
 
 namespace {
 
@@ -44,16 +45,13 @@ bool headless(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Without a display everything but a window still works: help, errors
     // and the check need none.
-    const bool display = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-                         !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if ((!display || headless(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool display = suite::hasDisplay();
+    if (!display || headless(argc, argv)) suite::useOffscreenPlatform();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tochkograf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
-    tochkograf::loadTranslations(app);
+    suite::loadTranslations(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -83,9 +81,9 @@ int main(int argc, char** argv) {
     parser.addOption(guiErrors);
     parser.addPositionalArgument(QCoreApplication::translate("tochkograf", "command"), QCoreApplication::translate("tochkograf", "FILE, or check, print or guide."));
 
-    tochkograf::Options options;
+    suite::Options options;
     if (!parser.parse(QCoreApplication::arguments())) {
-        tochkograf::report(QStringLiteral("tochkograf: ") + parser.errorText(), false);
+        suite::report(QStringLiteral("tochkograf: ") + parser.errorText(), false);
         return 2;
     }
     if (parser.isSet(help)) parser.showHelp(0);
@@ -99,32 +97,32 @@ int main(int argc, char** argv) {
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {
-        tochkograf::report(QStringLiteral("tochkograf: ") + what + QLatin1Char('\n') +
+        suite::report(QStringLiteral("tochkograf: ") + what + QLatin1Char('\n') +
                                QCoreApplication::translate("tochkograf", "Try 'tochkograf --help'."),
                            options.guiErrors);
         return 2;
     };
     if (args.isEmpty()) {
         if (!display) return usage(QCoreApplication::translate("tochkograf", "there is no display to show the chooser on"));
-        return tochkograf::openChooser(argc, argv);
+        return suite::openChooser(argc, argv);
     }
     const QString command = args.front();
     if (command == QLatin1String("check")) {
         if (args.size() < 2) return usage(QCoreApplication::translate("tochkograf", "check: name at least one sheet file or picture"));
-        return tochkograf::checkSheets(args.mid(1));
+        return suite::checkSheets(args.mid(1));
     }
     if (command == QLatin1String("print")) {
         if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "print: name one sheet file or picture"));
-        return tochkograf::printSheet(args[1], options);
+        return suite::printSheet(args[1], options);
     }
     if (command == QLatin1String("make")) {
         if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "make: name one points list"));
-        return tochkograf::makeSheet(args[1], options.output, options.guiErrors);
+        return suite::makeFromPoints(args[1], options.output, options.guiErrors);
     }
     if (command == QLatin1String("guide")) {
         if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "guide takes no arguments"));
-        return tochkograf::openGuide(options);
+        return suite::openGuide(options);
     }
     if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "open one sheet file at a time"));
-    return tochkograf::openSheet(command, options, argc, argv);
+    return suite::openSheet(command, options, argc, argv);
 }

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "planeview.h"
+#include "maker/ui/planeview.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "engine/plane.h"
-#include "maker/sheet.h"
+#include "maker/make_sheet.h"
 
 namespace maker {
 namespace {

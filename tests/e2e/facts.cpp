@@ -20,7 +20,7 @@
 
 #include "engine/plane.h"
 #include "engine/session.h"
-#include "sheets/sheets.h"
+#include "builtin/sheets.h"
 
 namespace {
 
@@ -421,7 +421,7 @@ void Facts::print() const {
 
 int main(int argc, char** argv) {
     const std::string_view arg = argc > 1 ? argv[1] : "--list";
-    for (const Sheet* s : sheets::all()) {
+    for (const Sheet* s : builtin::all()) {
         if (arg == "--list") {
             std::printf("%s %s\n", s->alias, s->program);
         } else if (arg == s->alias) {

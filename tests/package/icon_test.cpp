@@ -14,8 +14,8 @@
 #include <map>
 #include <tuple>
 
-#include "icon.h"
-#include "sheets/sheets.h"
+#include "tools/icons/icon.h"
+#include "builtin/sheets.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Named {
 const std::vector<Named>& pictures() {
     static const std::vector<Named> all = [] {
         std::vector<Named> v;
-        for (const ex::Sheet* s : sheets::all())
+        for (const ex::Sheet* s : builtin::all())
             v.push_back({QString::fromLatin1(s->alias), icons::pictureOf(*s), s});
         for (const QString& name : icons::ownPictureNames())
             v.push_back({name, *icons::ownPicture(name), nullptr});

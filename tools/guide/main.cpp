@@ -17,12 +17,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "icon.h"
-#include "ownpicture.h"
-#include "pictures.h"
-#include "render.h"
-#include "sheets/sheets.h"
-#include "shots.h"
+#include "tools/icons/icon.h"
+#include "tools/guide/ownpicture.h"
+#include "tools/guide/picture_table.h"
+#include "tools/guide/render.h"
+#include "builtin/sheets.h"
+#include "tools/guide/shots.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int fail(const QString& what) {
 int figures(const QString& folder) {
     QDir out(folder);
     if (!out.mkpath(QStringLiteral("."))) return fail(QStringLiteral("cannot create %1").arg(folder));
-    const ex::Sheet& krab = sheets::krab;
+    const ex::Sheet& krab = builtin::krab;
     const std::vector<std::pair<QString, std::function<QImage()>>> shots{
         {QStringLiteral("krab-start.png"), [&] { return guide::windowAfter(krab, 0); }},
         {QStringLiteral("krab-first-step.png"), [&] { return guide::windowAfter(krab, 1); }},
@@ -52,7 +52,7 @@ int figures(const QString& folder) {
         if (image.isNull() || !image.save(out.filePath(name))) status = fail(QStringLiteral("cannot make %1").arg(name));
     };
     for (const auto& [name, make] : shots) save(make(), name);
-    for (const ex::Sheet* s : sheets::all())
+    for (const ex::Sheet* s : builtin::all())
         save(icons::renderIcon(icons::pictureOf(*s), kIconSize), QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
     return status;
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ownpicture.h"
+#include "tools/guide/ownpicture.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "apps/tochkograf/chooser.h"
-#include "maker/sheet.h"
+#include "suite/chooser.h"
+#include "maker/make_sheet.h"
 #include "maker/ui/planeview.h"
-#include "maker/ui/window.h"
+#include "maker/ui/maker_window.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/write.h"
 
@@ -136,7 +136,7 @@ QImage chooserWithFish() {
     // The pictures the chooser carries, not a theme of the machine that builds.
     const QStringList themes = QIcon::themeSearchPaths();
     QIcon::setThemeSearchPaths({});
-    tochkograf::Chooser chooser(folder);
+    suite::Chooser chooser(folder);
     QIcon::setThemeSearchPaths(themes);
     // The folder as the teacher finds it, not the temporary one of this build.
     const QString shown = QDir::toNativeSeparators(folder);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render.h"
+#include "tools/guide/render.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "pictures.h"
+#include "tools/guide/picture_table.h"
 
 namespace guide {
 namespace {

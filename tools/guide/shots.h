@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 namespace guide {
 

@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "engine/exercise.h"
+#include "records/exercise.h"
 
 class QPainter;
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "icon.h"
-#include "sheets/sheets.h"
+#include "tools/icons/icon.h"
+#include "builtin/sheets.h"
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (const icons::Picture* own = icons::ownPicture(name)) picture = *own;
     else {
         const ex::Sheet* sheet = nullptr;
-        for (const ex::Sheet* s : sheets::all())
+        for (const ex::Sheet* s : builtin::all())
             if (std::strcmp(s->alias, argv[1]) == 0) sheet = s;
         if (!sheet) {
             std::fprintf(stderr, "%s: no sheet or picture named %s\n", argv[0], argv[1]);

@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "pdf.h"
-#include "sheets/sheets.h"
+#include "worksheet/pdf.h"
+#include "builtin/sheets.h"
 
 int main(int argc, char** argv) {
     // Fonts and the PDF writer need no display: builds run headless.
@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
     const bool every = args.size() == 1;
     QStringList wanted = args.mid(1);   // what is left names no program
     int status = 0;
-    for (const ex::Sheet* sheet : sheets::all()) {
+    for (const ex::Sheet* sheet : builtin::all()) {
         const QString alias = QString::fromLatin1(sheet->alias);
         if (!wanted.removeAll(alias) && !every) continue;
         const QString path = out.filePath(alias + QStringLiteral(".pdf"));
         QString error;
-        if (!worksheets::writeWorksheet(*sheet, path, &error)) {
+        if (!worksheet::writeWorksheet(*sheet, path, &error)) {
             std::fprintf(stderr, "make-worksheets: %s\n", qPrintable(error));
             status = 1;
         }

@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: The Tochkograf developers
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-// Дельфин: the engine bound to its sheet.
-#include "engine/exercise.h"
-#include "sheets/sheets.h"
-
-int main(int argc, char** argv) { return ex::runExercise(sheets::delfin, argc, argv); }

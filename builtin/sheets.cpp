@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "sheetfile/read.h"
+#include "builtin/sheets.h"
+
+// The resource of the sheet files, registered here rather than by a static
+// initializer, so that a sheet read during static initialisation finds it.
+int qInitResources_sheets();
+
+namespace builtin {
+
+const sheetfile::SheetFile& Builtin::file() const {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<sheetfile::SheetFile>, std::less<>> read;
+    const std::lock_guard lock(mutex);
+    auto& slot = read[alias_];
+    if (!slot) {
+        static const int registered = qInitResources_sheets();
+        Q_UNUSED(registered);
+        const QString path = QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias_));
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) qFatal("No built-in sheet %s", alias_);
+        const QByteArray bytes = f.readAll();
+        sheetfile::Error error;
+        slot = sheetfile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                QStringLiteral("%1.tochkograf.toml").arg(QLatin1String(alias_)), &error);
+        if (!slot) qFatal("%s", qPrintable(error.text()));
+    }
+    return *slot;
+}
+
+const std::vector<const ex::Sheet*>& all() {
+    static const std::vector<const ex::Sheet*> list = [] {
+        std::vector<const ex::Sheet*> out;
+        for (const char* alias : kAliases) out.push_back(&Builtin(alias).get());
+        return out;
+    }();
+    return list;
+}
+
+const sheetfile::SheetFile* find(std::string_view name) {
+    // By alias first, so that a program reads only its own sheet.
+    for (const char* alias : kAliases)
+        if (name == alias) return &Builtin(alias).file();
+    for (const char* alias : kAliases) {
+        const sheetfile::SheetFile& f = Builtin(alias).file();
+        if (name == f.sheet.program) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace builtin

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheetfile/extension.h"
+#include "maker/make_sheet.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/fonts.h"
+#include "engine/plane.h"
+#include "maker/equations.h"
+#include "notation/caption.h"
+#include "builtin/sheets.h"
+
+namespace maker {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("maker", text); }
+
+// The geometry of the nine sheets: equations 360 twips apart in columns right
+// of the plane, each step's button beside the last equation of the step
+// before; the Start and Clear buttons above the first column.
+constexpr int kFirstRow = 720;
+constexpr int kRowPitch = 360;
+constexpr int kButtonGap = 105;       // between a column's widest caption and its buttons
+constexpr int kColumnGap = 240;
+constexpr int kMargin = 240;          // right of the last column, below the plane
+constexpr int kBottomMargin = 660;    // below the last row
+constexpr int kClearOffset = 1560;    // the Clear button right of the Start button
+constexpr ex::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
+
+int firstColumn(ex::Layout layout) { return layout == ex::Layout::A ? 8280 : 10200; }
+
+// The axis numbers of the built-in sheet that has the layout.
+const ex::Sheet& axisSource(ex::Layout layout) {
+    switch (layout) {
+    case ex::Layout::A: return builtin::krab;
+    case ex::Layout::B: return builtin::redezoz;
+    case ex::Layout::C: break;
+    }
+    return builtin::dazerer;
+}
+
+int widthFor(const QString& text, const ex::Font& font) {
+    const int px = QFontMetrics(ex::toQFont(font)).horizontalAdvance(text) + 4;
+    return px * ex::kTwipsPerPixel;
+}
+
+// One row of a column: a heading or an equation.
+struct Row {
+    int step;
+    const Equation* equation;         // nullptr for the heading of the step
+};
+
+}  // namespace
+
+std::vector<PointDrawing> pointDrawings(const Picture& picture) {
+    std::vector<PointDrawing> out;
+    std::map<Point, int> first;       // the index of each point in `out`
+    for (const Line& line : picture.lines)
+        for (Point p : line.points)
+            if (first.emplace(p, static_cast<int>(out.size())).second) out.push_back({p, line.style, {}, {}});
+    // A segment belongs to the end a pupil reaches later, so that the
+    // press on it finds the other end drawn.
+    for (const Line& line : picture.lines)
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            const Point a = line.points[i], b = line.points[i + 1];
+            PointDrawing& owner = out[std::max(first[a], first[b])];
+            owner.segments.push_back({a, b});
+            owner.colours.push_back(line.style.segment);
+        }
+    return out;
+}
+
+std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString* error) {
+    auto fail = [&](const QString& what) {
+        if (error) *error = what;
+        return nullptr;
+    };
+    bool any = false;
+    for (const Line& l : picture.lines) any = any || !l.points.empty();
+    if (!any) return fail(tr("the picture has no points"));
+    const auto layout = layoutFor(picture);
+    if (!layout) return fail(tr("a point lies outside every plane"));
+    for (const Line& l : picture.lines)
+        for (Point p : l.points)
+            if (!holds(*layout, p))
+                return fail(tr("the point %1 lies outside plane %2")
+                                .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
+
+    auto file = std::make_unique<sheetfile::SheetFile>();
+    file->name = picture.title + sheetfile::kExtension;
+    ex::Sheet& s = file->sheet;
+    const char* title = file->keep(picture.title.empty() ? std::string("Рисунок") : picture.title);
+    s.program = title;
+    s.alias = "risunok";
+    s.title = title;
+    s.form = "Form1";
+    s.caption = title;
+    s.placement = ex::Placement::Default;
+    s.clientPosition = {60, 420};
+    s.background = ex::kDefaultBackground;
+    s.layout = *layout;
+
+    const int x0 = firstColumn(*layout);
+    s.start = {"Cmd1", "Начать", {x0, 120}, ex::kStartFont, true};
+    s.clear = {"Command1", "Очистить", {x0 + kClearOffset, 120}, ex::kClearFont};
+
+    // Rows into columns: a step's heading stays with its first equation.
+    const std::vector<Step> all = steps(picture);
+    const int perColumn = (kMaxClient.height - kBottomMargin - ex::kEquationHeight - kFirstRow) / kRowPitch + 1;
+    std::vector<std::vector<Row>> columns(1);
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        const Step& step = all[i];
+        for (std::size_t k = 0; k < step.reveals.size(); ++k) {
+            const int need = (k == 0 && !step.heading.empty()) ? 2 : 1;
+            if (static_cast<int>(columns.back().size()) + need > perColumn) columns.emplace_back();
+            if (need == 2) columns.back().push_back({i, nullptr});
+            columns.back().push_back({i, &step.reveals[k]});
+        }
+    }
+
+    // Widths from the captions, then the columns left to right.
+    std::vector<int> columnX, buttonX;
+    int x = x0;
+    for (const auto& column : columns) {
+        int width = ex::kBigButtonSize.width;
+        for (const Row& r : column)
+            width = std::max(width, r.equation ? widthFor(QString::fromStdString(r.equation->caption), ex::kEquationFont)
+                                               : widthFor(QString::fromStdString(all[r.step].heading), kHeadingFont));
+        columnX.push_back(x);
+        buttonX.push_back(x + width + kButtonGap);
+        x = buttonX.back() + ex::kStepButtonSize.width + kColumnGap;
+    }
+    const int right = std::max(x - kColumnGap + kMargin, s.clear.at.x + ex::kBigButtonSize.width + kMargin);
+    if (right > kMaxClient.width)
+        return fail(tr("the %1 equations do not fit one window: it holds %2 columns of %3")
+                        .arg(equations(picture).size())
+                        .arg(columns.size() - 1)
+                        .arg(perColumn));
+
+    // The records; names as in the nine sheets: Cmd1 the Start button, CmdN
+    // the button of step N, LblN the N-th equation.
+    s.steps.resize(all.size());
+    int equationNo = 0, headingNo = 0, lastBottom = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t r = 0; r < columns[c].size(); ++r) {
+            const Row& row = columns[c][r];
+            const int y = kFirstRow + static_cast<int>(r) * kRowPitch;
+            lastBottom = std::max(lastBottom, y + ex::kEquationHeight);
+            ex::Step& step = s.steps[row.step];
+            const int width = buttonX[c] - kButtonGap - columnX[c];
+            if (!row.equation) {
+                ex::StaticLabel h{ex::StaticLabel::Heading, file->keep("Head" + std::to_string(++headingNo)),
+                                  file->keep(all[row.step].heading), {columnX[c], y}, {width, ex::kEquationHeight}, kHeadingFont, ex::Align::Left};
+                s.labels.push_back(h);
+                continue;
+            }
+            step.reveals.push_back({file->keep("Lbl" + std::to_string(++equationNo)), file->keep(row.equation->caption),
+                                    {columnX[c], y}, width});
+            // The next step's button beside the step's last equation.
+            const bool last = row.equation == &all[row.step].reveals.back();
+            if (last && row.step + 1 < static_cast<int>(all.size()))
+                s.steps[row.step + 1].at = {buttonX[c], y};
+        }
+    }
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+        ex::Step& step = s.steps[i];
+        if (i == 0) {
+            step.button = s.start.name;
+            step.caption = s.start.caption;
+            step.at = s.start.at;
+        } else {
+            step.button = file->keep("Cmd" + std::to_string(i + 1));
+            step.caption = file->keep("Шаг " + std::to_string(i + 1));
+        }
+        step.next = i + 1 < s.steps.size() ? file->keep("Cmd" + std::to_string(i + 2)) : nullptr;
+    }
+
+    for (const ex::StaticLabel& l : axisSource(*layout).labels)
+        if (l.kind == ex::StaticLabel::AxisNumber) {
+            ex::StaticLabel copy = l;
+            copy.name = file->keep(l.name);
+            copy.caption = file->keep(l.caption);
+            s.labels.push_back(copy);
+        }
+
+    int number = 0;
+    for (const PointDrawing& d : pointDrawings(picture)) {
+        const ex::TwipPointF t = ex::toTwips(*layout, d.at.plane());
+        ex::Target target{file->keep("Pt" + std::to_string(++number)),
+                          {static_cast<int>(std::lround(t.x)) - 100, static_cast<int>(std::lround(t.y)) - 100},
+                          {d.style.dot, {}}};
+        for (std::size_t i = 0; i < d.segments.size(); ++i)
+            target.drawing.items.push_back(ex::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
+        target.drawing.items.push_back(ex::dot(d.at.plane(), d.style.radius, d.style.dot));
+        s.targets.push_back(std::move(target));
+    }
+
+    const ex::PlaneGeometry& plane = ex::planeGeometry(*layout);
+    int bottom = std::max(plane.bottom + kMargin, lastBottom + kBottomMargin);
+    if (!picture.closing.empty()) {
+        s.closing = ex::ClosingMessage{file->keep(picture.closing), {plane.left, plane.bottom + 120},
+                                       {plane.right - plane.left, ex::kEquationHeight}};
+        bottom = std::max(bottom, plane.bottom + 120 + ex::kEquationHeight + kMargin);
+    }
+    s.client = {right, bottom};
+
+    // Targets uppermost, so that a press on a point beside an axis number
+    // reaches the point.
+    for (const ex::Target& t : s.targets) s.order.push_back(t.name);
+    for (const ex::Step& st : s.steps)
+        for (const ex::EquationLabel& e : st.reveals) s.order.push_back(e.name);
+    for (const ex::StaticLabel& l : s.labels) s.order.push_back(l.name);
+    for (std::size_t i = 1; i < s.steps.size(); ++i) s.order.push_back(s.steps[i].button);
+    s.order.push_back(s.start.name);
+    s.order.push_back(s.clear.name);
+    return file;
+}
+
+}  // namespace maker

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sheet a picture makes: the window of the nine sheets' kind with the
+// equations and step buttons in columns, the headings, the axis numbers,
+// a target on every point with what a press there draws, and the order of
+// controls. Text is measured, so a QGuiApplication must exist.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "maker/picture.h"
+#include "sheetfile/sheetfile.h"
+
+namespace maker {
+
+// The largest client area a sheet gets: a 1366 x 768 screen with a frame
+// and a panel.
+inline constexpr ex::TwipSize kMaxClient{1360 * ex::kTwipsPerPixel, 700 * ex::kTwipsPerPixel};
+
+// Nothing, with the reason in `error`, for a picture with no points, with a
+// point outside its layout, or with more equations than the window holds.
+std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString* error);
+
+// What each target of a made sheet draws: the point's own segments, those
+// whose other end a pupil reached before, then the point's dot. Points in
+// the order they first appear; a point's dot takes the style of that line.
+struct PointDrawing {
+    Point at;
+    Style style;
+    std::vector<std::pair<Point, Point>> segments;
+    std::vector<ex::Rgb> colours;     // of each segment
+};
+std::vector<PointDrawing> pointDrawings(const Picture& picture);
+
+}  // namespace maker

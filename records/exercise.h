@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The records of an exercise sheet.
+//
+// A sheet is constant data that reads like the worksheet it came from: the
+// window, the two big buttons, the static labels, the chain of steps with the
+// equation labels each reveals, the targets with their drawings, and the order
+// of controls that decides which label lies above which. The engine builds the
+// window from it and holds no code for any particular picture.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "records/colour.h"
+#include "records/units.h"
+
+namespace ex {
+
+enum class Layout { A, B, C };
+enum class Placement { Default, Manual };
+enum class Align { Left, Centre };
+
+// A font as the sheet names it; the engine maps the family to a face that
+// the machine has. A null family is the window's default font.
+struct Font {
+    const char* family = nullptr;
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+inline constexpr Font kDefaultFont{};
+inline constexpr Font kStartFont{"Arial", 9.75, true};
+inline constexpr Font kClearFont{"Times New Roman", 9.75, true};
+inline constexpr Font kSystemFont{"System", 9.75, true};
+inline constexpr Font kEquationFont{"MS Sans Serif", 9.75, true};
+inline constexpr Font kAxisNumberFont{"MS Sans Serif", 8.25, true};
+
+inline constexpr TwipSize kBigButtonSize{1335, 375};
+inline constexpr TwipSize kStepButtonSize{735, 255};
+inline constexpr int kEquationHeight = 255;
+inline constexpr TwipSize kTargetSize{240, 240};
+inline constexpr Rgb kDefaultBackground = fromBgr(0xFFC0C0);
+inline constexpr Rgb kBigButtonFace = fromBgr(0x8080FF);
+
+// One item of a drawing: a segment from `a` to `b` in `colour`, or a dot at
+// `a` of `radius` twips, outlined in `colour` and filled with the fill colour.
+struct Item {
+    enum Kind { Segment, Dot };
+    Kind kind = Segment;
+    PlanePoint a;
+    PlanePoint b;
+    int radius = 0;
+    Rgb colour;
+};
+
+constexpr Item segment(PlanePoint from, PlanePoint to, Rgb colour) {
+    return {Item::Segment, from, to, 0, colour};
+}
+constexpr Item dot(PlanePoint centre, int radius, Rgb outline) {
+    return {Item::Dot, centre, {}, radius, outline};
+}
+
+// The fill colour is set (fill style solid) before the items are drawn.
+struct Drawing {
+    Rgb fill;
+    std::vector<Item> items;
+};
+
+// The Start or the Clear button.
+struct Button {
+    const char* name;
+    const char* caption;
+    TwipPoint at;
+    Font font;
+    bool cancel = false;              // the Esc key presses it
+    TwipSize size = kBigButtonSize;
+    Rgb face = kBigButtonFace;
+};
+
+// Labels that are there from start-up: headings, axis numbers, and
+// caption-less labels without a click action (`Inert`).
+struct StaticLabel {
+    enum Kind { Heading, AxisNumber, Inert };
+    Kind kind;
+    const char* name;                 // with its index, e.g. "ly5(0)"
+    const char* caption;
+    TwipPoint at;
+    TwipSize size;
+    Font font = kAxisNumberFont;
+    Align align = Align::Centre;
+    // Sized to its caption when the sheet was laid out; `size` is that
+    // fitted size, and the engine keeps it as it stands.
+    bool fitsCaption = false;
+};
+
+// An equation label; hidden until its step reveals it.
+struct EquationLabel {
+    const char* name;
+    const char* caption;
+    TwipPoint at;
+    int width;
+    Align align = Align::Left;
+    int height = kEquationHeight;
+    Font font = kEquationFont;
+};
+
+// One press of a step's button: step 1 is the Start button, whose place and
+// font are those of `Sheet::start`.
+struct Step {
+    const char* button;
+    const char* caption;              // "Начать", "Шаг 2", ...
+    TwipPoint at;
+    std::vector<EquationLabel> reveals;
+    const char* next;                 // nullptr for the last step
+    std::optional<Drawing> drawing = std::nullopt;
+    TwipSize size = kStepButtonSize;
+};
+
+// An invisible square on a point of the picture.
+struct Target {
+    const char* name;
+    TwipPoint square;                 // top-left of the 240 x 240 hit square
+    Drawing drawing;
+    const char* caption = nullptr;    // drawn in the default font, clipped
+};
+
+// A message shown once every target a press can reach has drawn, painted
+// like a static label; it takes no press.
+struct ClosingMessage {
+    const char* caption;
+    TwipPoint at;
+    TwipSize size;
+    Font font = kEquationFont;
+    Align align = Align::Centre;
+};
+
+struct Sheet {
+    const char* program;              // "Краб"
+    const char* alias;                // Latin alias, "krab"
+    const char* title;                // caption of the message box
+    const char* form;
+    const char* caption;              // window title
+    TwipSize client;
+    Placement placement;
+    TwipPoint clientPosition;         // used with manual placement only
+    Rgb background;
+    Layout layout;
+    Button start;
+    Button clear;
+    std::vector<StaticLabel> labels;
+    std::vector<Step> steps;
+    std::vector<Target> targets;
+    std::vector<const char*> order;   // every control, uppermost first
+    std::optional<ClosingMessage> closing = std::nullopt;
+};
+
+}  // namespace ex

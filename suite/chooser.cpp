@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suite/chooser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "suite/commands.h"
+#include "engine/run.h"
+#include "sheetfile/extension.h"
+#include "suite/folder.h"
+#include "sheetfile/read.h"
+#include "builtin/sheets.h"
+
+// The chooser's pictures reach the programs through a static library; naming
+// the resource here keeps the linker from dropping it.
+static void initPictures() { Q_INIT_RESOURCE(chooser_pictures); }
+
+namespace suite {
+
+namespace {
+
+// What an item stands for: a built-in picture by its alias, or a file.
+constexpr int kAliasRole = Qt::UserRole;
+constexpr int kPathRole = Qt::UserRole + 1;
+
+// The installed icon where there is one, else the copy built in for
+// running from the build tree.
+QIcon pictureIcon(const QString& name) {
+    return QIcon::fromTheme(QStringLiteral(EX_SUITE_ID ".") + name,
+                            QIcon(QStringLiteral(":/pictures/%1.png").arg(name)));
+}
+
+void showError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, Chooser::tr("Tochkograf"), message);
+}
+
+}  // namespace
+
+Chooser::Chooser(const QString& folder, QWidget* parent)
+    : QDialog(parent), folder_(folder), list_(new QListWidget(this)),
+      newPicture_(new QPushButton(tr("New picture"), this)), worksheet_(new QAction(tr("Worksheet"), this)),
+      error_(&showError) {
+    initPictures();
+    setWindowTitle(tr("Tochkograf"));
+    setWindowIcon(pictureIcon(QStringLiteral("tochkograf")));
+
+    list_->setViewMode(QListView::IconMode);
+    list_->setIconSize(QSize(96, 96));
+    list_->setGridSize(QSize(136, 136));
+    list_->setMovement(QListView::Static);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setWordWrap(true);
+    list_->setUniformItemSizes(true);
+    connect(list_, &QListWidget::itemActivated, this, &Chooser::open);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list_->addAction(worksheet_);
+    connect(worksheet_, &QAction::triggered, this, &Chooser::showWorksheet);
+    connect(list_, &QListWidget::currentItemChanged, this,
+            [this](const QListWidgetItem* item) { worksheet_->setEnabled(item != nullptr); });
+
+    auto* where = new QLabel(tr("Your own pictures are the files in %1").arg(QDir::toNativeSeparators(folder)),
+                             this);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    where->setWordWrap(true);
+
+    // No button is the default: Enter in the list opens the picture alone.
+    auto* browse = new QPushButton(tr("Open file…"), this);
+    auto* worksheet = new QPushButton(worksheet_->text(), this);
+    auto* about = new QPushButton(tr("About"), this);
+    auto* close = new QPushButton(tr("Close"), this);
+    for (QPushButton* b : {browse, newPicture_, worksheet, about, close}) b->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &Chooser::browse);
+    connect(worksheet, &QPushButton::clicked, worksheet_, &QAction::trigger);
+    connect(worksheet_, &QAction::enabledChanged, worksheet, &QPushButton::setEnabled);
+    connect(newPicture_, &QPushButton::clicked, this, &Chooser::startMaker);
+    connect(about, &QPushButton::clicked, this, &Chooser::about);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(browse);
+    buttons->addWidget(newPicture_);
+    buttons->addWidget(worksheet);
+    buttons->addStretch();
+    buttons->addWidget(about);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(where);
+    layout->addLayout(buttons);
+    // Five pictures a row.
+    resize(5 * 136 + 40, 3 * 136 + 120);
+
+    reload();
+    list_->setCurrentRow(0);
+    list_->setFocus();
+}
+
+Chooser::~Chooser() = default;
+
+QString Chooser::makerProgram() {
+    // Installed, its Latin alias stands beside it; a build tree has only the
+    // program under its own name.
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& name : {QStringLiteral("maker"), QStringLiteral("Конструктор рисунков")}) {
+        const QString path = here.filePath(name);
+        if (QFileInfo(path).isExecutable()) return path;
+    }
+    return here.filePath(QStringLiteral("maker"));
+}
+
+void Chooser::reload() {
+    const QListWidgetItem* current = list_->currentItem();
+    const QVariant wasAlias = current ? current->data(kAliasRole) : QVariant();
+    const QVariant wasPath = current ? current->data(kPathRole) : QVariant();
+
+    list_->clear();
+    for (const ex::Sheet* sheet : builtin::all()) {
+        const QString alias = QLatin1String(sheet->alias);
+        auto* item = new QListWidgetItem(pictureIcon(alias), QString::fromUtf8(sheet->program), list_);
+        item->setData(kAliasRole, alias);
+    }
+    const QIcon fileIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"),
+                                            style()->standardIcon(QStyle::SP_FileIcon));
+    const QString extension = QLatin1String(sheetfile::kExtension);
+    const QFileInfoList files = QDir(folder_).entryInfoList(
+        {QLatin1Char('*') + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo& file : files) {
+        auto* item = new QListWidgetItem(fileIcon, file.fileName().chopped(extension.size()), list_);
+        item->setData(kPathRole, file.filePath());
+        item->setToolTip(QDir::toNativeSeparators(file.filePath()));
+    }
+
+    for (int i = 0; i < list_->count(); ++i) {
+        const QListWidgetItem* item = list_->item(i);
+        if ((wasAlias.isValid() && item->data(kAliasRole) == wasAlias) ||
+            (wasPath.isValid() && item->data(kPathRole) == wasPath)) {
+            list_->setCurrentRow(i);
+            break;
+        }
+    }
+
+    newPicture_->setEnabled(QFileInfo(makerProgram()).isExecutable());
+}
+
+void Chooser::changeEvent(QEvent* event) {
+    // Back from the maker or the file manager: show what was saved there.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) reload();
+    QDialog::changeEvent(event);
+}
+
+void Chooser::open(QListWidgetItem* item) {
+    if (!item) return;
+    const QString alias = item->data(kAliasRole).toString();
+    if (!alias.isEmpty()) {
+        chosen_ = builtin::find(alias.toStdString());
+        accept();
+        return;
+    }
+    openFile(item->data(kPathRole).toString());
+}
+
+void Chooser::openFile(const QString& path) {
+    sheetfile::Error e;
+    std::unique_ptr<sheetfile::SheetFile> file = sheetfile::load(path, &e);
+    if (!file) {
+        error_(this, e.text());
+        return;
+    }
+    owned_ = std::move(file);
+    chosen_ = owned_.get();
+    accept();
+}
+
+void Chooser::browse() {
+    const QString start = QFileInfo(folder_).isDir()
+                              ? folder_
+                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open a picture"), start,
+        tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
+    if (!path.isEmpty()) openFile(path);
+}
+
+void Chooser::startMaker() {
+    if (!QProcess::startDetached(makerProgram(), {}))
+        error_(this, tr("The picture maker did not start: %1").arg(QDir::toNativeSeparators(makerProgram())));
+}
+
+void Chooser::showWorksheet() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item) return;
+    const QString alias = item->data(kAliasRole).toString();
+    Options options;
+    options.open = true;
+    printSheet(alias.isEmpty() ? item->data(kPathRole).toString() : alias, options,
+               [this](const QString& message) { error_(this, message); });
+}
+
+void Chooser::about() {
+    QMessageBox::about(this, tr("About Tochkograf"), aboutText());
+}
+
+QString aboutText() {
+    return Chooser::tr("<p><b>Tochkograf %1</b></p>"
+                       "<p>Exercises on linear functions on the coordinate plane, "
+                       "and the pictures a teacher makes for them.</p>"
+                       "<p>Copyright © The Tochkograf developers</p>"
+                       "<p>Tochkograf is free software under the GNU General Public License, "
+                       "version 3 or any later version (GPL-3.0-or-later). "
+                       "It comes with no warranty.</p>")
+        .arg(QStringLiteral(EX_VERSION));
+}
+
+int openChooser(int argc, char** argv) {
+    Chooser chooser(userSheetFolder());
+    if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) return 0;
+    const ex::Sheet& sheet = chooser.chosen()->sheet;
+    // A built-in picture wears its own icon, as its program does.
+    if (builtin::find(sheet.alias) == chooser.chosen())
+        QApplication::setWindowIcon(pictureIcon(QLatin1String(sheet.alias)));
+    return ex::runExercise(sheet, argc, argv);
+}
+
+}  // namespace suite

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window `tochkograf` opens with no file: the nine pictures, the sheet
+// files of the user's own folder, another file, a new picture, and the
+// worksheet of the picture selected. Picking one closes the chooser with
+// that sheet; the caller runs its exercise.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "sheetfile/sheetfile.h"
+
+class QAction;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace suite {
+
+class Chooser : public QDialog {
+    Q_OBJECT
+
+public:
+    // Lists the built-in pictures, then the sheet files of `folder`.
+    explicit Chooser(const QString& folder, QWidget* parent = nullptr);
+    ~Chooser() override;
+
+    QListWidget* list() const { return list_; }
+    QPushButton* newPictureButton() const { return newPicture_; }
+    // Shows the selected picture's worksheet in the desktop's PDF viewer, as
+    // `tochkograf print --open` does; in the list's context menu and a button.
+    QAction* worksheetAction() const { return worksheet_; }
+
+    // The sheet picked, once the chooser has closed on it; else nullptr.
+    const sheetfile::SheetFile* chosen() const { return chosen_; }
+
+    // Reads the list again: a picture saved meanwhile joins it.
+    void reload();
+
+    // Shows why a file would not open; the default is a message box over the
+    // chooser. Tests may put a recorder here.
+    using ErrorHandler = std::function<void(QWidget* parent, const QString& message)>;
+    void setErrorHandler(ErrorHandler handler) { error_ = std::move(handler); }
+
+    // The picture maker's program, beside this one.
+    static QString makerProgram();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void open(QListWidgetItem* item);
+    void openFile(const QString& path);
+    void browse();
+    void startMaker();
+    void showWorksheet();
+    void about();
+
+    QString folder_;
+    QListWidget* list_;
+    QPushButton* newPicture_;
+    QAction* worksheet_;
+    ErrorHandler error_;
+    std::unique_ptr<sheetfile::SheetFile> owned_;
+    const sheetfile::SheetFile* chosen_ = nullptr;
+};
+
+// The About box's text: what the program is, and its licence.
+QString aboutText();
+
+}  // namespace suite

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The commands of `tochkograf`, each given the arguments after its name.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+namespace suite {
+
+struct Options {
+    bool guiErrors = false;   // errors also in a message box (menu, file manager)
+    QString output;           // print: the PDF to write
+    bool display = true;      // there is a screen to open a window on
+    bool mono = false;        // print: the key in black with line styles
+    bool points = false;      // print: the points worksheet
+    bool open = false;        // print: show the worksheet in the desktop's PDF viewer
+};
+
+// The window of the nine pictures and the user's own; the exercise picked.
+int openChooser(int argc, char** argv);
+int openSheet(const QString& file, const Options& options, int argc, char** argv);
+int checkSheets(const QStringList& inputs);
+// Where a command's error goes; left empty, to report() as the options say.
+using Reporter = std::function<void(const QString& message)>;
+int printSheet(const QString& input, const Options& options, const Reporter& reporter = {});
+int openGuide(const Options& options);
+int makeFromPoints(const QString& points, const QString& output, bool guiErrors);
+
+}  // namespace suite

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// tochkograf FILE: the exercise of a sheet file, in the engine's window.
+#include <QCoreApplication>
+
+#include "suite/commands.h"
+#include "engine/run.h"
+#include "suite/inputs.h"
+
+namespace suite {
+
+int openSheet(const QString& file, const Options& options, int argc, char** argv) {
+    QString error;
+    const Input in = Input::resolve(file, &error);
+    if (!in) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    if (!options.display) {
+        report(QCoreApplication::translate("tochkograf", "%1: there is no display to show the exercise on")
+                   .arg(in.name()),
+               false);
+        return 2;
+    }
+    return ex::runExercise(in.file().sheet, argc, argv);
+}
+
+}  // namespace suite

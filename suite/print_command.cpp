@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// tochkograf print FILE|NAME -o OUT.pdf: the two-page worksheet.
+// tochkograf print --open FILE|NAME: the worksheet in the desktop's PDF
+// viewer; a built-in picture's from the package, any other written first
+// into the user's cache.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "suite/commands.h"
+#include "suite/inputs.h"
+#include "worksheet/pdf.h"
+#include "builtin/sheets.h"
+
+namespace suite {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("tochkograf", text); }
+
+// PREFIX/bin/tochkograf and PREFIX/share/<package>/worksheets/<alias>.pdf.
+QString installedWorksheet(const QString& alias) {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("../share/" EX_SUITE_PACKAGE "/worksheets/") + alias +
+                                         QStringLiteral(".pdf")));
+}
+
+// Where a worksheet to show is written: the cache, named for the sheet and
+// the kind of worksheet, so that a viewer still open on one is not
+// overwritten by another.
+QString cachedWorksheet(const QString& name, const Options& options) {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/worksheets");
+    QDir().mkpath(dir);
+    QString base = QFileInfo(name).fileName();
+    base.chop(base.endsWith(QLatin1String(".tochkograf.toml")) ? 16 : base.size() - QFileInfo(name).completeBaseName().size());
+    if (options.points) base += QStringLiteral("-points");
+    if (options.mono) base += QStringLiteral("-mono");
+    return QDir(dir).filePath(base + QStringLiteral(".pdf"));
+}
+
+}  // namespace
+
+int printSheet(const QString& input, const Options& options, const Reporter& reporter) {
+    const auto fail = [&](const QString& message, int code) {
+        if (reporter) reporter(message);
+        else report(message, options.guiErrors);
+        return code;
+    };
+    if (options.output.isEmpty() && !options.open)
+        return fail(tr("print: say where to write the worksheet with -o FILE.pdf"), 2);
+    QString error;
+    const Input in = Input::resolve(input, &error);
+    if (!in) return fail(error, 2);
+    QString path = options.output;
+    bool installed = false;   // shipped with the package: shown as it is
+    if (path.isEmpty()) {
+        const QString alias = QString::fromLatin1(in.file().sheet.alias ? in.file().sheet.alias : "");
+        installed = builtin::find(input.toStdString()) == &in.file() && !options.mono && !options.points &&
+                    QFileInfo(installedWorksheet(alias)).isFile();
+        path = installed ? installedWorksheet(alias) : cachedWorksheet(in.name(), options);
+    }
+    if (!installed && !worksheet::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error))
+        return fail(error, 2);
+    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return fail(tr("No program to show %1").arg(path), 1);
+    return 0;
+}
+
+}  // namespace suite

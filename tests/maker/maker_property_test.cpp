@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Random pictures through the whole path: every sheet made reads back as
+// the same sheet, the check finds nothing, and a pupil pressing the points
+// in the order of the steps draws exactly the picture.
+#include <QGuiApplication>
+#include <QTest>
+#include <random>
+#include <set>
+
+#include "check/check.h"
+#include "engine/plane.h"
+#include "engine/session.h"
+#include "maker/equations.h"
+#include "maker/fromsheet.h"
+#include "maker/make_sheet.h"
+#include "sheetfile/read.h"
+#include "sheetfile/write.h"
+#include "builtin/sheets.h"
+
+namespace {
+
+maker::Picture randomPicture(std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    maker::Picture p;
+    const ex::Layout layouts[] = {ex::Layout::C, ex::Layout::A, ex::Layout::B};
+    const maker::Grid g = maker::gridOf(layouts[pick(0, 2)]);
+    if (pick(0, 3) == 0) p.layout = ex::Layout::B;
+    p.perStep = pick(1, 3);
+    if (pick(0, 4) == 0) p.closing.clear();
+    const int lines = pick(1, 6);
+    int equations = 0;
+    for (int l = 0; l < lines && equations < 60; ++l) {
+        maker::Line line;
+        line.style = {ex::palette(pick(0, 14)), ex::palette(pick(0, 14)), 30 + 10 * pick(0, 6)};
+        if (pick(0, 3) == 0) line.heading = pick(0, 1) ? "Глаз" : "Плавник " + std::to_string(l);
+        const int n = pick(0, 3) == 0 ? 1 : pick(2, 12);
+        while (static_cast<int>(line.points.size()) < n) {
+            // Near the last point now and then, so that lines cross and close.
+            maker::Point q = maker::Point::whole(pick(g.left, g.right), pick(g.bottom, g.top));
+            if (!line.points.empty() && pick(0, 2) == 0) q = line.points[pick(0, static_cast<int>(line.points.size()) - 1)];
+            if (!p.lines.empty() && pick(0, 5) == 0) q = p.lines[0].points[0];
+            if (!line.points.empty() && line.points.back() == q) continue;
+            line.points.push_back(q);
+        }
+        equations += n == 1 ? 1 : n - 1;
+        p.lines.push_back(std::move(line));
+    }
+    return p;
+}
+
+// The picture as a pupil builds it: at each first press of a point, every
+// segment whose ends are both pressed now and that is not drawn yet, then
+// the point's dot in the style of the line it first appears in.
+QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vector<maker::Point>* presses) {
+    ex::Canvas canvas(sheet.client, sheet.background);
+    ex::drawPlane(canvas, sheet.layout);
+    std::set<maker::Point> pressed;
+    std::set<std::pair<int, int>> drawn;   // line, segment
+    for (const maker::Line& line : p.lines)
+        for (maker::Point at : line.points) {
+            if (!pressed.insert(at).second) continue;
+            presses->push_back(at);
+            canvas.setFillSolid(true);
+            canvas.setFillColour(line.style.dot);
+            for (std::size_t l = 0; l < p.lines.size(); ++l)
+                for (std::size_t i = 0; i + 1 < p.lines[l].points.size(); ++i) {
+                    const maker::Point a = p.lines[l].points[i], b = p.lines[l].points[i + 1];
+                    if ((a == at || b == at) && pressed.count(a) && pressed.count(b) && drawn.insert({int(l), int(i)}).second) {
+                        const auto ta = ex::toTwips(sheet.layout, a.plane()), tb = ex::toTwips(sheet.layout, b.plane());
+                        canvas.line(ta.x, ta.y, tb.x, tb.y, p.lines[l].style.segment);
+                    }
+                }
+            const auto t = ex::toTwips(sheet.layout, at.plane());
+            canvas.circle(t.x, t.y, line.style.radius, line.style.dot);
+        }
+    return canvas.image();
+}
+
+}  // namespace
+
+class MakerProperty : public QObject {
+    Q_OBJECT
+private slots:
+    void randomPictures() {
+        std::mt19937 rng(20240517);
+        const int runs = 2000;
+        for (int run = 0; run < runs; ++run) {
+            const maker::Picture picture = randomPicture(rng);
+            QString error;
+            const auto made = maker::makeSheet(picture, &error);
+            QVERIFY2(made, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(error)));
+            const ex::Sheet& sheet = made->sheet;
+            QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
+
+            const std::string text = sheetfile::write(sheet);
+            sheetfile::Error readError;
+            const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &readError);
+            QVERIFY2(read, qPrintable(readError.text()));
+            QCOMPARE(sheetfile::write(read->sheet), text);
+
+            for (const check::Finding& f : check::check(read->sheet))
+                QVERIFY2(f.note, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(f.text)));
+
+            std::vector<maker::Point> presses;
+            const QImage expected = drawnDirectly(picture, read->sheet, &presses);
+            ex::Session session(read->sheet);
+            // The points in the order of the steps, each pressed where it lies.
+            for (maker::Point at : presses) {
+                const auto t = ex::toTwips(sheet.layout, at.plane());
+                const ex::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
+                QVERIFY2(!e.message, qPrintable(QStringLiteral("run %1: a press on a point found no target").arg(run)));
+            }
+            if (session.canvas().image() != expected) {
+                expected.save(QStringLiteral("property-expected.png"));
+                session.canvas().image().save(QStringLiteral("property-drawn.png"));
+                QFAIL(qPrintable(QStringLiteral("run %1: the pressed picture differs (see property-*.png)").arg(run)));
+            }
+            QCOMPARE(session.closingShown(), !picture.closing.empty());
+        }
+    }
+
+    // A variant of each of the nine keeps its drawing, every segment once,
+    // and gets equations the check finds right.
+    void variantsOfTheNine() {
+        for (const ex::Sheet* builtin : builtin::all()) {
+            const maker::Picture picture = maker::pictureOf(*builtin);
+            std::set<std::pair<maker::Point, maker::Point>> drawn, kept;
+            for (const ex::Target& t : builtin->targets)
+                for (const ex::Item& i : t.drawing.items)
+                    if (i.kind == ex::Item::Segment) {
+                        auto a = maker::snap(i.a, true), b = maker::snap(i.b, true);
+                        drawn.insert(std::minmax(a, b));
+                    }
+            for (const maker::Line& l : picture.lines)
+                for (std::size_t i = 0; i + 1 < l.points.size(); ++i) kept.insert(std::minmax(l.points[i], l.points[i + 1]));
+            QCOMPARE(kept, drawn);
+            QString error;
+            const auto made = maker::makeSheet(picture, &error);
+            QVERIFY2(made, qPrintable(error));
+            QCOMPARE(made->sheet.layout, builtin->layout);
+            for (const check::Finding& f : check::check(made->sheet))
+                QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(builtin->alias).arg(f.text)));
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    MakerProperty t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "maker_property_test.moc"

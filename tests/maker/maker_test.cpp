@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The maker's core: points lists both ways, the layout a picture gets, the
+// equations in steps, undo and redo, and where the sheet puts things.
+#include <QGuiApplication>
+#include <QTest>
+
+#include "engine/session.h"
+#include "maker/editor.h"
+#include "maker/equations.h"
+#include "maker/points_list.h"
+#include "maker/make_sheet.h"
+
+using maker::Point;
+
+namespace {
+
+maker::Picture line(std::vector<Point> points) {
+    maker::Picture p;
+    p.lines.push_back({std::move(points), {}, {}});
+    return p;
+}
+
+// "(0;0)(1;2)|(3;3)" for comparing lines of points at a glance.
+QString shape(const maker::Picture& p) {
+    QStringList lines;
+    for (const maker::Line& l : p.lines) {
+        QString s = l.heading.empty() ? QString() : QString::fromStdString("=" + l.heading + ":");
+        for (Point q : l.points) s += QStringLiteral("(%1;%2)").arg(q.x2 / 2.0).arg(q.y2 / 2.0);
+        lines << s;
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
+std::vector<Point> row(int n, int y) {
+    std::vector<Point> v;
+    for (int i = 0; i < n; ++i) v.push_back(Point::whole(i % 2 ? -10 : 10, y + i % 31));
+    return v;
+}
+
+}  // namespace
+
+class MakerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsPointsLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("book form") << "(−3; 6), (3; 6), (5; 6,5)" << "(-3;6)(3;6)(5;6.5)" << "";
+        QTest::newRow("points, no blanks") << "(-3;6),(3;6)" << "(-3;6)(3;6)" << "";
+        QTest::newRow("decimal point, plus, zeros") << "(+1.50; -0,0), (2; 0.0)" << "(1.5;0)(2;0)" << "";
+        QTest::newRow("dot, comment, blank lines") << "# eyes\n\n(2; 6)\n  (−2; 6)  \n" << "(2;6)|(-2;6)" << "";
+        QTest::newRow("heading over the next line only") << "== Глаз\n(1; 1)\n(2; 2)" << "=Глаз:(1;1)|(2;2)" << "";
+        QTest::newRow("layout first") << "layout A\n(1; 1)" << "(1;1)" << "A";
+        QTest::newRow("layout after a comment") << "# x\nlayout C\r\n(1; 1)\r\n" << "(1;1)" << "C";
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF(1; 1)" << "(1;1)" << "";
+    }
+    void readsPointsLists() {
+        QFETCH(QString, text);
+        QFETCH(QString, shape);
+        QFETCH(QString, layout);
+        sheetfile::Error error;
+        const QByteArray bytes = text.toUtf8();
+        const auto p = maker::readPoints(std::string_view(bytes.constData(), bytes.size()), QStringLiteral("p.txt"), &error);
+        QVERIFY2(p, qPrintable(error.text()));
+        QCOMPARE(::shape(*p), shape);
+        QCOMPARE(p->layout ? QString::fromLatin1(maker::layoutName(*p->layout)) : QString(), layout);
+    }
+
+    void refusesBadLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray("") << "p.txt: holds no points";
+        QTest::newRow("comments only") << QByteArray("# a\n\n") << "p.txt: holds no points";
+        QTest::newRow("no brackets") << QByteArray("(1; 1)\n3; 6") << "p.txt:2: point 1: must be written (x; y)";
+        QTest::newRow("unclosed") << QByteArray("(1; 1), (2; 3") << "p.txt:1: point 2: has no closing bracket";
+        QTest::newRow("no semicolon") << QByteArray("(1, 1)") << "p.txt:1: point 1: must be written (x; y), with a semicolon";
+        QTest::newRow("letter") << QByteArray("(1; x)") << "p.txt:1: point 1: \"x\" is no number";
+        QTest::newRow("empty coordinate") << QByteArray("(; 1)") << "p.txt:1: point 1: \"\" is no number";
+        QTest::newRow("two signs") << QByteArray("(--1; 1)") << "p.txt:1: point 1: \"--1\" is no number";
+        QTest::newRow("comma at the end") << QByteArray("(1; 1),") << "p.txt:1: point 2: must be written (x; y)";
+        QTest::newRow("no comma between") << QByteArray("(1; 1) (2; 2)") << "p.txt:1: point 1: must be followed by a comma or the end of the line";
+        QTest::newRow("quarter") << QByteArray("(1; 1,25)") << "p.txt:1: point 1: 1,25 is no whole or half unit";
+        QTest::newRow("huge number") << QByteArray("(1; 12345678901234567890)") << "p.txt:1: point 1: \"12345678901234567890\" is no number";
+        QTest::newRow("outside every plane") << QByteArray("(25; 0)") << "p.txt:1: point 1: (25; 0) lies outside every plane";
+        QTest::newRow("outside the named plane") << QByteArray("layout C\n(0; 0), (17; 0)") << "p.txt:2: point 2: (17; 0) lies outside plane C";
+        QTest::newRow("repeated point") << QByteArray("(1; 1), (1; 1,0)") << "p.txt:1: point 2: repeats the point before it";
+        QTest::newRow("bad layout") << QByteArray("layout D\n(1; 1)") << "p.txt:1: layout: must be A, B or C";
+        QTest::newRow("layout later") << QByteArray("(1; 1)\nlayout A") << "p.txt:2: layout: may only stand first";
+        QTest::newRow("empty heading") << QByteArray("==  \n(1; 1)") << "p.txt:1: heading: has no text";
+        QTest::newRow("not UTF-8") << QByteArray("(1; 1)\n\xFF") << "p.txt: is no UTF-8 text";
+    }
+    void refusesBadLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        sheetfile::Error error;
+        QVERIFY(!maker::readPoints(std::string_view(text.constData(), text.size()), QStringLiteral("p.txt"), &error));
+        QCOMPARE(error.text(), message);
+    }
+
+    void refusesTooManyPoints() {
+        std::string text;
+        for (std::size_t i = 0; i <= maker::kMaxPoints; ++i) text += i % 2 ? "(1; 1)\n" : "(2; 2)\n";
+        sheetfile::Error error;
+        QVERIFY(!maker::readPoints(text, QStringLiteral("p.txt"), &error));
+        QCOMPARE(error.line, static_cast<int>(maker::kMaxPoints) + 1);
+    }
+
+    void writesPointsBack() {
+        maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}});
+        p.layout = ex::Layout::B;
+        p.lines.push_back({{Point::whole(2, 6)}, {}, "Глаз"});
+        const std::string text = maker::writePoints(p);
+        QCOMPARE(QString::fromStdString(text),
+                 QStringLiteral("# Рисунок\nlayout B\n(−3; 6), (3; 6), (5; 6,5)\n== Глаз\n(2; 6)\n"));
+        sheetfile::Error error;
+        const auto back = maker::readPoints(text, QStringLiteral("p.txt"), &error);
+        QVERIFY(back);
+        QCOMPARE(shape(*back), shape(p));
+        QCOMPARE(back->layout, p.layout);
+        QCOMPARE(back->title, p.title);
+    }
+
+    void choosesTheSmallestLayout_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("C corner") << 16 << 11 << "C";
+        QTest::newRow("C other corner") << -14 << -12 << "C";
+        QTest::newRow("A beyond C on x") << 17 << 0 << "A";
+        QTest::newRow("A beyond C on y") << 0 << -16 << "A";
+        QTest::newRow("B beyond A") << -18 << 0 << "B";
+        QTest::newRow("B corner") << 24 << -18 << "B";
+        QTest::newRow("none") << 0 << 17 << "";
+    }
+    void choosesTheSmallestLayout() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, layout);
+        const auto l = maker::layoutFor(line({Point::whole(0, 0), Point::whole(x, y)}));
+        QCOMPARE(l ? QString::fromLatin1(maker::layoutName(*l)) : QString(), layout);
+    }
+
+    void groupsEquationsIntoSteps() {
+        maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}, Point::whole(5, 3), Point::whole(5, 7)});
+        p.lines.push_back({{Point::whole(-2, 6)}, {}, "Глаза"});
+        p.lines.push_back({{Point::whole(2, 6)}, {}, {}});
+        p.perStep = 3;
+        QStringList got;
+        for (const maker::Step& s : maker::steps(p)) {
+            QStringList reveals;
+            for (const maker::Equation& e : s.reveals) reveals << QString::fromStdString(e.caption);
+            got << QString::fromStdString(s.heading) + "{" + reveals.join(QStringLiteral(" / ")) + "}";
+        }
+        QCOMPARE(got, QStringList({"{[-3;3] y=6 / [3;5] y=0,25x+5,25 / x=5 при y[3;6,5]}",
+                                   "{x=5 при y[3;7]}", "Глаза{(-2;6) / (2;6)}"}));
+    }
+
+    void undoesEveryChange() {
+        maker::Editor e;
+        QVERIFY(e.addPoint(Point::whole(0, 0)));
+        QVERIFY(!e.addPoint(Point::whole(0, 0)));         // no segment of no length
+        QVERIFY(!e.addPoint({1, 0}));                      // half units are off
+        QVERIFY(!e.addPoint(Point::whole(30, 0)));         // off every plane
+        QVERIFY(e.addPoint(Point::whole(2, 0)));
+        QVERIFY(e.lastWasAppend());
+        e.endLine();
+        QVERIFY(e.addPoint(Point::whole(5, 5)));
+        QVERIFY(!e.lastWasAppend());                       // a new line
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(2;0)|(5;5)"));
+        QVERIFY(e.movePoint(0, 1, Point::whole(3, 1)));
+        QVERIFY(e.setHeading(1, "Глаз"));
+        QVERIFY(e.setTitle("Кот"));
+        const maker::Picture done = e.picture();
+        QVERIFY(e.deleteLine(0));
+        QCOMPARE(shape(e.picture()), QStringLiteral("=Глаз:(5;5)"));
+        QVERIFY(e.undo());
+        QCOMPARE(e.picture(), done);
+        for (int i = 0; i < 5; ++i) QVERIFY(e.undo());
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)"));
+        QVERIFY(!e.undo() || e.picture().lines.empty());
+        while (e.redo()) {}
+        QCOMPARE(shape(e.picture()), QStringLiteral("=Глаз:(5;5)"));
+        QVERIFY(e.undo());
+        QVERIFY(e.addPoint(Point::whole(6, 6)));           // a new change drops what redo held
+        QVERIFY(!e.canRedo());
+    }
+
+    void revisionNamesTheState() {
+        maker::Editor e;
+        const long saved = e.revision();
+        QVERIFY(e.addPoint(Point::whole(0, 0)));
+        const long one = e.revision();
+        QVERIFY(e.addPoint(Point::whole(1, 0)));
+        QVERIFY(e.revision() != one && e.revision() != saved);
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), one);
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), saved);                     // back to the file: saved
+        QVERIFY(e.redo());
+        QCOMPARE(e.revision(), one);
+        // A new change after an undo is a state never seen, even where the
+        // count of changes matches the one undone.
+        QVERIFY(e.addPoint(Point::whole(2, 0)));
+        QVERIFY(e.revision() != one && e.revision() != saved);
+        e.endLine();                                       // no change of the picture
+        const long two = e.revision();
+        QVERIFY(e.setTitle("Кот"));
+        QVERIFY(e.undo());
+        QCOMPARE(e.revision(), two);
+    }
+
+    void deletingAPointJoinsItsNeighbours() {
+        maker::Editor e(line({Point::whole(0, 0), Point::whole(1, 1), Point::whole(0, 0), Point::whole(2, 2)}));
+        QVERIFY(e.deletePoint(0, 1));
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(2;2)"));
+        QVERIFY(e.deletePoint(0, 0));
+        QVERIFY(e.deletePoint(0, 0));
+        QVERIFY(e.picture().lines.empty());
+    }
+
+    void laysOutColumns() {
+        maker::Picture p = line(row(40, -15));             // 39 equations: two columns
+        p.lines.push_back({{Point::whole(1, 1)}, {}, "Глаз"});
+        QString error;
+        const auto made = maker::makeSheet(p, &error);
+        QVERIFY2(made, qPrintable(error));
+        const ex::Sheet& s = made->sheet;
+        QCOMPARE(s.layout, ex::Layout::A);
+        QCOMPARE(s.steps.size(), std::size_t(40));
+        QCOMPARE(s.steps[0].reveals[0].at, ex::TwipPoint(8280, 720));
+        QCOMPARE(s.steps[1].reveals[0].at, ex::TwipPoint(8280, 1080));
+        // A step's button beside the last equation of the step before.
+        QCOMPARE(s.steps[1].at.y, s.steps[0].reveals[0].at.y);
+        QVERIFY(s.steps[1].at.x >= 8280 + s.steps[0].reveals[0].width);
+        const ex::EquationLabel& last = s.steps.back().reveals[0];
+        QVERIFY(last.at.x > s.steps[1].at.x + ex::kStepButtonSize.width);   // second column
+        QCOMPARE(last.at.y - 360, s.labels[0].at.y);       // under its heading
+        QCOMPARE(QString::fromUtf8(s.labels[0].caption), QStringLiteral("Глаз"));
+        QVERIFY(s.client.width <= maker::kMaxClient.width && s.client.height <= maker::kMaxClient.height);
+        QCOMPARE(QString::fromUtf8(s.closing->caption), QStringLiteral("Рисунок готов!"));
+        // The point (1, 1) of layout A at (4100, 3100): its square reaches
+        // 100 twips left of and above it.
+        QCOMPARE(s.targets.back().square, ex::TwipPoint(4000, 3000));
+        QCOMPARE(s.order.front(), s.targets.front().name);
+    }
+
+    void refusesWhatDoesNotFit() {
+        QString error;
+        QVERIFY(!maker::makeSheet(maker::Picture{}, &error));
+        QCOMPARE(error, QStringLiteral("the picture has no points"));
+        maker::Picture big;
+        for (int i = 0; i < 200; ++i) big.lines.push_back({{Point::whole(i % 30 - 14, i / 30)}, {}, {}});
+        QVERIFY(!maker::makeSheet(big, &error));
+        QVERIFY2(error.contains(QStringLiteral("200 equations do not fit")), qPrintable(error));
+        maker::Picture off = line({Point::whole(0, 0), Point::whole(17, 0)});
+        off.layout = ex::Layout::C;
+        QVERIFY(!maker::makeSheet(off, &error));
+        QCOMPARE(error, QStringLiteral("the point (17; 0) lies outside plane C"));
+    }
+
+    void halfUnitsMakeNotesOnly() {
+        maker::Picture p = line({Point::whole(0, 0), {5, 1}, Point::whole(4, 4)});
+        p.halfUnits = true;
+        QString error;
+        const auto made = maker::makeSheet(p, &error);
+        QVERIFY(made);
+        QCOMPARE(QString::fromUtf8(made->sheet.steps[0].reveals[0].caption), QStringLiteral("[0;2,5] y=0,2x"));
+        const ex::Session session(made->sheet);
+        QVERIFY(session.reachable(session.find("Pt2")));
+    }
+};
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    MakerTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "maker_test.moc"

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The maker's window: it draws on the plane the sheet will get, and a
+// drawing undone back to its file counts as saved.
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/maker/boxes.h"
+#include "maker/make_sheet.h"
+#include "maker/ui/planeview.h"
+#include "maker/ui/maker_window.h"
+
+using maker::Point;
+Q_DECLARE_METATYPE(std::vector<Point>)
+Q_DECLARE_METATYPE(std::optional<ex::Layout>)
+
+namespace {
+
+QAction* action(maker::MakerWindow& w, const char* text) {
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QLatin1String(text)) return a;
+    return nullptr;
+}
+
+bool marked(const maker::MakerWindow& w) { return w.windowTitle().contains(QLatin1String(" *")); }
+
+}  // namespace
+
+class MakerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Clicked in one by one, through the window's own path.
+    void drawsOnThePlaneTheSheetGets_data() {
+        QTest::addColumn<std::vector<Point>>("points");
+        QTest::addColumn<std::optional<ex::Layout>>("chosen");
+        QTest::addColumn<ex::Layout>("plane");
+        const Point o = Point::whole(0, 0);
+        QTest::newRow("inside C") << std::vector{o, Point::whole(5, 5)} << std::optional<ex::Layout>() << ex::Layout::C;
+        QTest::newRow("past C, inside A") << std::vector{o, Point::whole(3, 0), Point::whole(17, 0)} << std::optional<ex::Layout>() << ex::Layout::A;
+        QTest::newRow("past A") << std::vector{o, Point::whole(-3, 3), Point::whole(-20, 3)} << std::optional<ex::Layout>() << ex::Layout::B;
+        QTest::newRow("B chosen, small picture") << std::vector{o, Point::whole(5, 5)} << std::optional(ex::Layout::B) << ex::Layout::B;
+    }
+    void drawsOnThePlaneTheSheetGets() {
+        QFETCH(std::vector<Point>, points);
+        QFETCH(std::optional<ex::Layout>, chosen);
+        QFETCH(ex::Layout, plane);
+        maker::MakerWindow w;
+        QVERIFY(w.editor().setLayout(chosen) || !chosen);
+        for (Point p : points) w.addPoint(p);
+        QCOMPARE(w.editor().picture().lines.back().points, points);
+        QCOMPARE(w.plane()->layout(), plane);
+        QString why;
+        const auto made = maker::makeSheet(w.editor().picture(), &why);
+        QVERIFY2(made, qPrintable(why));
+        QCOMPARE(made->sheet.layout, w.plane()->layout());
+        // Every segment lies where that plane puts it, the first one too,
+        // drawn before the plane changed.
+        const QImage& image = w.plane()->image();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const QPoint a = w.plane()->pixelOf(points[i - 1]), b = w.plane()->pixelOf(points[i]);
+            const QPoint mid = (a + b) / 2;
+            QCOMPARE(image.pixel(mid), qRgb(255, 0, 255));
+        }
+        QCOMPARE(w.equationList()->count(), static_cast<int>(points.size()) - 1);
+    }
+
+    void undoneToItsFileItCountsAsSaved() {
+        QTemporaryDir dir;
+        maker::MakerWindow w;
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(2, 1));
+        QVERIFY(marked(w));
+        QVERIFY(w.saveTo(dir.filePath("s.tochkograf.toml")));
+        QVERIFY(!marked(w));
+        QAction* undo = action(w, "&Undo");
+        QAction* redo = action(w, "&Redo");
+        QVERIFY(undo && redo);
+        w.addPoint(Point::whole(4, 4));
+        QVERIFY(marked(w));
+        undo->trigger();
+        QVERIFY(!marked(w));
+        undo->trigger();
+        QVERIFY(marked(w));
+        redo->trigger();
+        QVERIFY(!marked(w));
+        // A different change in the place of the one undone is not saved,
+        // and closing asks.
+        undo->trigger();
+        w.addPoint(Point::whole(3, 0));
+        QVERIFY(marked(w));
+        BoxAnswers boxes(QMessageBox::Cancel);
+        QVERIFY(!w.close());
+        QCOMPARE(boxes.texts, QStringList{"The picture has changed. Save it?"});
+    }
+};
+
+QTEST_MAIN(MakerWindowTest)
+#include "maker_window_test.moc"

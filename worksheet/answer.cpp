@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/answer.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "notation/equation.h"
+
+namespace worksheet {
+namespace {
+
+using notation::Equation;
+using notation::parseEquation;
+
+// Where a drawing stands among the steps: the step; the place of the
+// equation among the step's labels; then -1 for the step's own drawing, 0
+// for the point where an outline begins (a dot that only ends the equation's
+// segment) and 1 for the rest.
+using Key = std::tuple<int, int, int>;
+
+struct Revealed {
+    int step;                         // 1-based
+    int place;                        // among the step's labels
+    Equation equation;
+};
+
+std::vector<Revealed> equations(const ex::Sheet& sheet) {
+    std::vector<Revealed> all;
+    for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
+        const auto& reveals = sheet.steps[s].reveals;
+        for (std::size_t i = 0; i < reveals.size(); ++i)
+            if (auto e = parseEquation(reveals[i].caption))
+                all.push_back({static_cast<int>(s) + 1, static_cast<int>(i), *e});
+    }
+    return all;
+}
+
+// The first revealed equation that the test accepts, or nothing.
+template <class Test>
+std::optional<Key> first(const std::vector<Revealed>& eqs, int phase, Test test) {
+    for (const Revealed& r : eqs)
+        if (test(r.equation)) return Key{r.step, r.place, phase};
+    return std::nullopt;
+}
+
+// The steps are read in order and a target is placed at the first equation
+// that names what it draws, trying in turn:
+// 1. a segment of the target is the equation's segment: it lies on the
+//    equation's line (or vertical) and spans its interval;
+// 2. a segment lies on the line within the interval ("[-4;0] y=x" for
+//    (-3, -3) -> (0, 0));
+// 3. a segment spans the interval while the line is off ("[7;9] y=-2x-10"
+//    for the horizontal (7, 8) -> (9, 8));
+// 4. a segment shares one end with the equation's segment, and of all such
+//    equations the one whose other end lies nearest wins ("[-4;-2] y=0,5x-3"
+//    for (-4, -5) -> (-1, -4));
+// 5. a target that draws only a dot goes to the equation of its point, or
+//    else to the first equation whose segment ends there, just before the
+//    targets that draw that segment: the first point of an outline.
+// A target that none of these places, such as a stroke that no equation
+// describes, keeps its place in the sheet's table of targets, right after
+// the target before it.
+std::optional<Key> place(const ex::Target& target, const std::vector<Revealed>& eqs) {
+    std::vector<const ex::Item*> segments;
+    const ex::Item* dot = nullptr;
+    for (const ex::Item& item : target.drawing.items) {
+        if (item.kind == ex::Item::Segment) segments.push_back(&item);
+        else dot = &item;
+    }
+
+    if (!segments.empty()) {
+        using Test = bool (*)(const Equation&, const ex::Item&);
+        const Test tiers[] = {
+            [](const Equation& e, const ex::Item& s) { return e.holds(s.a, s.b) && e.spans(s.a, s.b); },
+            [](const Equation& e, const ex::Item& s) { return e.holds(s.a, s.b); },
+            [](const Equation& e, const ex::Item& s) { return e.spans(s.a, s.b); },
+        };
+        for (Test test : tiers) {
+            std::optional<Key> best;
+            for (const ex::Item* s : segments)
+                if (auto k = first(eqs, 1, [&](const Equation& e) { return test(e, *s); }))
+                    if (!best || *k < *best) best = k;
+            if (best) return best;
+        }
+        std::optional<std::pair<double, Key>> nearest;
+        for (const ex::Item* s : segments)
+            for (const Revealed& r : eqs)
+                if (auto d = r.equation.nearness(s->a, s->b)) {
+                    const std::pair<double, Key> candidate{*d, {r.step, r.place, 1}};
+                    if (!nearest || candidate < *nearest) nearest = candidate;
+                }
+        if (nearest) return nearest->second;
+        return std::nullopt;
+    }
+    if (!dot) return std::nullopt;
+    if (auto k = first(eqs, 1, [dot](const Equation& e) { return e.isPoint(dot->a); })) return k;
+    return first(eqs, 0, [dot](const Equation& e) { return e.endsAt(dot->a); });
+}
+
+}  // namespace
+
+ex::Session allRevealed(const ex::Sheet& sheet) {
+    ex::Session session(sheet);
+    for (const ex::Step& step : sheet.steps) session.click(session.find(step.button));
+    return session;
+}
+
+std::optional<ex::TwipPoint> reachPoint(const ex::Session& session, int control) {
+    const auto& controls = session.controls();
+    const ex::TwipRect square = controls[control].rect;
+    // Coverage changes only at the edges of controls, so one point of each
+    // cell between those edges stands for the whole cell.
+    std::set<int> xs{square.left}, ys{square.top};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!session.shown(static_cast<int>(i))) continue;
+        const ex::TwipRect r = controls[i].rect;
+        for (int x : {r.left, r.left + r.width})
+            if (x > square.left && x < square.left + square.width) xs.insert(x);
+        for (int y : {r.top, r.top + r.height})
+            if (y > square.top && y < square.top + square.height) ys.insert(y);
+    }
+    auto underButton = [&](ex::TwipPoint p) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i].isButton() && session.shown(static_cast<int>(i)) &&
+                controls[i].rect.contains(p))
+                return true;
+        return false;
+    };
+    for (int y : ys)
+        for (int x : xs) {
+            const ex::TwipPoint p{x, y};
+            if (session.labelAt(p) == control && !underButton(p)) return p;
+        }
+    return std::nullopt;
+}
+
+std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
+    const ex::Session session = allRevealed(sheet);
+    const std::vector<Revealed> eqs = equations(sheet);
+
+    struct Placed {
+        Key key;
+        Stroke stroke;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t s = 0; s < sheet.steps.size(); ++s)
+        if (const auto& d = sheet.steps[s].drawing)
+            // A step draws the moment it is pressed, before the pupil clicks
+            // the points it reveals.
+            placed.push_back({{static_cast<int>(s) + 1, -1, -1},
+                              {&*d, nullptr, static_cast<int>(s) + 1, {}}});
+
+    Key previous{0, 0, 0};
+    for (const ex::Target& t : sheet.targets) {
+        const auto at = place(t, eqs);
+        const Key key = at.value_or(previous);
+        previous = key;
+        const auto press = reachPoint(session, session.find(t.name));
+        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(ex::TwipPoint{}),
+                                at ? std::get<1>(key) : -1, press.has_value()}});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.key < b.key; });
+
+    std::vector<Stroke> key;
+    for (const Placed& p : placed) key.push_back(p.stroke);
+    return key;
+}
+
+std::vector<Stroke> answerKey(const ex::Sheet& sheet) {
+    std::vector<Stroke> key = placedStrokes(sheet);
+    std::erase_if(key, [](const Stroke& s) { return !s.reachable; });
+    return key;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/ink.h"
+
+#include <algorithm>
+#include <map>
+
+namespace worksheet {
+namespace {
+
+constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                    Qt::DashDotDotLine};
+
+std::uint32_t packed(ex::Rgb c) { return std::uint32_t(c.r) << 16 | c.g << 8 | c.b; }
+
+}  // namespace
+
+QString colourName(ex::Rgb c) {
+    struct Named {
+        ex::Rgb rgb;
+        const char* name;
+    };
+    static const Named names[] = {
+        {{0, 0, 0}, "чёрный"},        {{0, 0, 128}, "тёмно-синий"},   {{0, 128, 0}, "зелёный"},
+        {{0, 128, 128}, "бирюзовый"}, {{128, 0, 0}, "бордовый"},      {{128, 0, 128}, "фиолетовый"},
+        {{128, 128, 0}, "оливковый"}, {{192, 192, 192}, "светло-серый"}, {{128, 128, 128}, "серый"},
+        {{0, 0, 255}, "синий"},       {{0, 255, 0}, "салатовый"},     {{0, 255, 255}, "голубой"},
+        {{255, 0, 0}, "красный"},     {{255, 0, 255}, "малиновый"},   {{255, 255, 0}, "жёлтый"},
+        {{255, 255, 255}, "белый"},   {{64, 0, 0}, "тёмно-коричневый"}, {{255, 128, 0}, "оранжевый"},
+    };
+    auto distance = [c](ex::Rgb o) {
+        const int dr = c.r - o.r, dg = c.g - o.g, db = c.b - o.b;
+        return dr * dr + dg * dg + db * db;
+    };
+    const Named* best = &names[0];
+    for (const Named& n : names)
+        if (distance(n.rgb) < distance(best->rgb)) best = &n;
+    return QString::fromUtf8(best->name);
+}
+
+Ink::Ink(const std::vector<Stroke>& key, bool mono) : mono_(mono) {
+    std::map<std::uint32_t, int> uses;
+    for (const Stroke& s : key)
+        for (const ex::Item& item : s.drawing->items)
+            if (item.kind == ex::Item::Segment) {
+                if (!uses[packed(item.colour)]++) colours_.push_back(item.colour);
+            }
+    std::stable_sort(colours_.begin(), colours_.end(),
+                     [&](ex::Rgb a, ex::Rgb b) { return uses[packed(a)] > uses[packed(b)]; });
+    for (std::size_t i = 0; i < colours_.size(); ++i)
+        legend_.push_back({kStyles[i % std::size(kStyles)], colourName(colours_[i])});
+}
+
+QColor Ink::colour(ex::Rgb c) const { return mono_ ? QColor(Qt::black) : QColor(c.r, c.g, c.b); }
+
+Qt::PenStyle Ink::style(ex::Rgb c) const {
+    if (!mono_) return Qt::SolidLine;
+    const auto it = std::find(colours_.begin(), colours_.end(), c);
+    return it == colours_.end() ? Qt::SolidLine : legend_[it - colours_.begin()].style;
+}
+
+QColor Ink::fill(ex::Rgb c) const {
+    if (!mono_) return QColor(c.r, c.g, c.b);
+    return c == ex::kWhite ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+}  // namespace worksheet

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the answer key's colours reach paper: as the program draws them, or,
+// for a black-and-white printer, in black with a line style for each colour
+// of segment and a legend that names the colour the program draws.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "worksheet/answer.h"
+
+namespace worksheet {
+
+class Ink {
+public:
+    // The segment colours of the key, most used first, get solid, dashed,
+    // dotted, dash-dotted and dash-dot-dotted lines, then round again.
+    Ink(const std::vector<Stroke>& key, bool mono);
+
+    bool mono() const { return mono_; }
+    QColor colour(ex::Rgb c) const;
+    Qt::PenStyle style(ex::Rgb c) const;
+    // A dot's fill: black where the program fills with any colour but white.
+    QColor fill(ex::Rgb c) const;
+
+    struct Entry {
+        Qt::PenStyle style;
+        QString name;                 // "красный"
+    };
+    const std::vector<Entry>& legend() const { return legend_; }
+
+private:
+    bool mono_;
+    std::vector<ex::Rgb> colours_;    // in the order of the legend
+    std::vector<Entry> legend_;
+};
+
+// The Russian name of the nearest of the colours a sheet names.
+QString colourName(ex::Rgb c);
+
+}  // namespace worksheet

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/notes.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "worksheet/answer.h"
+#include "check/check.h"
+#include "engine/plane.h"
+#include "notation/caption.h"
+#include "notation/equation.h"
+#include "worksheet/point_runs.h"
+
+namespace worksheet {
+namespace {
+
+using notation::Equation;
+
+QString q(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+QString segmentText(ex::PlanePoint a, ex::PlanePoint b) {
+    return bookPoint(a) + QStringLiteral(" — ") + bookPoint(b);
+}
+
+// The segment or point an equation names, as a pupil plots it.
+QString plotted(const Equation& e) {
+    using notation::ExactPoint;
+    auto point = [](notation::Rational x, notation::Rational y) {
+        return QString::fromStdString(notation::bookPoint(ExactPoint{x, y}));
+    };
+    switch (e.kind) {
+    case Equation::Point: return QStringLiteral("точка ") + point(e.x, e.y);
+    case Equation::Vertical:
+        return QStringLiteral("отрезок ") + point(e.x, e.from) + QStringLiteral(" — ") + point(e.x, e.to);
+    case Equation::Line: break;
+    }
+    const auto y = [&](notation::Rational x) -> std::optional<notation::Rational> {
+        if (auto m = notation::mul(e.slope, x)) return notation::add(*m, e.intercept);
+        return std::nullopt;
+    };
+    const auto y0 = y(e.from), y1 = y(e.to);
+    if (!y0 || !y1) return QStringLiteral("отрезок");
+    return QStringLiteral("отрезок ") + point(e.from, *y0) + QStringLiteral(" — ") + point(e.to, *y1);
+}
+
+QString drawnBy(const ex::Drawing& d) {
+    QStringList parts;
+    for (const ex::Item& item : d.items)
+        if (item.kind == ex::Item::Segment) parts << segmentText(item.a, item.b);
+    if (parts.isEmpty())
+        for (const ex::Item& item : d.items) parts << QStringLiteral("точку ") + bookPoint(item.a);
+    return parts.join(QStringLiteral(", "));
+}
+
+// The grid point a pupil presses for a target: the one nearest the centre
+// of its hit square, which need not be where its drawing ends.
+ex::PlanePoint pressedPoint(const ex::Sheet& sheet, const ex::Target& t) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+    const double half = ex::kTargetSize.width / 2.0;
+    return {std::round((t.square.x + half - g.originX) / g.unit), std::round((g.originY - t.square.y - half) / g.unit)};
+}
+
+// What a pupil meets at a target no press reaches: the press at its point
+// goes to the label that lies over it.
+QString pressless(const ex::Sheet& sheet, const ex::Session& session, const ex::Target& t) {
+    const ex::TwipPoint centre{t.square.x + 120, t.square.y + 120};
+    const int over = session.labelAt(centre);
+    QString what = QStringLiteral("ничего не рисует");
+    if (over >= 0)
+        for (const ex::Target& o : sheet.targets)
+            if (&o != &t && session.controls()[over].name == o.name)
+                what = QStringLiteral("рисует %1").arg(drawnBy(o.drawing));
+    return QStringLiteral("в программе %1 не нарисовать: нажатие на точку %2 %3")
+        .arg(drawnBy(t.drawing), bookPoint(pressedPoint(sheet, t)), what);
+}
+
+// The check's own texts, in Russian whatever the locale, for the rare
+// finding no sentence below describes.
+class RussianCheck {
+public:
+    RussianCheck() {
+        if (translator_.load(QString::fromLatin1(check::kTranslation)))
+            installed_ = QCoreApplication::installTranslator(&translator_);
+    }
+    ~RussianCheck() {
+        if (installed_) QCoreApplication::removeTranslator(&translator_);
+    }
+    RussianCheck(const RussianCheck&) = delete;
+    RussianCheck& operator=(const RussianCheck&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+}  // namespace
+
+QStringList teacherNotes(const ex::Sheet& sheet) {
+    std::map<std::string, std::vector<check::Finding>> found;
+    {
+        const RussianCheck russian;
+        for (check::Finding& f : check::check(sheet))
+            if (!f.note) found[f.control].push_back(std::move(f));
+    }
+    if (found.empty()) return {};
+    auto flagged = [&](const char* name) { return name && found.count(name); };
+
+    std::vector<Equation> named;
+    for (const ex::Step& s : sheet.steps)
+        for (const ex::EquationLabel& l : s.reveals)
+            if (auto e = notation::parseEquation(l.caption ? l.caption : "")) named.push_back(*e);
+    auto unnamed = [&](const ex::Item& item) {
+        if (item.kind != ex::Item::Segment) return false;
+        const auto e = notation::equationOf(item.a, item.b);
+        return !e || std::find(named.begin(), named.end(), *e) == named.end();
+    };
+
+    const std::vector<Stroke> strokes = placedStrokes(sheet);
+    const ex::Session session = allRevealed(sheet);
+    std::vector<std::pair<int, QString>> notes;   // step, sentence
+    std::set<const ex::Target*> told;
+
+    for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
+        const int step = static_cast<int>(s) + 1;
+        const ex::Step& st = sheet.steps[s];
+        for (std::size_t i = 0; i < st.reveals.size(); ++i) {
+            const ex::EquationLabel& label = st.reveals[i];
+            if (!flagged(label.name)) continue;
+            const QString head = QStringLiteral("«%1» (шаг %2): ").arg(q(label.caption)).arg(step);
+            const auto e = notation::parseEquation(label.caption ? label.caption : "");
+            if (!e) {
+                notes.push_back({step, head + QStringLiteral("это не уравнение, по нему ничего не построить.")});
+                continue;
+            }
+            QStringList drawn, unpressed;
+            for (const Stroke& k : strokes) {
+                if (!k.target || k.step != step || k.label != static_cast<int>(i)) continue;
+                told.insert(k.target);
+                if (!k.reachable)
+                    unpressed << pressless(sheet, session, *k.target);
+                else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(), [&](const ex::Item& it) {
+                             return it.kind == ex::Item::Segment && notation::equationOf(it.a, it.b) != e;
+                         }))
+                    drawn << drawnBy(k.target->drawing);
+            }
+            QString text = head + QStringLiteral("по уравнению выходит %1").arg(plotted(*e));
+            if (!drawn.isEmpty())
+                text += QStringLiteral(", а программа и ответ рисуют %1").arg(drawn.join(QStringLiteral(", ")));
+            if (!unpressed.isEmpty()) text += QStringLiteral("; ") + unpressed.join(QStringLiteral("; "));
+            if (drawn.isEmpty() && unpressed.isEmpty())
+                text += e->kind == Equation::Point ? QStringLiteral(", но программа её не рисует, и в ответе её нет")
+                                                   : QStringLiteral(", но программа его не рисует, и в ответе его нет");
+            notes.push_back({step, text + QLatin1Char('.')});
+        }
+    }
+
+    for (const Stroke& k : strokes) {
+        if (k.target) {
+            if (!flagged(k.target->name) || told.count(k.target)) continue;
+            told.insert(k.target);
+            if (!k.reachable) {
+                const QString text = pressless(sheet, session, *k.target);
+                notes.push_back({k.step, QStringLiteral("На шаге %1 ").arg(k.step) + text + QLatin1Char('.')});
+                continue;
+            }
+        } else if (!flagged(sheet.steps[k.step - 1].button)) {
+            continue;
+        }
+        QStringList extra;
+        for (const ex::Item& item : k.drawing->items)
+            if (unnamed(item)) extra << segmentText(item.a, item.b);
+        if (extra.isEmpty()) continue;
+        const QString who = k.target ? QStringLiteral("программа и ответ рисуют")
+                                     : QStringLiteral("кнопка «%1» и ответ рисуют").arg(q(sheet.steps[k.step - 1].caption));
+        notes.push_back({k.step, QStringLiteral("На шаге %1 %2 %3, но его нет ни в одном уравнении.")
+                                     .arg(k.step).arg(who, extra.join(QStringLiteral(", ")))});
+    }
+
+    // A step the pupil cannot reach: the check says it best.
+    for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
+        const char* button = sheet.steps[s].button;
+        if (!flagged(button) || (sheet.steps[s].drawing && std::any_of(sheet.steps[s].drawing->items.begin(),
+                                                                         sheet.steps[s].drawing->items.end(), unnamed)))
+            continue;
+        for (const check::Finding& f : found[button])
+            notes.push_back({static_cast<int>(s) + 1, f.text + QLatin1Char('.')});
+    }
+
+    std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto& n : notes) out << n.second;
+    return out;
+}
+
+}  // namespace worksheet

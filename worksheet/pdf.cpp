@@ -1,0 +1,426 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/pdf.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "worksheet/answer.h"
+#include "engine/fonts.h"
+#include "engine/plane.h"
+#include "worksheet/ink.h"
+#include "worksheet/lines.h"
+#include "worksheet/notes.h"
+#include "worksheet/point_runs.h"
+
+namespace worksheet {
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr int kDpi = 1200;                      // the writer's device units per inch
+constexpr double kDotsPerPoint = kDpi / 72.0;
+
+// Margins that every printer can print within, in millimetres.
+constexpr double kMarginSide = 12, kMarginTop = 12, kMarginBottom = 12;
+constexpr double kTitleBand = 19;               // title, fields and task above the plane
+constexpr double kListGap = 6;                  // between the plane and the equations
+constexpr double kColumnGap = 5;
+
+double mm(double millimetres) { return millimetres * kPointsPerMm * kDotsPerPoint; }
+
+// A caption's face from the engine's mapping, at a size for paper.
+QFont paperFont(const ex::Font& font, double points) {
+    QFont f = ex::toQFont(font);
+    f.setPointSizeF(points);
+    return f;
+}
+
+// Light enough that a pupil's pencil line stands out from it, dark enough
+// to count squares by.
+const QColor kGrid(175, 175, 175);
+
+// The plane and everything on it, in device units of the page: twips are
+// scaled so that the white box spans the printable width.
+class PlanePainter {
+public:
+    PlanePainter(QPainter& p, const ex::Sheet& sheet, double top, const Ink& ink)
+        : p_(p), sheet_(sheet), g_(ex::planeGeometry(sheet.layout)), top_(top), ink_(ink),
+          scale_(p.device()->width() / double(g_.right - g_.left)) {}
+
+    QPointF at(double x, double y) const { return {(x - g_.left) * scale_, top_ + (y - g_.top) * scale_}; }
+    QPointF at(ex::PlanePoint pt) const {
+        const ex::TwipPointF t = ex::toTwips(sheet_.layout, pt);
+        return at(t.x, t.y);
+    }
+    // A line `pixels` wide on the screen, as wide on paper as the plane is scaled.
+    double width(int pixels) const { return pixels * ex::kTwipsPerPixel * scale_; }
+
+    // The window's plane, with the grid light and drawn first so that the
+    // axes and ticks stay whole over it.
+    void plane() {
+        p_.fillRect(QRectF(at(g_.left, g_.top), at(g_.right, g_.bottom)), Qt::white);
+        for (int y = g_.top; y <= g_.bottom; y += g_.unit) line(at(g_.left, y), at(g_.right, y), kGrid, 1);
+        for (int x = g_.left; x <= g_.right; x += g_.unit) line(at(x, g_.top), at(x, g_.bottom), kGrid, 1);
+        line(at(g_.originX, g_.top), at(g_.originX, g_.bottom), Qt::black, 3);
+        line(at(g_.left, g_.originY), at(g_.right, g_.originY), Qt::black, 3);
+        for (int x : g_.xTicks) line(at(x, g_.xTickTop), at(x, g_.xTickBottom), Qt::black, 3);
+        for (int y : g_.yTicks) line(at(g_.yTickLeft, y), at(g_.yTickRight, y), Qt::black, 3);
+    }
+
+    // Axis numbers and the headings that stand on the plane, in black, each
+    // clipped to its label as in the window; the lowest first.
+    void labels() {
+        p_.setPen(Qt::black);
+        for (auto it = sheet_.labels.rbegin(); it != sheet_.labels.rend(); ++it) {
+            const ex::StaticLabel& l = *it;
+            if (!l.caption || !*l.caption) continue;
+            if (l.kind == ex::StaticLabel::Heading && !onPlane(sheet_, l)) continue;
+            const QRectF r(at(l.at.x, l.at.y), at(l.at.x + l.size.width, l.at.y + l.size.height));
+            QFont f = ex::toQFont(l.font);
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * ex::kTwipsPerPixel * scale_))));
+            p_.save();
+            p_.setClipRect(r);
+            p_.setFont(f);
+            const int align = Qt::AlignTop | Qt::TextSingleLine |
+                              (l.align == ex::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+            p_.drawText(r, align, QString::fromUtf8(l.caption));
+            p_.restore();
+        }
+    }
+
+    // A target's or a step's drawing: solid fill, then each item in order.
+    void drawing(const ex::Drawing& d) {
+        for (const ex::Item& item : d.items) {
+            if (item.kind == ex::Item::Segment) {
+                line(at(item.a), at(item.b), ink_.colour(item.colour), 3, ink_.style(item.colour));
+            } else {
+                p_.setPen(QPen(ink_.colour(item.colour), width(3)));
+                p_.setBrush(ink_.fill(d.fill));
+                const double r = item.radius * scale_;
+                p_.drawEllipse(at(item.a), r, r);
+                p_.setBrush(Qt::NoBrush);
+            }
+        }
+    }
+
+    double bottom() const { return top_ + (g_.bottom - g_.top) * scale_; }
+
+private:
+    void line(QPointF a, QPointF b, const QColor& colour, int pixels, Qt::PenStyle style = Qt::SolidLine) {
+        p_.setPen(QPen(colour, width(pixels), style, Qt::RoundCap, Qt::RoundJoin));
+        p_.drawLine(a, b);
+    }
+
+    QPainter& p_;
+    const ex::Sheet& sheet_;
+    const ex::PlaneGeometry& g_;
+    double top_;
+    const Ink& ink_;
+    double scale_;
+};
+
+// The title at the left of the first row; on the pupil's page the fields
+// for name, class and date at its right, the title shrinking to leave them
+// room.
+double title(QPainter& p, const QString& text, bool fields) {
+    const double right = p.device()->width();
+    const QFont small = paperFont({"Arial", 11, false}, 11);
+    const QFontMetricsF sm(small, p.device());
+    struct Field {
+        QString label;
+        double line;
+    };
+    const Field all[] = {{QStringLiteral("Имя: "), mm(58)}, {QStringLiteral("Класс: "), mm(16)},
+                         {QStringLiteral("Дата: "), mm(26)}};
+    double fieldsWidth = 0;
+    if (fields)
+        for (const Field& f : all) fieldsWidth += sm.horizontalAdvance(f.label) + f.line + mm(4);
+
+    QFont f = paperFont({"Arial", 16, true}, 16);
+    for (double pt = 16; pt > 9; pt -= 0.5) {
+        f.setPointSizeF(pt);
+        if (QFontMetricsF(f, p.device()).horizontalAdvance(text) + mm(4) <= right - fieldsWidth) break;
+    }
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const double baseline = QFontMetricsF(paperFont({"Arial", 16, true}, 16), p.device()).ascent();
+    p.drawText(QPointF(0, baseline), text);
+    if (fields) {
+        double x = right - fieldsWidth + mm(4);
+        p.setFont(small);
+        for (const Field& field : all) {
+            p.setPen(Qt::black);
+            p.drawText(QPointF(x, baseline), field.label);
+            x += sm.horizontalAdvance(field.label);
+            p.setPen(QPen(Qt::black, mm(0.3)));
+            p.drawLine(QPointF(x, baseline), QPointF(x + field.line, baseline));
+            x += field.line + mm(4);
+        }
+    }
+    return baseline;
+}
+
+// One line of plain text under the title: the task, or the mono legend.
+void secondRow(QPainter& p, double titleBaseline, const QString& text) {
+    const QFont f = paperFont({"Arial", 11, false}, 11);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(0, titleBaseline + QFontMetricsF(f, p.device()).lineSpacing() * 1.5), text);
+}
+
+// The mono key's legend: a short line in each style and the colour that the
+// program draws it in.
+void legend(QPainter& p, double titleBaseline, const Ink& ink) {
+    const QFont f = paperFont({"Arial", 10, false}, 10);
+    const QFontMetricsF fm(f, p.device());
+    const double y = titleBaseline + fm.lineSpacing() * 1.6;
+    p.setFont(f);
+    p.setPen(Qt::black);
+    QString lead = QStringLiteral("В программе:");
+    p.drawText(QPointF(0, y), lead);
+    double x = fm.horizontalAdvance(lead) + mm(3);
+    for (const Ink::Entry& e : ink.legend()) {
+        p.setPen(QPen(Qt::black, mm(0.6), e.style, Qt::RoundCap));
+        p.drawLine(QPointF(x, y - fm.xHeight() / 2), QPointF(x + mm(12), y - fm.xHeight() / 2));
+        x += mm(14);
+        p.setPen(Qt::black);
+        const QString name = e.name + QStringLiteral(";");
+        p.drawText(QPointF(x, y), name);
+        x += fm.horizontalAdvance(name) + mm(4);
+    }
+}
+
+// Paragraphs wrapped at blanks, each after a mark in a gutter of its own
+// ("1)", "•"): the height they take at `pt`, and drawn when asked.
+double paragraphs(QPainter& p, const QStringList& texts, const QStringList& marks, const QRectF& area,
+                  double pt, bool draw, bool bold = false) {
+    const QFont f = paperFont({"Arial", pt, bold}, pt);
+    const QFontMetricsF fm(f, p.device());
+    double gutter = 0;
+    for (const QString& m : marks) gutter = std::max(gutter, fm.horizontalAdvance(m + QStringLiteral("  ")));
+    const QRectF column(area.left() + gutter, area.top(), area.width() - gutter, 1e9);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(f);
+    p.setPen(Qt::black);
+    // No break inside a point: "(−3;" and "6)" stay together.
+    static const QRegularExpression point(QStringLiteral("\\(([^()\\s]+); "));
+    double y = area.top();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString text = QString(texts[i]).replace(point, QStringLiteral("(\\1;\u00A0"));
+        const QRectF r = fm.boundingRect(column.translated(0, y - area.top()), flags, text);
+        if (draw) {
+            if (i < marks.size()) p.drawText(QPointF(area.left(), y + fm.ascent()), marks[i]);
+            p.drawText(QRectF(column.left(), y, column.width(), r.height()), flags, text);
+        }
+        y += r.height() + fm.lineSpacing() * 0.25;
+    }
+    return y - area.top();
+}
+
+// A heading in bold over paragraphs; the height it all takes.
+double headed(QPainter& p, const QString& heading, const QStringList& texts, const QStringList& marks,
+              const QRectF& area, double pt, bool draw) {
+    const QFont h = paperFont({"Arial", pt, true}, pt);
+    const double top = QFontMetricsF(h, p.device()).lineSpacing() * 1.3;
+    if (draw) {
+        p.setFont(h);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(area.left(), area.top() + QFontMetricsF(h, p.device()).ascent()), heading);
+    }
+    return top + paragraphs(p, texts, marks, area.adjusted(0, top, 0, 0), pt, draw);
+}
+
+// The points, one numbered line a run of the pen: the height they take at
+// `pt` from the area's top, and drawn when asked.
+double pointsList(QPainter& p, const std::vector<PointLine>& lines, const QRectF& area, double pt, bool draw) {
+    QStringList texts, marks;
+    for (const PointLine& l : lines) {
+        texts << bookLine(l);
+        marks << QStringLiteral("%1)").arg(marks.size() + 1);
+    }
+    return headed(p, QStringLiteral("Точки рисунка по порядку (каждая строка — новая линия)"), texts, marks,
+                  area, pt, draw);
+}
+
+// The teacher's notes in a framed box from the area's top: its height.
+double notesBox(QPainter& p, const QStringList& notes, const QRectF& area, double pt, bool draw) {
+    const double pad = mm(2.5);
+    const QStringList marks(notes.size(), QStringLiteral("•"));
+    const QRectF inner = area.adjusted(pad, pad, -pad, -pad);
+    const double height =
+        headed(p, QStringLiteral("Замечания для учителя"), notes, marks, inner, pt, draw) + 2 * pad;
+    if (draw) {
+        p.setPen(QPen(Qt::black, mm(0.35)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(area.left(), area.top(), area.width(), height));
+    }
+    return height;
+}
+
+// Under the key: the points, then the notes if any, both at the largest
+// size from 11 pt down to 7 pt at which they fit together.
+void keyText(QPainter& p, const std::vector<PointLine>& points, const QStringList& notes, const QRectF& area) {
+    auto height = [&](double pt, bool draw) {
+        const double h = pointsList(p, points, area, pt, draw);
+        if (notes.isEmpty()) return h;
+        return h + mm(kListGap) + notesBox(p, notes, area.adjusted(0, h + mm(kListGap), 0, 0), pt, draw);
+    };
+    double pt = 11;
+    while (pt > 7 && height(pt, false) > area.height()) pt -= 0.25;
+    height(pt, true);
+}
+
+// The equations in columns under the plane: the largest size at which every
+// step's lines fit together in one column, the columns then balanced.
+void equationList(QPainter& p, const std::vector<SheetLine>& lines, const QRectF& area) {
+    if (lines.empty()) return;
+    std::vector<std::pair<std::size_t, std::size_t>> groups;   // [first, end) of each step
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (groups.empty() || lines[i].step != lines[groups.back().first].step)
+            groups.push_back({i, i + 1});
+        else
+            groups.back().second = i + 1;
+    const int lastStep = lines.back().step;
+    const QString widestPrefix = QStringLiteral("Шаг %1: ").arg(lastStep < 10 ? 8 : 88);
+
+    // Columns needed at `rows` lines a column, or -1 if a step has more lines.
+    auto columnsFor = [&](int rows) {
+        int cols = 1, row = 0;
+        for (const auto& [a, b] : groups) {
+            const int n = int(b - a);
+            if (n > rows) return -1;
+            if (row + n > rows) ++cols, row = 0;
+            row += n;
+        }
+        return cols;
+    };
+
+    for (double pt = 11; pt >= 5; pt -= 0.25) {
+        double lineHeight = 0, widest = 0, indent = 0;
+        for (const SheetLine& l : lines) {
+            const QFontMetricsF fm(paperFont(l.font, pt), p.device());
+            lineHeight = std::max(lineHeight, fm.lineSpacing() * 1.15);
+            indent = std::max(indent, fm.horizontalAdvance(widestPrefix));
+        }
+        for (const SheetLine& l : lines) {
+            const QFontMetricsF fm(paperFont(l.font, pt), p.device());
+            const double w = fm.horizontalAdvance(QString::fromStdString(l.text));
+            widest = std::max(widest, l.kind == SheetLine::Step ? w : indent + w);
+        }
+        const int rows = int(area.height() / lineHeight);
+        const int maxCols = int((area.width() + mm(kColumnGap)) / (widest + mm(kColumnGap)));
+        const int cols = columnsFor(rows);
+        if (cols < 1 || cols > maxCols) continue;
+        int balanced = rows;
+        while (balanced > 1 && columnsFor(balanced - 1) == cols) --balanced;
+
+        const double pitch = area.width() / cols;
+        int col = 0, row = 0;
+        for (const auto& [a, b] : groups) {
+            if (row + int(b - a) > balanced) ++col, row = 0;
+            for (std::size_t i = a; i < b; ++i, ++row) {
+                const SheetLine& l = lines[i];
+                const QFont f = paperFont(l.font, pt);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                const double x = area.left() + col * pitch + (l.kind == SheetLine::Step ? 0 : indent);
+                const double y = area.top() + row * lineHeight + QFontMetricsF(f, p.device()).ascent();
+                p.drawText(QPointF(x, y), QString::fromStdString(l.text));
+            }
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+QRectF a4Page() { return QRectF(0, 0, 210 * kPointsPerMm, 297 * kPointsPerMm); }
+
+QRectF printableArea() {
+    return a4Page().adjusted(kMarginSide * kPointsPerMm, kMarginTop * kPointsPerMm,
+                             -kMarginSide * kPointsPerMm, -kMarginBottom * kPointsPerMm);
+}
+
+PagePlane pagePlane(const ex::Sheet& sheet) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+    const QRectF area = printableArea();
+    const double perTwip = area.width() / (g.right - g.left);
+    return {QRectF(area.left(), area.top() + kTitleBand * kPointsPerMm, area.width(),
+                   (g.bottom - g.top) * perTwip),
+            perTwip};
+}
+
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error) {
+    return writeWorksheet(sheet, path, Options{}, error);
+}
+
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options, QString* error) {
+    QPdfWriter writer(path);
+    writer.setResolution(kDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginSide, kMarginTop, kMarginSide, kMarginBottom),
+                                     QPageLayout::Millimeter));
+    const QString program = QString::fromUtf8(sheet.program);
+    writer.setTitle(program);
+    writer.setCreator(QStringLiteral("worksheets"));
+
+    const std::vector<Stroke> key = answerKey(sheet);
+    const std::vector<PointLine> points = pointLines(key);
+    const Ink colours(key, false), ink(key, options.mono);
+
+    QPainter p;
+    if (!p.begin(&writer)) {
+        if (error) *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double planeTop = mm(kTitleBand);
+    const QRectF page(0, 0, writer.width(), writer.height());
+
+    // The pupil's sheet: the empty plane, and the equations or the points.
+    const double baseline = title(p, program, true);
+    secondRow(p, baseline,
+              options.points
+                  ? QStringLiteral("Отметь на координатной плоскости точки и соедини их отрезками по порядку.")
+                  : QStringLiteral("Построй на координатной плоскости все отрезки и точки по их уравнениям, по порядку."));
+    {
+        PlanePainter plane(p, sheet, planeTop, colours);
+        plane.plane();
+        plane.labels();
+        const double top = plane.bottom() + mm(kListGap);
+        const QRectF below(0, top, page.width(), page.height() - top);
+        if (options.points) keyText(p, points, {}, below);
+        else equationList(p, pupilLines(sheet), below);
+    }
+
+    // The answer key: the picture as the program shows it once every target
+    // that a press can reach has been pressed, in the order of the steps;
+    // under it the points and, where the pupil will meet a fault of the
+    // sheet, the teacher's notes.
+    writer.newPage();
+    const double keyBaseline = title(p, program + QStringLiteral(" — ответ"), false);
+    if (ink.mono()) legend(p, keyBaseline, ink);
+    {
+        PlanePainter plane(p, sheet, planeTop, ink);
+        plane.plane();
+        for (const Stroke& s : key) plane.drawing(*s.drawing);
+        plane.labels();   // labels lie above the drawing
+        const double top = plane.bottom() + mm(kListGap);
+        const QStringList notes = options.points ? QStringList() : teacherNotes(sheet);
+        keyText(p, points, notes, QRectF(0, top, page.width(), page.height() - top));
+    }
+    if (!p.end()) {
+        if (error) *error = QStringLiteral("cannot finish %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace worksheet

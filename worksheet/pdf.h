@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The two A4 pages of a worksheet, drawn in vector with Qt's PDF writer:
+// the pupil's sheet (name, class and date, the task, the plane on a light
+// grid, the equations or the points) and the answer key (the picture, its
+// points and the teacher's notes). In Russian whatever the locale.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include "records/exercise.h"
+
+namespace worksheet {
+
+// Where the plane's white box lies on both pages, in points (1/72 inch)
+// from the page's top-left corner, and how many points make a twip.
+struct PagePlane {
+    QRectF box;
+    double pointsPerTwip;
+};
+PagePlane pagePlane(const ex::Sheet& sheet);
+
+// The A4 page and its printable area, in points.
+QRectF a4Page();
+QRectF printableArea();
+
+struct Options {
+    bool mono = false;     // the key in black, a line style for each colour
+    bool points = false;   // the pupil gets the points in order, not the equations
+};
+
+// Writes the two pages to `path`; false with a reason if the file cannot be
+// written.
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error = nullptr);
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options,
+                    QString* error = nullptr);
+
+}  // namespace worksheet

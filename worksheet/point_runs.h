@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The points list of a picture: its points in drawing order, one line for
+// each run of segments the pen draws without lifting, in the book form
+// "(−3; 6), (3; 6), (3; −2)".
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "worksheet/answer.h"
+
+namespace worksheet {
+
+using PointLine = std::vector<ex::PlanePoint>;
+
+// A segment that starts or ends where the line before it ends or begins
+// joins that line (the pen may run either way); any other starts a new one. A dot on a segment's end is that point already;
+// a dot elsewhere stands on a line of its own.
+std::vector<PointLine> pointLines(const std::vector<Stroke>& strokes);
+
+// "(−3; 6), (3; 6)"; a point that is no small fraction keeps three decimals.
+QString bookLine(const PointLine& line);
+QString bookPoint(ex::PlanePoint p);
+
+}  // namespace worksheet

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "sheetfile/extension.h"
 #include "sheetfile/read.h"
 #include "builtin/sheets.h"
 
@@ -26,13 +27,14 @@ const sheetfile::SheetFile& Builtin::file() const {
     if (!slot) {
         static const int registered = qInitResources_sheets();
         Q_UNUSED(registered);
-        const QString path = QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias_));
+        const QString fileName = QLatin1String(alias_) + QLatin1String(sheetfile::kExtension);
+        const QString path = QStringLiteral(":/sheets/") + fileName;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) qFatal("No built-in sheet %s", alias_);
         const QByteArray bytes = f.readAll();
         sheetfile::Error error;
         slot = sheetfile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                QStringLiteral("%1.tochkograf.toml").arg(QLatin1String(alias_)), &error);
+                                fileName, &error);
         if (!slot) qFatal("%s", qPrintable(error.text()));
     }
     return *slot;

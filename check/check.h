@@ -30,10 +30,4 @@ std::vector<Finding> check(const ex::Sheet& sheet);
 // The Russian texts, compiled into the library.
 inline constexpr const char* kTranslation = ":/i18n/check_ru.qm";
 
-// The client area a 1366 x 768 screen holds with a frame and a 40-px panel,
-// and the one a 1024 x 768 screen holds.
-inline constexpr int kMaxClientWidth = 1360;
-inline constexpr int kSmallClientWidth = 1018;
-inline constexpr int kMaxClientHeight = 700;
-
 }  // namespace check

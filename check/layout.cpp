@@ -30,12 +30,12 @@ bool inside(const ex::TwipRect& r, ex::TwipSize client) {
 
 void checkLayout(const ex::Sheet& sheet, Findings& out) {
     const int width = ex::pixelOf(sheet.client.width), height = ex::pixelOf(sheet.client.height);
-    if (width > kMaxClientWidth || height > kMaxClientHeight)
+    if (width > ex::kMaxClientWidth || height > ex::kMaxClientHeight)
         out.add("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1366 x 768 screen holds")
-                              .arg(width).arg(height).arg(kMaxClientWidth).arg(kMaxClientHeight));
-    else if (width > kSmallClientWidth)
+                              .arg(width).arg(height).arg(ex::kMaxClientWidth).arg(ex::kMaxClientHeight));
+    else if (width > ex::kSmallClientWidth)
         out.note("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1024 x 768 screen holds")
-                               .arg(width).arg(height).arg(kSmallClientWidth).arg(kMaxClientHeight));
+                               .arg(width).arg(height).arg(ex::kSmallClientWidth).arg(ex::kMaxClientHeight));
 
     const ex::Session session(sheet);
     for (const ex::Control& c : session.controls()) {

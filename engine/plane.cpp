@@ -25,6 +25,61 @@ const PlaneGeometry& planeGeometry(Layout layout) {
     return a;
 }
 
+const std::vector<StaticLabel>& axisNumbers(Layout layout) {
+    auto axis = [](const char* name, const char* caption, TwipPoint at, TwipSize size) {
+        return StaticLabel{StaticLabel::AxisNumber, name, caption, at, size};
+    };
+    static const std::vector<StaticLabel> a{
+        axis("lym15(1)", "-15", {3480, 6120}, {375, 375}),
+        axis("lym10(0)", "-10", {3380, 5120}, {615, 375}),
+        axis("lym5(1)", "-5", {3480, 4080}, {495, 615}),
+        axis("ly15(0)", "15", {3840, 240}, {375, 375}),
+        axis("ly10(1)", "10", {3840, 1200}, {495, 375}),
+        axis("ly5(0)", "5", {3840, 2280}, {495, 495}),
+        axis("lx15(1)", "15", {6720, 3360}, {375, 375}),
+        axis("lx10(0)", "10", {5640, 3360}, {495, 375}),
+        axis("lx5(1)", "5", {4680, 3360}, {495, 375}),
+        axis("l0(1)", "0", {3600, 3360}, {375, 375}),
+        axis("lxm15(0)", "-15", {600, 3360}, {495, 375}),
+        axis("lxm10(1)", "-10", {1560, 3360}, {615, 375}),
+        axis("lxm5(0)", "-5", {2640, 3360}, {495, 375}),
+    };
+    static const std::vector<StaticLabel> b{
+        axis("ly15(1)", "15", {4700, 200}, {370, 370}),
+        axis("ly10(0)", "10", {4700, 1200}, {370, 370}),
+        axis("ly5(1)", "5", {4700, 2200}, {370, 370}),
+        axis("lym5(1)", "-5", {4300, 4150}, {370, 370}),
+        axis("lym10(0)", "-10", {4300, 5150}, {375, 375}),
+        axis("lym15(1)", "-15", {4300, 6150}, {375, 375}),
+        axis("ly20(0)", "-20", {440, 3360}, {495, 375}),
+        axis("lxm15(0)", "-15", {1440, 3360}, {495, 375}),
+        axis("lxm10(1)", "-10", {2440, 3360}, {495, 375}),
+        axis("lxm5(0)", "-5", {3440, 3360}, {495, 375}),
+        axis("l0(1)", "0", {4680, 3360}, {375, 375}),
+        axis("ly5(0)", "5", {5500, 3360}, {375, 375}),
+        axis("lx10(0)", "10", {6440, 3360}, {495, 375}),
+        axis("lx15(1)", "15", {7440, 3360}, {495, 370}),
+        axis("lx20(1)", "20", {8400, 3360}, {495, 375}),
+    };
+    static const std::vector<StaticLabel> c{
+        axis("lxm10(1)", "-10", {1500, 3480}, {495, 375}),
+        axis("lxm5(0)", "-5", {3000, 3480}, {495, 375}),
+        axis("l0(1)", "0", {4600, 3400}, {375, 375}),
+        axis("ly5(0)", "5", {6000, 3495}, {375, 375}),
+        axis("lx10(0)", "10", {7500, 3500}, {495, 375}),
+        axis("ly10(0)", "10", {4700, 300}, {370, 370}),
+        axis("ly5(1)", "5", {4680, 1800}, {375, 375}),
+        axis("lym5(1)", "-5", {4305, 4730}, {375, 375}),
+        axis("lym10(0)", "-10", {4305, 6230}, {375, 375}),
+    };
+    switch (layout) {
+    case Layout::A: return a;
+    case Layout::B: return b;
+    case Layout::C: return c;
+    }
+    return a;
+}
+
 TwipPointF toTwips(Layout layout, PlanePoint p) {
     const PlaneGeometry& g = planeGeometry(layout);
     return {g.originX + g.unit * p.x, g.originY - g.unit * p.y};

@@ -24,6 +24,11 @@ struct PlaneGeometry {
 
 const PlaneGeometry& planeGeometry(Layout layout);
 
+// The numbers along the axes of a layout, as labels for a sheet being made:
+// the first program of the layout carries them so, and a new sheet of that
+// layout looks the same. Sheets keep their own axis-number labels.
+const std::vector<StaticLabel>& axisNumbers(Layout layout);
+
 // x_twips = origin_x + unit * x, y_twips = origin_y - unit * y.
 struct TwipPointF {
     double x, y;

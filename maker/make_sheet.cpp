@@ -15,7 +15,6 @@
 #include "engine/plane.h"
 #include "maker/equations.h"
 #include "notation/caption.h"
-#include "builtin/sheets.h"
 
 namespace maker {
 namespace {
@@ -36,15 +35,6 @@ constexpr ex::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
 
 int firstColumn(ex::Layout layout) { return layout == ex::Layout::A ? 8280 : 10200; }
 
-// The axis numbers of the built-in sheet that has the layout.
-const ex::Sheet& axisSource(ex::Layout layout) {
-    switch (layout) {
-    case ex::Layout::A: return builtin::krab;
-    case ex::Layout::B: return builtin::redezoz;
-    case ex::Layout::C: break;
-    }
-    return builtin::dazerer;
-}
 
 int widthFor(const QString& text, const ex::Font& font) {
     const int px = QFontMetrics(ex::toQFont(font)).horizontalAdvance(text) + 4;
@@ -182,13 +172,7 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
         step.next = i + 1 < s.steps.size() ? file->keep("Cmd" + std::to_string(i + 2)) : nullptr;
     }
 
-    for (const ex::StaticLabel& l : axisSource(*layout).labels)
-        if (l.kind == ex::StaticLabel::AxisNumber) {
-            ex::StaticLabel copy = l;
-            copy.name = file->keep(l.name);
-            copy.caption = file->keep(l.caption);
-            s.labels.push_back(copy);
-        }
+    for (const ex::StaticLabel& l : ex::axisNumbers(*layout)) s.labels.push_back(l);
 
     int number = 0;
     for (const PointDrawing& d : pointDrawings(picture)) {

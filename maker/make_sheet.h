@@ -18,7 +18,8 @@ namespace maker {
 
 // The largest client area a sheet gets: a 1366 x 768 screen with a frame
 // and a panel.
-inline constexpr ex::TwipSize kMaxClient{1360 * ex::kTwipsPerPixel, 700 * ex::kTwipsPerPixel};
+inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixel,
+                                        ex::kMaxClientHeight * ex::kTwipsPerPixel};
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
 // point outside its layout, or with more equations than the window holds.

@@ -46,6 +46,13 @@ inline constexpr TwipSize kTargetSize{240, 240};
 inline constexpr Rgb kDefaultBackground = fromBgr(0xFFC0C0);
 inline constexpr Rgb kBigButtonFace = fromBgr(0x8080FF);
 
+// The largest client area, in pixels, that a 1366 x 768 screen holds with a
+// frame and a 40-px panel: a sheet being made keeps within it, and the check
+// warns of any that does not. A 1024 x 768 screen holds the narrower one.
+inline constexpr int kMaxClientWidth = 1360;
+inline constexpr int kMaxClientHeight = 700;
+inline constexpr int kSmallClientWidth = 1018;
+
 // One item of a drawing: a segment from `a` to `b` in `colour`, or a dot at
 // `a` of `radius` twips, outlined in `colour` and filled with the fill colour.
 struct Item {

@@ -118,7 +118,7 @@ QString Chooser::makerProgram() {
     const QDir here(QCoreApplication::applicationDirPath());
     for (const QString& name : {QStringLiteral("maker"), QStringLiteral("Конструктор рисунков")}) {
         const QString path = here.filePath(name);
-        if (QFileInfo(path).isExecutable()) return path;
+        if (const QFileInfo info(path); info.isFile() && info.isExecutable()) return path;
     }
     return here.filePath(QStringLiteral("maker"));
 }
@@ -154,7 +154,8 @@ void Chooser::reload() {
         }
     }
 
-    newPicture_->setEnabled(QFileInfo(makerProgram()).isExecutable());
+    const QFileInfo maker(makerProgram());
+    newPicture_->setEnabled(maker.isFile() && maker.isExecutable());
 }
 
 void Chooser::changeEvent(QEvent* event) {

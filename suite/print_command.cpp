@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "suite/commands.h"
+#include "sheetfile/extension.h"
 #include "suite/inputs.h"
 #include "worksheet/pdf.h"
 #include "builtin/sheets.h"
@@ -36,8 +37,10 @@ QString installedWorksheet(const QString& alias) {
 QString cachedWorksheet(const QString& name, const Options& options) {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/worksheets");
     QDir().mkpath(dir);
+    const QLatin1String extension(sheetfile::kExtension);
     QString base = QFileInfo(name).fileName();
-    base.chop(base.endsWith(QLatin1String(".tochkograf.toml")) ? 16 : base.size() - QFileInfo(name).completeBaseName().size());
+    if (base.endsWith(extension)) base.chop(extension.size());
+    else base = QFileInfo(name).completeBaseName();
     if (options.points) base += QStringLiteral("-points");
     if (options.mono) base += QStringLiteral("-mono");
     return QDir(dir).filePath(base + QStringLiteral(".pdf"));

@@ -205,6 +205,29 @@ private slots:
         QVERIFY2(errors[0].contains(QStringLiteral("img/gone.png")), qPrintable(errors[0]));
     }
 
+    // The rendered guide takes its table of pictures from the sheets, not
+    // from the rows its source happens to hold, and shows no comment.
+    void renderedTableComesFromTheSheets() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile md(dir.filePath(QStringLiteral("g.md")));
+        QVERIFY(md.open(QIODevice::WriteOnly));
+        md.write("<!--\nSPDX-License-Identifier: GPL-3.0-or-later\n-->\n# T\n\n## A\n\n"
+                 "<!-- pictures -->\n| Name | Layout | Points |\n|---|---|---|\n| stale row |\n<!-- /pictures -->\n");
+        md.close();
+        QStringList errors;
+        const guide::RenderRequest r{md.fileName(), QStringLiteral("C"), QStringLiteral("en"),
+                                     dir.path(), QStringLiteral("g.pdf"), QStringLiteral("g.html")};
+        // The rows name the pictures' icons; their absence is the only error.
+        guide::renderGuide(r, &errors);
+        const QString html = readText(dir.filePath(QStringLiteral("g.html")));
+        QVERIFY(!html.isEmpty());
+        QVERIFY(!html.contains(QStringLiteral("stale row")));
+        QVERIFY(!html.contains(QStringLiteral("SPDX")));
+        for (const ex::Sheet* sheet : builtin::all())
+            QVERIFY2(html.contains(QString::fromUtf8(sheet->program)), sheet->program);
+    }
+
     void outputs_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("base");

@@ -26,7 +26,7 @@ const QColor kDarkPanel(43, 45, 48);
 // Every picture the suite installs an icon of: the programs', then its own.
 struct Named {
     QString name;
-    icons::Picture picture;
+    icons::IconArt picture;
     const ex::Sheet* sheet;   // nullptr for the suite's own
 };
 const std::vector<Named>& pictures() {

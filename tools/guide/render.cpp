@@ -300,17 +300,17 @@ QString withPictureRows(const QString& markdown, const QString& icons, bool keep
 }
 
 bool renderGuide(const RenderRequest& request, QStringList* errors) {
-    QFile in(request.markdown);
+    QFile in(request.markdownFile);
     if (!in.open(QIODevice::ReadOnly)) {
-        *errors << QStringLiteral("cannot read %1").arg(request.markdown);
+        *errors << QStringLiteral("cannot read %1").arg(request.markdownFile);
         return false;
     }
-    // Qt's Markdown reader shows an HTML comment as text: the sources' own
-    // comments (the licence header) are no part of the guide.
-    QString source = QString::fromUtf8(in.readAll());
-    source.remove(QRegularExpression(QStringLiteral("<!--.*?-->\\n?"),
-                                     QRegularExpression::DotMatchesEverythingOption));
-    const QString markdown = withPictureRows(source, QStringLiteral("img"));
+    // The table of pictures first, from the sheets, while its markers are
+    // there; then the sources' own comments (the licence header) go, since
+    // Qt's Markdown reader would show an HTML comment as text.
+    QString markdown = withPictureRows(QString::fromUtf8(in.readAll()), QStringLiteral("img"));
+    markdown.remove(QRegularExpression(QStringLiteral("<!--.*?-->\\n?"),
+                                       QRegularExpression::DotMatchesEverythingOption));
     const int before = errors->size();
     writeHtml(request, markdown, errors);
     writePdf(request, markdown, errors);

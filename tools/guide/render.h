@@ -13,7 +13,7 @@
 namespace guide {
 
 struct RenderRequest {
-    QString markdown;                 // the guide's text
+    QString markdownFile;             // the path of the guide's Markdown
     QString contentsTitle;            // "Содержание"
     QString language;                 // "ru", for the HTML
     QString folder;                   // images are relative to it; outputs go there

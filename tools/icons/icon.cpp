@@ -71,8 +71,8 @@ const std::vector<Own>& ownTable() {
     return table;
 }
 
-Picture fromOwn(const Own& own) {
-    Picture p;
+IconArt fromOwn(const Own& own) {
+    IconArt p;
     p.paper = true;
     p.sheet = {QRectF(0, 0, 4, 4), 1, QPointF(1, 3)};
     p.bounds = p.sheet.rect;
@@ -177,7 +177,7 @@ void drawPaper(Surface& out, const Paper& paper, const QTransform& t, const Styl
     out.roundedRect(px.adjusted(in, in, -in, -in), round - in, Qt::transparent, kPaperEdge, edge);
 }
 
-void draw(Surface& out, const Picture& picture, int size) {
+void draw(Surface& out, const IconArt& picture, int size) {
     const Style style = styleFor(size);
     const QRectF b = picture.bounds;
     const double longer = std::max({b.width(), b.height(), 1e-9});
@@ -212,8 +212,8 @@ void draw(Surface& out, const Picture& picture, int size) {
 
 }  // namespace
 
-Picture pictureOf(const ex::Sheet& sheet) {
-    Picture p;
+IconArt pictureOf(const ex::Sheet& sheet) {
+    IconArt p;
     auto at = [&](ex::PlanePoint q) {
         const ex::TwipPointF t = ex::toTwips(sheet.layout, q);
         return QPointF(t.x / ex::kTwipsPerPixel, t.y / ex::kTwipsPerPixel);
@@ -242,9 +242,9 @@ Picture pictureOf(const ex::Sheet& sheet) {
     return p;
 }
 
-const Picture* ownPicture(const QString& name) {
-    static const std::vector<Picture> pictures = [] {
-        std::vector<Picture> v;
+const IconArt* ownPicture(const QString& name) {
+    static const std::vector<IconArt> pictures = [] {
+        std::vector<IconArt> v;
         for (const Own& own : ownTable()) v.push_back(fromOwn(own));
         return v;
     }();
@@ -259,7 +259,7 @@ QStringList ownPictureNames() {
     return names;
 }
 
-void paint(QPainter& painter, const Picture& picture, int size) {
+void paint(QPainter& painter, const IconArt& picture, int size) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     PainterSurface out(painter);
@@ -267,7 +267,7 @@ void paint(QPainter& painter, const Picture& picture, int size) {
     painter.restore();
 }
 
-QImage renderIcon(const Picture& picture, int size) {
+QImage renderIcon(const IconArt& picture, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -277,7 +277,7 @@ QImage renderIcon(const Picture& picture, int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QByteArray renderSvg(const Picture& picture, const QString& title) {
+QByteArray renderSvg(const IconArt& picture, const QString& title) {
     SvgSurface out;
     draw(out, picture, kSvgSize);
     const QString escaped = title.toHtmlEscaped();

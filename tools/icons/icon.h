@@ -43,7 +43,7 @@ struct Paper {
     QPointF origin;
 };
 
-struct Picture {
+struct IconArt {
     std::vector<Mark> marks;     // in drawing order
     QRectF bounds;               // what must show, strokes' centres
     bool paper = false;
@@ -52,19 +52,19 @@ struct Picture {
 
 // Every step's and every target's drawing, as a pupil who ran every step and
 // clicked every target would see it.
-Picture pictureOf(const ex::Sheet& sheet);
+IconArt pictureOf(const ex::Sheet& sheet);
 
 // The suite's own pictures by name ("tochkograf"); nullptr for another name.
-const Picture* ownPicture(const QString& name);
+const IconArt* ownPicture(const QString& name);
 QStringList ownPictureNames();
 
 // The picture fitted into a transparent square of `size` pixels. Small sizes
 // get relatively thicker strokes; every stroke lies on a halo of a colour
 // that contrasts with it, so that it reads on light and dark panels alike.
-void paint(QPainter& painter, const Picture& picture, int size);
-QImage renderIcon(const Picture& picture, int size);
+void paint(QPainter& painter, const IconArt& picture, int size);
+QImage renderIcon(const IconArt& picture, int size);
 
 // The same drawing as a scalable SVG document.
-QByteArray renderSvg(const Picture& picture, const QString& title);
+QByteArray renderSvg(const IconArt& picture, const QString& title);
 
 }  // namespace icons

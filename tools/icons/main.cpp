@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    icons::Picture picture;
-    if (const icons::Picture* own = icons::ownPicture(name)) picture = *own;
+    icons::IconArt picture;
+    if (const icons::IconArt* own = icons::ownPicture(name)) picture = *own;
     else {
         const ex::Sheet* sheet = nullptr;
         for (const ex::Sheet* s : builtin::all())

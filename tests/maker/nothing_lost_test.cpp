@@ -239,10 +239,12 @@ class NothingLostTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Each test starts with no recovery file of another, and leaves none.
     void init() {
-        for (const QString& f : QDir(maker::Recovery::defaultFolder()).entryList(QDir::Files))
-            QFile::remove(QDir(maker::Recovery::defaultFolder()).filePath(f));
+        const QDir folder(maker::Recovery::defaultFolder());
+        for (const QString& f : folder.entryList(QDir::Files)) QFile::remove(folder.filePath(f));
     }
+    void cleanupTestCase() { init(); }
 
     // Killed at random moments while it saves one file over another again
     // and again, the file at the path is always a whole one of the three.

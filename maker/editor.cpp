@@ -24,6 +24,11 @@ bool Editor::valid(int line, int index) const {
     return index < 0 || index < static_cast<int>(lines[line].points.size());
 }
 
+int Editor::currentLine() const {
+    if (now_.open >= 0) return now_.open;
+    return static_cast<int>(now_.picture.lines.size()) - 1;
+}
+
 bool Editor::addPoint(Point p) {
     if (!holds(ex::Layout::B, p) || (!now_.picture.halfUnits && !p.isWhole())) return false;
     if (now_.picture.layout && !holds(*now_.picture.layout, p)) return false;
@@ -74,6 +79,23 @@ bool Editor::deletePoint(int line, int index) {
         else if (now_.open > line) --now_.open;
     }
     return true;
+}
+
+bool Editor::movePointAt(Point at, Point to) {
+    // A point may be drawn more than once; the first that may move goes.
+    const auto& lines = now_.picture.lines;
+    for (int l = static_cast<int>(lines.size()) - 1; l >= 0; --l)
+        for (int i = 0; i < static_cast<int>(lines[l].points.size()); ++i)
+            if (lines[l].points[i] == at && movePoint(l, i, to)) return true;
+    return false;
+}
+
+bool Editor::deletePointAt(Point at) {
+    const auto& lines = now_.picture.lines;
+    for (int l = static_cast<int>(lines.size()) - 1; l >= 0; --l)
+        for (int i = static_cast<int>(lines[l].points.size()) - 1; i >= 0; --i)
+            if (lines[l].points[i] == at) return deletePoint(l, i);
+    return false;
 }
 
 bool Editor::deleteLine(int line) {

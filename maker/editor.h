@@ -25,6 +25,17 @@ public:
     // undoing back to a save counts as saved again.
     long revision() const { return now_.revision; }
 
+    // Whether the picture differs from the state last marked saved, as a
+    // clean undo stack would tell: undo and redo back to it count as saved.
+    bool isModified() const { return now_.revision != saved_; }
+    void setSaved() { saved_ = now_.revision; }
+    // No state is saved: a drawing restored after a crash, saved nowhere.
+    void setSavedNowhere() { saved_ = -1; }
+
+    // The line that headings, styles and "delete the line" act on: the open
+    // line, or else the last; -1 when there is none.
+    int currentLine() const;
+
     // The style and heading a new line takes.
     Style style;
 
@@ -37,6 +48,10 @@ public:
 
     bool movePoint(int line, int index, Point to);
     bool deletePoint(int line, int index);   // a line left empty goes too
+    // The same for the point drawn at `at`, as the plane knows it: lines
+    // drawn later lie on top, so the last line's point is the one taken.
+    bool movePointAt(Point at, Point to);
+    bool deletePointAt(Point at);
     bool deleteLine(int line);
     bool setStyle(int line, const Style& s);
     bool setHeading(int line, const std::string& heading);
@@ -72,6 +87,7 @@ private:
     State now_;
     std::deque<State> undo_, redo_;
     long lastRevision_ = 0;           // never handed out twice
+    long saved_ = 0;                  // the revision saved, or -1
     bool appended_ = false;
 };
 

@@ -138,6 +138,16 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>make: say where to write the sheet with -o FILE</source>
         <translation>make: укажите, куда записать лист: -o ФАЙЛ</translation>
     </message>
+    <message>
+        <location filename="recovery.cpp" line="79"/>
+        <source>cannot write in the folder %1</source>
+        <translation>нельзя записать в папку %1</translation>
+    </message>
+    <message>
+        <location filename="recovery.cpp" line="80"/>
+        <source>cannot make the lock file %1</source>
+        <translation>не удаётся создать файл блокировки %1</translation>
+    </message>
 </context>
 <context>
     <name>maker::MakerWindow</name>
@@ -348,8 +358,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location filename="ui/window.cpp" line="295"/>
-        <source>Sheets and points lists (*.tochkograf *.toml *.txt);;All files (*)</source>
-        <translation>Листы и списки точек (*.tochkograf *.toml *.txt);;Все файлы (*)</translation>
+        <source>Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)</source>
+        <translation>Листы и списки точек (*.tochkograf.toml *.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <location filename="ui/window.cpp" line="303"/>
@@ -363,8 +373,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location filename="ui/window.cpp" line="319"/>
-        <source>Sheets (*.tochkograf)</source>
-        <translation>Листы (*.tochkograf)</translation>
+        <source>Sheets (*.tochkograf.toml)</source>
+        <translation>Листы (*.tochkograf.toml)</translation>
     </message>
     <message>
         <location filename="ui/window.cpp" line="325"/>
@@ -400,6 +410,20 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <location filename="ui/window.cpp" line="379"/>
         <source>The picture has changed. Save it?</source>
         <translation>Рисунок изменён. Сохранить его?</translation>
+    </message>
+    <message>
+        <location filename="ui/maker_window.cpp" line="512"/>
+        <source>The drawing cannot be kept for recovery after a crash: %1</source>
+        <translation>Рисунок не удаётся сохранить на случай сбоя: %1</translation>
+    </message>
+    <message>
+        <location filename="ui/maker_window.cpp" line="537"/>
+        <source>A picture was not saved when the maker last ended, and it cannot be read. It is kept in %1.
+
+%2</source>
+        <translation>Рисунок не был сохранён, когда конструктор закрылся в прошлый раз, и его не удаётся прочитать. Он остаётся в файле %1.
+
+%2</translation>
     </message>
 </context>
 </TS>

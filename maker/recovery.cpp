@@ -4,8 +4,12 @@
 
 #include "maker/recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "maker/fromsheet.h"
@@ -15,26 +19,113 @@
 #include "sheetfile/write.h"
 
 namespace maker {
+namespace {
 
-QString Recovery::defaultPath() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/recovery") + QLatin1String(sheetfile::kExtension);
+// The files are recovery-<name>.tochkograf.toml; earlier versions kept one
+// recovery.tochkograf.toml, which the same pattern finds.
+const QString kPrefix = QStringLiteral("recovery");
+
+std::unique_ptr<QLockFile> lockFor(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // Stale only when its process is gone: a maker may run for days.
+    lock->setStaleLockTime(0);
+    return lock;
 }
 
-bool Recovery::keep(const Picture& picture, QString* error) const {
+}  // namespace
+
+LeftDrawing::LeftDrawing(QString path, std::unique_ptr<QLockFile> lock) : path_(std::move(path)), lock_(std::move(lock)) {}
+LeftDrawing::LeftDrawing(LeftDrawing&&) noexcept = default;
+LeftDrawing& LeftDrawing::operator=(LeftDrawing&&) noexcept = default;
+LeftDrawing::~LeftDrawing() = default;
+
+std::optional<Picture> LeftDrawing::read(QString* error) const {
+    sheetfile::Error e;
+    const auto file = sheetfile::load(path_, &e);
+    if (!file) {
+        if (error) *error = e.text();
+        return std::nullopt;
+    }
+    return pictureOf(file->sheet);
+}
+
+void LeftDrawing::remove() {
+    QFile::remove(path_);
+    lock_.reset();
+}
+
+QString Recovery::defaultFolder() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+Recovery::Recovery(QString folder) : folder_(std::move(folder)) {
+    // A name no other session has, running or left behind.
+    do {
+        path_ = folder_ + QLatin1Char('/') + kPrefix + QLatin1Char('-') +
+                QString::number(QRandomGenerator::system()->generate(), 16) + QLatin1String(sheetfile::kExtension);
+    } while (QFile::exists(path_) || QFile::exists(path_ + QStringLiteral(".lock")));
+}
+
+Recovery::~Recovery() = default;
+
+bool Recovery::lock(QString* error) {
+    if (lock_) return true;
+    auto lock = lockFor(path_);
+    if (!lock->tryLock(0)) {
+        if (error) {
+            *error = lock->error() == QLockFile::PermissionError
+                         ? QCoreApplication::translate("maker", "cannot write in the folder %1").arg(QDir::toNativeSeparators(folder_))
+                         : QCoreApplication::translate("maker", "cannot make the lock file %1")
+                               .arg(QDir::toNativeSeparators(lock->fileName()));
+        }
+        return false;
+    }
+    lock_ = std::move(lock);
+    return true;
+}
+
+bool Recovery::keep(const Picture& picture, QString* error) {
+    if (picture.lines.empty()) {
+        discard();
+        return true;
+    }
+    // The lock first: another maker that sees the file sees it held.
+    if (!lock(error)) return false;
     const auto made = makeSheet(picture, error);
     return made && sheetfile::save(made->sheet, path_, error);
 }
 
-std::optional<Picture> Recovery::pending() const {
-    if (!QFile::exists(path_)) return std::nullopt;
-    sheetfile::Error e;
-    const auto file = sheetfile::load(path_, &e);
-    if (!file) return std::nullopt;
-    return pictureOf(file->sheet);
+void Recovery::discard() {
+    QFile::remove(path_);
+    lock_.reset();
 }
 
-void Recovery::discard() const { QFile::remove(path_); }
+std::vector<LeftDrawing> Recovery::leftBehind() const {
+    std::vector<LeftDrawing> left;
+    const QFileInfoList files = QDir(folder_).entryInfoList({kPrefix + QLatin1Char('*') + QLatin1String(sheetfile::kExtension)},
+                                                             QDir::Files, QDir::Time);
+    for (const QFileInfo& f : files) {
+        if (f.fileName() == QFileInfo(path_).fileName()) continue;
+        const QString path = f.filePath();
+        auto lock = lockFor(path);
+        if (!lock->tryLock(0)) {
+            // Held: its maker still runs. Where no lock can be made at all
+            // (a home mounted read-only), a file with none is still offered.
+            if (lock->error() != QLockFile::PermissionError || QFile::exists(lock->fileName())) continue;
+        }
+        left.emplace_back(path, std::move(lock));
+    }
+    return left;
+}
+
+bool Recovery::adopt(LeftDrawing& left) {
+    if (!lock(nullptr)) return false;
+    QFile::remove(path_);
+    if (!QFile::rename(left.path_, path_)) return false;
+    left.lock_.reset();
+    return true;
+}
 
 }  // namespace maker

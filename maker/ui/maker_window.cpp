@@ -13,11 +13,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QToolBar>
 #include <utility>
 
@@ -52,7 +54,8 @@ QIcon swatch(ex::Rgb c) {
 
 }  // namespace
 
-MakerWindow::MakerWindow(QWidget* parent) : QMainWindow(parent) {
+MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
+    : QMainWindow(parent), recovery_(recoveryFolder) {
     auto* centre = new QWidget(this);
     auto* row = new QHBoxLayout(centre);
     plane_ = new PlaneView(centre);
@@ -66,233 +69,179 @@ MakerWindow::MakerWindow(QWidget* parent) : QMainWindow(parent) {
     row->addWidget(list_, 1);
     setCentralWidget(centre);
 
-    plane_->clicked = [this](Point p) { addPoint(p); };
-    plane_->ended = [this] {
-        editor_.endLine();
-        changed();
-    };
-    plane_->dragged = [this](Point from, Point to) {
-        const auto& lines = editor_.picture().lines;
-        for (int l = static_cast<int>(lines.size()) - 1; l >= 0; --l)
-            for (int i = 0; i < static_cast<int>(lines[l].points.size()); ++i)
-                if (lines[l].points[i] == from && editor_.movePoint(l, i, to)) return changed();
-    };
-    plane_->removed = [this](Point p) {
-        const auto& lines = editor_.picture().lines;
-        for (int l = static_cast<int>(lines.size()) - 1; l >= 0; --l)
-            for (int i = static_cast<int>(lines[l].points.size()) - 1; i >= 0; --i)
-                if (lines[l].points[i] == p && editor_.deletePoint(l, i)) return changed();
-    };
+    connect(plane_, &PlaneView::clicked, this, &MakerWindow::addPoint);
+    connect(plane_, &PlaneView::dragged, this, &MakerWindow::movePoint);
+    connect(plane_, &PlaneView::rightClicked, this, &MakerWindow::deletePoint);
+    connect(plane_, &PlaneView::doubleClicked, this, &MakerWindow::endLine);
 
-    buildMenus();
+    createActions();
+    createMenus();
+
+    // Started by the first change after a write and not restarted by the
+    // ones that follow, so that steady drawing is kept as well.
     recoveryTimer_.setSingleShot(true);
-    recoveryTimer_.setInterval(1500);
+    recoveryTimer_.setInterval(kRecoveryLatencyMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &MakerWindow::writeRecovery);
     changed();
 }
 
 MakerWindow::~MakerWindow() = default;
 
-void MakerWindow::buildMenus() {
+void MakerWindow::createActions() {
+    newAct_ = new QAction(tr("&New"), this);
+    newAct_->setShortcut(QKeySequence::New);
+    connect(newAct_, &QAction::triggered, this, &MakerWindow::newFile);
+
+    openAct_ = new QAction(tr("&Open…"), this);
+    openAct_->setShortcut(QKeySequence::Open);
+    connect(openAct_, &QAction::triggered, this, &MakerWindow::openFile);
+
+    saveAct_ = new QAction(tr("&Save"), this);
+    saveAct_->setShortcut(QKeySequence::Save);
+    connect(saveAct_, &QAction::triggered, this, &MakerWindow::save);
+
+    saveAsAct_ = new QAction(tr("Save &as…"), this);
+    saveAsAct_->setShortcut(QKeySequence::SaveAs);
+    connect(saveAsAct_, &QAction::triggered, this, &MakerWindow::saveAs);
+
+    exportAct_ = new QAction(tr("Save as points &list…"), this);
+    connect(exportAct_, &QAction::triggered, this, &MakerWindow::exportPoints);
+
+    printAct_ = new QAction(tr("&Print…"), this);
+    printAct_->setShortcut(QKeySequence::Print);
+    connect(printAct_, &QAction::triggered, this, &MakerWindow::print);
+
+    quitAct_ = new QAction(tr("&Quit"), this);
+    quitAct_->setShortcut(QKeySequence::Quit);
+    connect(quitAct_, &QAction::triggered, this, &QWidget::close);
+
+    undoAct_ = new QAction(tr("&Undo"), this);
+    undoAct_->setShortcut(QKeySequence::Undo);
+    connect(undoAct_, &QAction::triggered, this, &MakerWindow::undo);
+
+    redoAct_ = new QAction(tr("&Redo"), this);
+    redoAct_->setShortcut(QKeySequence::Redo);
+    connect(redoAct_, &QAction::triggered, this, &MakerWindow::redo);
+
+    endLineAct_ = new QAction(tr("&End the line"), this);
+    endLineAct_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(endLineAct_, &QAction::triggered, this, &MakerWindow::endLine);
+
+    deleteLineAct_ = new QAction(tr("&Delete the line"), this);
+    deleteLineAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    connect(deleteLineAct_, &QAction::triggered, this, &MakerWindow::deleteLine);
+
+    titleAct_ = new QAction(tr("&Title…"), this);
+    connect(titleAct_, &QAction::triggered, this, &MakerWindow::editTitle);
+
+    headingAct_ = new QAction(tr("&Heading over the line…"), this);
+    connect(headingAct_, &QAction::triggered, this, &MakerWindow::editHeading);
+
+    perStepAct_ = new QAction(tr("Equations per &step…"), this);
+    connect(perStepAct_, &QAction::triggered, this, &MakerWindow::editPerStep);
+
+    closingAct_ = new QAction(tr("&Closing message…"), this);
+    connect(closingAct_, &QAction::triggered, this, &MakerWindow::editClosing);
+
+    planeGroup_ = new QActionGroup(this);
+    const std::pair<QString, QVariant> planes[] = {{tr("Automatic"), QVariant()},
+                                                   {QStringLiteral("A"), int(ex::Layout::A)},
+                                                   {QStringLiteral("B"), int(ex::Layout::B)},
+                                                   {QStringLiteral("C"), int(ex::Layout::C)}};
+    for (const auto& [name, layout] : planes) {
+        QAction* a = planeGroup_->addAction(name);
+        a->setData(layout);
+        a->setCheckable(true);
+        a->setChecked(!layout.isValid());
+    }
+    connect(planeGroup_, &QActionGroup::triggered, this, &MakerWindow::choosePlane);
+
+    halfAct_ = new QAction(tr("&Half units"), this);
+    halfAct_->setCheckable(true);
+    connect(halfAct_, &QAction::triggered, this, &MakerWindow::setHalfUnits);
+
+    // Sixteen swatches of the palette and "any colour", for segments and dots.
+    for (QActionGroup** group : {&segmentColourGroup_, &dotColourGroup_}) {
+        *group = new QActionGroup(this);
+        (*group)->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        for (int n = 0; n < 16; ++n) (*group)->addAction(swatch(ex::palette(n)), tr("Palette %1").arg(n))->setData(n);
+        (*group)->addAction(tr("Other…"))->setData(-1);
+    }
+    connect(segmentColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickSegmentColour);
+    connect(dotColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickDotColour);
+
+    radiusAct_ = new QAction(tr("Dot &radius…"), this);
+    connect(radiusAct_, &QAction::triggered, this, &MakerWindow::editRadius);
+
+    tryAct_ = new QAction(tr("Try it"), this);
+    tryAct_->setObjectName(QStringLiteral("try"));
+    tryAct_->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(tryAct_, &QAction::triggered, this, &MakerWindow::tryIt);
+}
+
+void MakerWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QToolBar* bar = addToolBar(tr("Picture"));
     bar->setObjectName(QStringLiteral("toolbar"));
-    auto add = [&](QMenu* menu, const QString& text, auto slot, QKeySequence key = {}) {
-        QAction* a = menu->addAction(text, this, slot);
-        if (!key.isEmpty()) a->setShortcut(key);
-        return a;
-    };
-    add(file, tr("&New"), [this] {
-        if (!maybeSave()) return;
-        editor_.replace({});
-        path_.clear();
-        savedRevision_ = editor_.revision();
-        changed();
-    }, QKeySequence::New);
-    add(file, tr("&Open…"), [this] { openDialog(); }, QKeySequence::Open);
-    QMenu* builtins = file->addMenu(tr("Open a &built-in picture"));
+    file->addAction(newAct_);
+    file->addAction(openAct_);
+    builtinMenu_ = file->addMenu(tr("Open a &built-in picture"));
     // Filled when first opened: the names come from the nine sheets, and
     // reading them all would cost every start a third of its time.
-    connect(builtins, &QMenu::aboutToShow, this, [this, builtins] {
-        if (!builtins->isEmpty()) return;
-        for (const ex::Sheet* s : builtin::all()) {
-            builtins->addAction(QString::fromUtf8(s->program), this, [this, s] {
-                if (!maybeSave()) return;
-                editor_.replace(pictureOf(*s));
-                path_.clear();
-                changed();
-            });
-        }
-    });
-    add(file, tr("&Save"), [this] { save(); }, QKeySequence::Save);
-    add(file, tr("Save &as…"), [this] { saveAs(); }, QKeySequence::SaveAs);
-    add(file, tr("Save as points &list…"), [this] { exportPoints(); });
+    connect(builtinMenu_, &QMenu::aboutToShow, this, &MakerWindow::fillBuiltins);
+    connect(builtinMenu_, &QMenu::triggered, this, &MakerWindow::openBuiltin);
+    file->addAction(saveAct_);
+    file->addAction(saveAsAct_);
+    file->addAction(exportAct_);
     file->addSeparator();
-    QAction* print = add(file, tr("&Print…"), [this] { this->print(); }, QKeySequence::Print);
+    file->addAction(printAct_);
     file->addSeparator();
-    add(file, tr("&Quit"), [this] { close(); }, QKeySequence::Quit);
+    file->addAction(quitAct_);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undo_ = add(edit, tr("&Undo"), [this] { if (editor_.undo()) changed(); }, QKeySequence::Undo);
-    redo_ = add(edit, tr("&Redo"), [this] { if (editor_.redo()) changed(); }, QKeySequence::Redo);
+    edit->addAction(undoAct_);
+    edit->addAction(redoAct_);
     edit->addSeparator();
-    QAction* end = add(edit, tr("&End the line"), [this] { editor_.endLine(); changed(); });
-    end->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    add(edit, tr("&Delete the line"), [this] {
-        if (editor_.deleteLine(currentLine())) changed();
-    }, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    edit->addAction(endLineAct_);
+    edit->addAction(deleteLineAct_);
 
     QMenu* picture = menuBar()->addMenu(tr("&Picture"));
-    add(picture, tr("&Title…"), [this] {
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, tr("Title"), tr("Title of the picture:"), QLineEdit::Normal,
-                                                q(editor_.picture().title), &ok);
-        if (ok && editor_.setTitle(t.trimmed().toStdString())) changed();
-    });
-    add(picture, tr("&Heading over the line…"), [this] {
-        const int line = currentLine();
-        if (line < 0) return;
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, tr("Heading"), tr("Heading over the line's equations (empty: none):"),
-                                                QLineEdit::Normal, q(editor_.picture().lines[line].heading), &ok);
-        if (ok && editor_.setHeading(line, t.trimmed().toStdString())) changed();
-    });
-    add(picture, tr("Equations per &step…"), [this] {
-        bool ok = false;
-        const int n = QInputDialog::getInt(this, tr("Steps"), tr("Equations one step reveals:"), editor_.picture().perStep, 1, 10, 1, &ok);
-        if (ok && editor_.setPerStep(n)) changed();
-    });
-    add(picture, tr("&Closing message…"), [this] {
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, tr("Closing message"), tr("Shown when the picture is done (empty: none):"),
-                                                QLineEdit::Normal, q(editor_.picture().closing), &ok);
-        if (ok && editor_.setClosing(t.trimmed().toStdString())) changed();
-    });
-    QMenu* plane = picture->addMenu(tr("&Plane"));
-    auto* planes = new QActionGroup(this);
-    const std::pair<QString, std::optional<ex::Layout>> choices[] = {
-        {tr("Automatic"), std::nullopt}, {QStringLiteral("A"), ex::Layout::A}, {QStringLiteral("B"), ex::Layout::B}, {QStringLiteral("C"), ex::Layout::C}};
-    for (const auto& [name, layout] : choices) {
-        QAction* a = plane->addAction(name, this, [this, layout = layout] {
-            if (editor_.setLayout(layout)) changed();
-            else if (layout != editor_.picture().layout) error(tr("Some point lies outside that plane."));
-        });
-        a->setCheckable(true);
-        a->setChecked(!layout);
-        planes->addAction(a);
-    }
-    half_ = picture->addAction(tr("&Half units"), this, [this](bool on) {
-        if (editor_.setHalfUnits(on)) changed();
-        else half_->setChecked(editor_.picture().halfUnits);
-    });
-    half_->setCheckable(true);
+    picture->addAction(titleAct_);
+    picture->addAction(headingAct_);
+    picture->addAction(perStepAct_);
+    picture->addAction(closingAct_);
+    picture->addMenu(tr("&Plane"))->addActions(planeGroup_->actions());
+    picture->addAction(halfAct_);
+    picture->addMenu(tr("Se&gment colour"))->addActions(segmentColourGroup_->actions());
+    picture->addMenu(tr("&Dot colour"))->addActions(dotColourGroup_->actions());
+    picture->addAction(radiusAct_);
 
-    for (bool dot : {false, true}) {
-        QMenu* colours = picture->addMenu(dot ? tr("&Dot colour") : tr("Se&gment colour"));
-        for (int n = 0; n < 16; ++n) colours->addAction(swatch(ex::palette(n)), tr("Palette %1").arg(n), this, [this, dot, n] { pickColour(dot, n); });
-        colours->addAction(tr("Other…"), this, [this, dot] { pickColour(dot, -1); });
-    }
-    add(picture, tr("Dot &radius…"), [this] {
-        bool ok = false;
-        const int r = QInputDialog::getInt(this, tr("Dot"), tr("Radius of the dots, in twips (15 a pixel):"), editor_.style.radius, 15, 300, 15, &ok);
-        if (!ok) return;
-        editor_.style.radius = r;
-        const int line = currentLine();
-        if (line >= 0) {
-            Style s = editor_.picture().lines[line].style;
-            s.radius = r;
-            if (editor_.setStyle(line, s)) changed();
-        }
-    });
-
-    QAction* tryAction = menuBar()->addAction(tr("Try it"), this, [this] { tryIt(); });
-    tryAction->setObjectName(QStringLiteral("try"));
-    tryAction->setShortcut(QKeySequence(Qt::Key_F5));
-    bar->addAction(undo_);
-    bar->addAction(redo_);
-    bar->addAction(end);
+    menuBar()->addAction(tryAct_);
+    bar->addAction(undoAct_);
+    bar->addAction(redoAct_);
+    bar->addAction(endLineAct_);
     bar->addSeparator();
-    bar->addAction(tryAction);
-    bar->addAction(print);
+    bar->addAction(tryAct_);
+    bar->addAction(printAct_);
 }
 
-void MakerWindow::pickColour(bool dot, int entry) {
-    const int line = currentLine();
-    ex::Rgb c;
-    if (entry >= 0) {
-        c = ex::palette(entry);
-    } else {
-        const ex::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
-        const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
-        if (!chosen.isValid()) return;
-        c = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()), static_cast<std::uint8_t>(chosen.blue())};
-    }
-    (dot ? editor_.style.dot : editor_.style.segment) = c;
-    if (line < 0) return;
-    Style s = editor_.picture().lines[line].style;
-    (dot ? s.dot : s.segment) = c;
-    if (editor_.setStyle(line, s)) changed();
-}
-
-int MakerWindow::currentLine() const {
-    if (editor_.openLine() >= 0) return editor_.openLine();
-    return static_cast<int>(editor_.picture().lines.size()) - 1;
-}
-
-void MakerWindow::addPoint(Point p) {
-    if (!editor_.addPoint(p)) return;
+void MakerWindow::replacePicture(Picture picture, const QString& path, Kept kept) {
+    editor_.replace(std::move(picture));
+    path_ = path;
+    if (kept == Kept::Saved) editor_.setSaved();
+    else if (kept == Kept::Nowhere) editor_.setSavedNowhere();
     changed();
 }
 
-void MakerWindow::changed() {
-    const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
-        plane_->renderAppend(p, editor_.openLine());
-        const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
-        // A line of two points had a dot's equation until now.
-        if (p.lines.back().points.size() == 2) delete list_->takeItem(list_->count() - 1);
-        list_->addItem(q(last.caption));
-        list_->scrollToBottom();
-    } else {
-        plane_->render(p, shownLayout(p), editor_.openLine());
-        rebuildList();
-    }
-    undo_->setEnabled(editor_.canUndo());
-    redo_->setEnabled(editor_.canRedo());
-    half_->setChecked(p.halfUnits);
-    updateTitle();
-    if (editor_.revision() != savedRevision_) {
-        recoveryTimer_.start();
-    } else {
-        // Undone back to what the file holds: nothing left to recover. A
-        // file this window did not write is left for offerRecovery.
-        recoveryTimer_.stop();
-        if (std::exchange(keptRecovery_, false)) recovery_.discard();
-    }
+void MakerWindow::newFile() {
+    if (maybeSave()) replacePicture({}, QString(), Kept::Saved);
 }
 
-void MakerWindow::rebuildList() {
-    list_->clear();
-    for (const Step& s : steps(editor_.picture())) {
-        if (!s.heading.empty()) {
-            auto* h = new QListWidgetItem(q(s.heading), list_);
-            QFont f = h->font();
-            f.setBold(true);
-            f.setUnderline(true);
-            h->setFont(f);
-        }
-        for (const Equation& e : s.reveals) list_->addItem(q(e.caption));
-    }
-}
-
-void MakerWindow::updateTitle() {
-    const QString name = path_.isEmpty() ? q(editor_.picture().title) : QFileInfo(path_).fileName();
-    setWindowTitle(name + (editor_.revision() != savedRevision_ ? QStringLiteral(" *") : QString()) +
-                   QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
-}
-
-void MakerWindow::error(const QString& text) {
-    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text);
+void MakerWindow::openFile() {
+    if (!maybeSave()) return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
+                                                      tr("Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)"));
+    if (!path.isEmpty()) open(path);
 }
 
 bool MakerWindow::open(const QString& path) {
@@ -307,33 +256,22 @@ bool MakerWindow::open(const QString& path) {
         error(e.text());
         return false;
     }
-    editor_.replace(std::move(*picture));
-    path_ = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? QString() : path;
-    savedRevision_ = editor_.revision();
-    changed();
+    // A points list counts as saved, but Save asks where to put the sheet.
+    replacePicture(std::move(*picture), path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? QString() : path,
+                   Kept::Saved);
     return true;
 }
 
-void MakerWindow::openDialog() {
-    if (!maybeSave()) return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
-                                                      tr("Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)"));
-    if (!path.isEmpty()) open(path);
+void MakerWindow::fillBuiltins() {
+    if (!builtinMenu_->isEmpty()) return;
+    const auto& sheets = builtin::all();
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        builtinMenu_->addAction(QString::fromUtf8(sheets[i]->program))->setData(static_cast<int>(i));
 }
 
-bool MakerWindow::saveTo(const QString& path) {
-    QString why;
-    const auto made = makeSheet(editor_.picture(), &why);
-    if (!made || !sheetfile::save(made->sheet, path, &why)) {
-        error(tr("The sheet was not saved: %1").arg(why));
-        return false;
-    }
-    path_ = path;
-    savedRevision_ = editor_.revision();
-    recoveryTimer_.stop();
-    recovery_.discard();
-    updateTitle();
-    return true;
+void MakerWindow::openBuiltin(QAction* action) {
+    const ex::Sheet* sheet = builtin::all().at(action->data().toInt());
+    if (maybeSave()) replacePicture(pictureOf(*sheet), QString(), Kept::Changed);
 }
 
 bool MakerWindow::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
@@ -347,6 +285,20 @@ bool MakerWindow::saveAs() {
                                                 tr("Sheets (*.tochkograf.toml)"));
     if (path.isEmpty()) return false;
     return saveTo(path);
+}
+
+bool MakerWindow::saveTo(const QString& path) {
+    QString why;
+    const auto made = makeSheet(editor_.picture(), &why);
+    if (!made || !sheetfile::save(made->sheet, path, &why)) {
+        error(tr("The sheet was not saved: %1").arg(why));
+        return false;
+    }
+    path_ = path;
+    editor_.setSaved();
+    keepForRecovery();
+    updateTitle();
+    return true;
 }
 
 void MakerWindow::exportPoints() {
@@ -376,26 +328,8 @@ void MakerWindow::tryIt() {
     window->show();
 }
 
-void MakerWindow::writeRecovery() {
-    QString why;
-    keptRecovery_ = recovery_.keep(editor_.picture(), &why) || keptRecovery_;
-}
-
-void MakerWindow::offerRecovery() {
-    auto picture = recovery_.pending();
-    if (!picture) return recovery_.discard();
-    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                              tr("A picture was not saved when the maker last ended. Restore it?"));
-    if (answer != QMessageBox::Yes) return recovery_.discard();
-    editor_.replace(std::move(*picture));
-    path_.clear();
-    savedRevision_ = -1;               // restored, but saved nowhere yet
-    keptRecovery_ = true;
-    changed();
-}
-
 bool MakerWindow::maybeSave() {
-    if (editor_.revision() == savedRevision_) return true;
+    if (!editor_.isModified()) return true;
     const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                                               tr("The picture has changed. Save it?"),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -408,6 +342,213 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
     recoveryTimer_.stop();
     recovery_.discard();
     event->accept();
+}
+
+void MakerWindow::undo() {
+    if (editor_.undo()) changed();
+}
+
+void MakerWindow::redo() {
+    if (editor_.redo()) changed();
+}
+
+void MakerWindow::endLine() {
+    editor_.endLine();
+    changed();
+}
+
+void MakerWindow::deleteLine() {
+    if (editor_.deleteLine(editor_.currentLine())) changed();
+}
+
+void MakerWindow::addPoint(Point p) {
+    if (!editor_.addPoint(p)) return;
+    changed();
+}
+
+void MakerWindow::movePoint(Point from, Point to) {
+    if (editor_.movePointAt(from, to)) changed();
+}
+
+void MakerWindow::deletePoint(Point at) {
+    if (editor_.deletePointAt(at)) changed();
+}
+
+void MakerWindow::editTitle() {
+    bool ok = false;
+    const QString t = QInputDialog::getText(this, tr("Title"), tr("Title of the picture:"), QLineEdit::Normal,
+                                            q(editor_.picture().title), &ok);
+    if (ok && editor_.setTitle(t.trimmed().toStdString())) changed();
+}
+
+void MakerWindow::editHeading() {
+    const int line = editor_.currentLine();
+    if (line < 0) return;
+    bool ok = false;
+    const QString t = QInputDialog::getText(this, tr("Heading"), tr("Heading over the line's equations (empty: none):"),
+                                            QLineEdit::Normal, q(editor_.picture().lines[line].heading), &ok);
+    if (ok && editor_.setHeading(line, t.trimmed().toStdString())) changed();
+}
+
+void MakerWindow::editPerStep() {
+    bool ok = false;
+    const int n = QInputDialog::getInt(this, tr("Steps"), tr("Equations one step reveals:"), editor_.picture().perStep, 1, 10, 1, &ok);
+    if (ok && editor_.setPerStep(n)) changed();
+}
+
+void MakerWindow::editClosing() {
+    bool ok = false;
+    const QString t = QInputDialog::getText(this, tr("Closing message"), tr("Shown when the picture is done (empty: none):"),
+                                            QLineEdit::Normal, q(editor_.picture().closing), &ok);
+    if (ok && editor_.setClosing(t.trimmed().toStdString())) changed();
+}
+
+void MakerWindow::choosePlane(QAction* action) {
+    std::optional<ex::Layout> layout;
+    if (action->data().isValid()) layout = static_cast<ex::Layout>(action->data().toInt());
+    if (editor_.setLayout(layout)) changed();
+    else if (layout != editor_.picture().layout) error(tr("Some point lies outside that plane."));
+}
+
+void MakerWindow::setHalfUnits(bool on) {
+    if (editor_.setHalfUnits(on)) changed();
+    else halfAct_->setChecked(editor_.picture().halfUnits);
+}
+
+void MakerWindow::pickSegmentColour(QAction* action) { pickColour(false, action->data().toInt()); }
+
+void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data().toInt()); }
+
+void MakerWindow::pickColour(bool dot, int entry) {
+    const int line = editor_.currentLine();
+    ex::Rgb c;
+    if (entry >= 0) {
+        c = ex::palette(entry);
+    } else {
+        const ex::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
+        const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
+        if (!chosen.isValid()) return;
+        c = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()), static_cast<std::uint8_t>(chosen.blue())};
+    }
+    (dot ? editor_.style.dot : editor_.style.segment) = c;
+    if (line < 0) return;
+    Style s = editor_.picture().lines[line].style;
+    (dot ? s.dot : s.segment) = c;
+    if (editor_.setStyle(line, s)) changed();
+}
+
+void MakerWindow::editRadius() {
+    bool ok = false;
+    const int r = QInputDialog::getInt(this, tr("Dot"), tr("Radius of the dots, in twips (15 a pixel):"), editor_.style.radius, 15, 300, 15, &ok);
+    if (!ok) return;
+    editor_.style.radius = r;
+    const int line = editor_.currentLine();
+    if (line >= 0) {
+        Style s = editor_.picture().lines[line].style;
+        s.radius = r;
+        if (editor_.setStyle(line, s)) changed();
+    }
+}
+
+void MakerWindow::changed() {
+    const Picture& p = editor_.picture();
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
+        plane_->renderAppend(p, editor_.openLine());
+        const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
+        // A line of two points had a dot's equation until now.
+        if (p.lines.back().points.size() == 2) delete list_->takeItem(list_->count() - 1);
+        list_->addItem(q(last.caption));
+        list_->scrollToBottom();
+    } else {
+        plane_->render(p, shownLayout(p), editor_.openLine());
+        rebuildList();
+    }
+    undoAct_->setEnabled(editor_.canUndo());
+    redoAct_->setEnabled(editor_.canRedo());
+    halfAct_->setChecked(p.halfUnits);
+    updateTitle();
+    keepForRecovery();
+}
+
+void MakerWindow::rebuildList() {
+    list_->clear();
+    for (const Step& s : steps(editor_.picture())) {
+        if (!s.heading.empty()) {
+            auto* h = new QListWidgetItem(q(s.heading), list_);
+            QFont f = h->font();
+            f.setBold(true);
+            f.setUnderline(true);
+            h->setFont(f);
+        }
+        for (const Equation& e : s.reveals) list_->addItem(q(e.caption));
+    }
+}
+
+void MakerWindow::updateTitle() {
+    const QString name = path_.isEmpty() ? q(editor_.picture().title) : QFileInfo(path_).fileName();
+    setWindowTitle(name + (editor_.isModified() ? QStringLiteral(" *") : QString()) +
+                   QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
+}
+
+void MakerWindow::error(const QString& text) {
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text);
+}
+
+void MakerWindow::keepForRecovery() {
+    if (editor_.isModified()) {
+        if (!recoveryTimer_.isActive()) recoveryTimer_.start();
+        return;
+    }
+    // Saved, or undone back to what the file holds: nothing to recover.
+    recoveryTimer_.stop();
+    recovery_.discard();
+    showRecoveryFailure(QString());
+}
+
+void MakerWindow::writeRecovery() {
+    if (!editor_.isModified()) return;
+    QString why;
+    if (recovery_.keep(editor_.picture(), &why)) showRecoveryFailure(QString());
+    else showRecoveryFailure(tr("The drawing cannot be kept for recovery after a crash: %1").arg(why));
+}
+
+void MakerWindow::showRecoveryFailure(const QString& text) {
+    // The bar is made at the first failure only: until then the window
+    // looks as it always has.
+    if (!recoveryFailure_) {
+        if (text.isEmpty()) return;
+        recoveryFailure_ = new QLabel(this);
+        recoveryFailure_->setObjectName(QStringLiteral("recoveryFailure"));
+        // A long path must not widen the window.
+        recoveryFailure_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        statusBar()->addWidget(recoveryFailure_, 1);
+    }
+    recoveryFailure_->setText(text);
+    recoveryFailure_->setToolTip(text);
+    statusBar()->setVisible(!text.isEmpty());
+}
+
+void MakerWindow::offerRecovery() {
+    for (LeftDrawing& left : recovery_.leftBehind()) {
+        QString why;
+        auto picture = left.read(&why);
+        if (!picture) {
+            // Perhaps a later version reads it: never deleted unread.
+            error(tr("A picture was not saved when the maker last ended, and it cannot be read. "
+                     "It is kept in %1.\n\n%2").arg(QDir::toNativeSeparators(left.path()), why));
+            continue;
+        }
+        const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
+                                                  tr("A picture was not saved when the maker last ended. Restore it?"));
+        if (answer != QMessageBox::Yes) {
+            left.remove();
+            continue;
+        }
+        // Moved, not copied and removed: a kill right now loses nothing.
+        recovery_.adopt(left);
+        replacePicture(std::move(*picture), QString(), Kept::Nowhere);
+        return;
+    }
 }
 
 }  // namespace maker

@@ -15,8 +15,11 @@
 #include "maker/recovery.h"
 #include "sheetfile/sheetfile.h"
 
-class QListWidget;
 class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
 
 namespace maker {
 
@@ -25,7 +28,8 @@ class PlaneView;
 class MakerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MakerWindow(QWidget* parent = nullptr);
+    // The recovery file is kept in `recoveryFolder`.
+    explicit MakerWindow(const QString& recoveryFolder = Recovery::defaultFolder(), QWidget* parent = nullptr);
     ~MakerWindow() override;
 
     Editor& editor() { return editor_; }
@@ -35,45 +39,100 @@ public:
     // Opens a sheet file, or a points list (.txt); false with a message shown.
     bool open(const QString& path);
     bool saveTo(const QString& path);
-    // Offers back the drawing of a session that ended unsaved.
+    // Offers back the drawings of sessions that ended unsaved, one by one
+    // until one is taken.
     void offerRecovery();
     const Recovery& recovery() const { return recovery_; }
 
+    // The recovery file is written at most this long after a change, however
+    // fast the changes come: a kill loses no more than this of the drawing.
+    static constexpr int kRecoveryLatencyMs = 1500;
+
+public slots:
     // The click path the plane takes, for the benchmark and the tests.
-    void addPoint(Point p);
+    void addPoint(maker::Point p);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    void newFile();
+    void openFile();
+    void fillBuiltins();
+    void openBuiltin(QAction* action);  // data: its index in builtin::all()
+    bool save();
+    bool saveAs();
+    void exportPoints();
+    void print();
+    void undo();
+    void redo();
+    void endLine();
+    void deleteLine();
+    void movePoint(maker::Point from, maker::Point to);
+    void deletePoint(maker::Point at);
+    void editTitle();
+    void editHeading();
+    void editPerStep();
+    void editClosing();
+    void choosePlane(QAction* action);  // data: the layout, or nothing for automatic
+    void setHalfUnits(bool on);
+    void pickSegmentColour(QAction* action);
+    void pickDotColour(QAction* action);
+    void editRadius();
+    void tryIt();
+    void writeRecovery();
+
 private:
-    void buildMenus();
+    // How a picture that takes the place of the drawing stands to a file.
+    enum class Kept {
+        Saved,     // it is what the file holds, or empty
+        Changed,   // a change like any other: undo brings back the drawing
+        Nowhere,   // restored after a crash: saved nowhere yet
+    };
+
+    void createActions();
+    void createMenus();
+    void replacePicture(Picture picture, const QString& path, Kept kept);
+    void pickColour(bool dot, int paletteEntry);
     void changed();                    // after every change of the editor
+    void keepForRecovery();            // after every change of the saved state
     void rebuildList();
     void updateTitle();
     bool maybeSave();                  // false: the teacher cancelled
-    bool save();
-    bool saveAs();
-    void openDialog();
-    void exportPoints();
-    void print();
-    void tryIt();
-    void pickColour(bool dot, int paletteEntry);
-    void writeRecovery();
     void error(const QString& text);
-    int currentLine() const;           // the open line, or else the last
+    void showRecoveryFailure(const QString& text);
 
     Editor editor_;
     PlaneView* plane_ = nullptr;
     QListWidget* list_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    QAction* half_ = nullptr;
     QString path_;                     // the sheet file, or empty
-    long savedRevision_ = 0;
     Recovery recovery_;
-    bool keptRecovery_ = false;        // the recovery file is this window's
     QTimer recoveryTimer_;
+    QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
     std::list<std::unique_ptr<sheetfile::SheetFile>> tried_;   // sheets of open exercise windows
+
+    QAction* newAct_ = nullptr;
+    QAction* openAct_ = nullptr;
+    QMenu* builtinMenu_ = nullptr;
+    QAction* saveAct_ = nullptr;
+    QAction* saveAsAct_ = nullptr;
+    QAction* exportAct_ = nullptr;
+    QAction* printAct_ = nullptr;
+    QAction* quitAct_ = nullptr;
+    QAction* undoAct_ = nullptr;
+    QAction* redoAct_ = nullptr;
+    QAction* endLineAct_ = nullptr;
+    QAction* deleteLineAct_ = nullptr;
+    QAction* titleAct_ = nullptr;
+    QAction* headingAct_ = nullptr;
+    QAction* perStepAct_ = nullptr;
+    QAction* closingAct_ = nullptr;
+    QActionGroup* planeGroup_ = nullptr;
+    QAction* halfAct_ = nullptr;
+    QActionGroup* segmentColourGroup_ = nullptr;   // data: palette entry, -1 for any colour
+    QActionGroup* dotColourGroup_ = nullptr;
+    QAction* radiusAct_ = nullptr;
+    QAction* tryAct_ = nullptr;
 };
 
 }  // namespace maker

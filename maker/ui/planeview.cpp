@@ -102,7 +102,7 @@ void PlaneView::paintEvent(QPaintEvent* event) {
 void PlaneView::mousePressEvent(QMouseEvent* event) {
     const Point p = pointAt(event->position());
     if (event->button() == Qt::RightButton) {
-        if (removed) removed(p);
+        emit rightClicked(p);
         return;
     }
     if (event->button() == Qt::LeftButton) pressed_ = p;
@@ -113,16 +113,13 @@ void PlaneView::mouseReleaseEvent(QMouseEvent* event) {
     const Point from = *pressed_, to = pointAt(event->position());
     pressed_.reset();
     const bool onPoint = std::find(points_.begin(), points_.end(), from) != points_.end();
-    if (from != to && onPoint) {
-        if (dragged) dragged(from, to);
-    } else if (clicked) {
-        clicked(to);
-    }
+    if (from != to && onPoint) emit dragged(from, to);
+    else emit clicked(to);
 }
 
 void PlaneView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The first click of the two added the point already.
-    if (event->button() == Qt::LeftButton && ended) ended();
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
 }  // namespace maker

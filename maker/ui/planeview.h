@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "engine/canvas.h"
@@ -16,6 +15,7 @@
 namespace maker {
 
 class PlaneView : public QWidget {
+    Q_OBJECT
 public:
     explicit PlaneView(QWidget* parent = nullptr);
 
@@ -30,10 +30,11 @@ public:
     // The window position of a grid point, in pixels.
     QPoint pixelOf(Point p) const;
 
-    std::function<void(Point)> clicked;          // a click on a grid point
-    std::function<void(Point, Point)> dragged;   // a point moved from, to
-    std::function<void(Point)> removed;          // a right click on a point
-    std::function<void()> ended;                 // a double click
+signals:
+    void clicked(maker::Point at);                    // a click on a grid point
+    void dragged(maker::Point from, maker::Point to); // a drawn point moved
+    void rightClicked(maker::Point at);
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

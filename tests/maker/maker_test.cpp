@@ -213,6 +213,54 @@ private slots:
         QCOMPARE(e.revision(), two);
     }
 
+    // Saved is a state, as a clean undo stack keeps it: undo and redo back
+    // to it count as saved; a restored drawing is saved nowhere.
+    void savedIsAState() {
+        maker::Editor e;
+        QVERIFY(!e.isModified());
+        QVERIFY(e.addPoint(Point::whole(0, 0)));
+        QVERIFY(e.isModified());
+        e.setSaved();
+        QVERIFY(e.addPoint(Point::whole(1, 0)));
+        QVERIFY(e.isModified());
+        QVERIFY(e.undo());
+        QVERIFY(!e.isModified());
+        QVERIFY(e.undo());
+        QVERIFY(e.isModified());
+        QVERIFY(e.redo());
+        QVERIFY(!e.isModified());
+        e.endLine();                                       // no change of the picture
+        QVERIFY(!e.isModified());
+        e.setSavedNowhere();
+        QVERIFY(e.isModified());
+        QVERIFY(e.undo() && e.isModified());
+        QVERIFY(e.redo() && e.isModified());
+    }
+
+    // Drags and right clicks name a point by where it is drawn: a later
+    // line's lies on top, and where that one may not move, the one under it
+    // goes.
+    void findsThePointUnderTheMouse() {
+        maker::Picture p = line({Point::whole(0, 0), Point::whole(1, 1)});
+        p.lines.push_back({{Point::whole(1, 1), Point::whole(3, 3)}, {}, {}});
+        maker::Editor e(p);
+        QVERIFY(e.deletePointAt(Point::whole(1, 1)));
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(1;1)|(3;3)"));
+        QVERIFY(e.undo());
+        QVERIFY(e.movePointAt(Point::whole(1, 1), Point::whole(2, 1)));
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(1;1)|(2;1)(3;3)"));
+        QVERIFY(e.undo());
+        // Onto its neighbour the top one may not go: the one under it does.
+        QVERIFY(e.movePointAt(Point::whole(1, 1), Point::whole(3, 3)));
+        QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(3;3)|(1;1)(3;3)"));
+        QVERIFY(!e.movePointAt(Point::whole(5, 5), Point::whole(6, 6)));
+        QVERIFY(!e.deletePointAt(Point::whole(5, 5)));
+        QCOMPARE(e.currentLine(), 1);                      // no open line: the last
+        e.endLine();
+        QVERIFY(e.addPoint(Point::whole(-4, 4)));
+        QCOMPARE(e.currentLine(), 2);
+    }
+
     void deletingAPointJoinsItsNeighbours() {
         maker::Editor e(line({Point::whole(0, 0), Point::whole(1, 1), Point::whole(0, 0), Point::whole(2, 2)}));
         QVERIFY(e.deletePoint(0, 1));

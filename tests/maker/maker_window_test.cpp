@@ -72,6 +72,23 @@ private slots:
         QCOMPARE(w.equationList()->count(), static_cast<int>(points.size()) - 1);
     }
 
+    // The plane's mouse: a click adds a point, a press on a drawn point
+    // released elsewhere moves it, a right click removes it.
+    void theMouseDrawsMovesAndRemoves() {
+        maker::MakerWindow w;
+        maker::PlaneView* plane = w.plane();
+        const auto at = [plane](int x, int y) { return plane->pixelOf(Point::whole(x, y)); };
+        QTest::mouseClick(plane, Qt::LeftButton, {}, at(0, 0));
+        QTest::mouseClick(plane, Qt::LeftButton, {}, at(3, 0));
+        QTest::mousePress(plane, Qt::LeftButton, {}, at(3, 0));
+        QTest::mouseRelease(plane, Qt::LeftButton, {}, at(3, 2));
+        QCOMPARE(w.editor().picture().lines.back().points, (std::vector{Point::whole(0, 0), Point::whole(3, 2)}));
+        QTest::mouseClick(plane, Qt::RightButton, {}, at(0, 0));
+        QCOMPARE(w.editor().picture().lines.back().points, std::vector{Point::whole(3, 2)});
+        QCOMPARE(w.equationList()->count(), 1);            // the dot left
+        QVERIFY(marked(w));
+    }
+
     void undoneToItsFileItCountsAsSaved() {
         QTemporaryDir dir;
         maker::MakerWindow w;

@@ -4,14 +4,22 @@
 
 // Nothing a teacher drew is lost: a save killed half way leaves the old file,
 // a full disk says so and leaves the old file, and a drawing of a session
-// that was killed is offered back on the next start.
+// that was killed is offered back on the next start, with at most the last
+// two seconds of it missing, and to no maker but one started after it died.
 //
-// The same program is its own child in two modes:
+// The same program is its own child in these modes:
 //   nothing_lost_test --keep-saving sheet|points SRC_A SRC_B DST
 //       reads the two files and saves them to DST in turn until killed
 //   nothing_lost_test --draw-and-die
 //       draws in a maker window until its recovery file is written, then
 //       kills itself
+//   nothing_lost_test --draw-at MS,MS,... KILL_MS
+//       adds a point at each of those times after its start and kills
+//       itself at KILL_MS, telling on stdout when it added each point and
+//       when its recovery file was written
+//   nothing_lost_test --draw-and-run
+//       draws until its recovery file is written, says so, and runs on
+//       until it is killed
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,13 +27,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/maker/boxes.h"
@@ -33,6 +47,9 @@
 #include "maker/recovery.h"
 #include "maker/make_sheet.h"
 #include "maker/ui/maker_window.h"
+#include "maker/fromsheet.h"
+#include "sheetfile/extension.h"
+#include "sheetfile/limits.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 
@@ -89,11 +106,23 @@ int keepSaving(const char* kind, const QString& a, const QString& b, const QStri
     }
 }
 
+const std::vector<Point> kDrawnAndKilled{Point::whole(0, 0), Point::whole(4, 0), Point::whole(4, 3)};
+const std::vector<Point> kDrawnAndRunning{Point::whole(-5, 5), Point::whole(-1, 2)};
+
+// The points --draw-at adds, in turn: a zigzag, no two alike in a row.
+Point steadyPoint(int i) { return Point::whole(-9 + i % 19, i % 2 ? 4 : -4); }
+
+void say(const QByteArray& line) {
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 int drawAndDie(int argc, char** argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     maker::MakerWindow w;
-    for (Point p : {Point::whole(0, 0), Point::whole(4, 0), Point::whole(4, 3)}) w.addPoint(p);
+    for (Point p : kDrawnAndKilled) w.addPoint(p);
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(w.recovery().path()) && t.elapsed() < 10000) QTest::qWait(20);
@@ -101,11 +130,63 @@ int drawAndDie(int argc, char** argv) {
     return 1;
 }
 
-// A tmpfs of 64 KiB at `dir` for as long as it lives.
+int drawAndRun(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    maker::MakerWindow w;
+    for (Point p : kDrawnAndRunning) w.addPoint(p);
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(w.recovery().path()) && t.elapsed() < 10000) QTest::qWait(20);
+    say("kept " + w.recovery().path().toUtf8());
+    QTest::qWait(60000);               // the test kills it long before
+    return 1;
+}
+
+// A write replaces the file by a new one: a new inode each time.
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+int drawAt(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    std::vector<qint64> at;
+    for (const QByteArray& ms : QByteArray(argv[2]).split(',')) at.push_back(ms.toLongLong());
+    const qint64 killAt = QByteArray(argv[3]).toLongLong();
+    maker::MakerWindow w;
+    const QString path = w.recovery().path();
+    say("path " + path.toUtf8());
+    QElapsedTimer clock;
+    clock.start();
+    ino_t written = 0;
+    for (std::size_t next = 0;;) {
+        // The window writes from its timer, in this thread, while this
+        // waits: a write seen here holds every point said before it.
+        if (const ino_t now = inodeOf(path); now != 0 && now != written) {
+            written = now;
+            say("write " + QByteArray::number(clock.elapsed()));
+        }
+        if (next < at.size() && clock.elapsed() >= at[next]) {
+            const qint64 now = clock.elapsed();
+            w.addPoint(steadyPoint(static_cast<int>(next++)));
+            say("point " + QByteArray::number(now));
+        }
+        if (next == at.size() && clock.elapsed() >= killAt) break;
+        QTest::qWait(5);
+    }
+    say("kill " + QByteArray::number(clock.elapsed()));
+    ::raise(SIGKILL);
+    return 1;
+}
+
+// A tmpfs of 64 KiB at `dir` for as long as it lives; read-only with
+// MS_RDONLY.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& dir) : dir_(dir.toLocal8Bit()) {
-        mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, "size=64k") == 0;
+    explicit SmallDisk(const QString& dir, unsigned long flags = 0) : dir_(dir.toLocal8Bit()) {
+        mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", flags, "size=64k") == 0;
     }
     ~SmallDisk() {
         if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
@@ -125,6 +206,27 @@ private:
     bool mounted_ = false;
 };
 
+// The recovery files in the folder every maker of this test keeps them in.
+QStringList recoveryFiles() {
+    QDir dir(maker::Recovery::defaultFolder());
+    QStringList files;
+    for (const QString& f : dir.entryList({QStringLiteral("recovery*") + QLatin1String(sheetfile::kExtension)}, QDir::Files))
+        files << dir.filePath(f);
+    return files;
+}
+
+// What the status bar says, or nothing when the window has none showing.
+QString statusText(const maker::MakerWindow& w) {
+    const auto* bar = w.findChild<QStatusBar*>();
+    if (!bar || bar->isHidden()) return {};
+    QStringList texts;
+    for (const QLabel* l : bar->findChildren<QLabel*>())
+        if (!l->isHidden()) texts << l->text();
+    return texts.join(QLatin1Char(' '));
+}
+
+const QString kOffer = QStringLiteral("A picture was not saved when the maker last ended. Restore it?");
+
 void undo(maker::MakerWindow& w) {
     for (QAction* a : w.findChildren<QAction*>())
         if (a->text() == QLatin1String("&Undo")) return a->trigger();
@@ -137,7 +239,12 @@ class NothingLostTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { maker::Recovery().discard(); }
+    // Each test starts with no recovery file of another, and leaves none.
+    void init() {
+        const QDir folder(maker::Recovery::defaultFolder());
+        for (const QString& f : folder.entryList(QDir::Files)) QFile::remove(folder.filePath(f));
+    }
+    void cleanupTestCase() { init(); }
 
     // Killed at random moments while it saves one file over another again
     // and again, the file at the path is always a whole one of the three.
@@ -267,18 +374,19 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {"--draw-and-die"});
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        const QString path = maker::Recovery().path();
-        QVERIFY2(QFile::exists(path), "the killed session left no recovery file");
+        QCOMPARE(recoveryFiles().size(), 1);
+        const QString path = recoveryFiles().front();
 
         maker::MakerWindow w;
         BoxAnswers boxes(restore ? QMessageBox::Yes : QMessageBox::No);
         w.offerRecovery();
-        QCOMPARE(boxes.texts, QStringList{"A picture was not saved when the maker last ended. Restore it?"});
+        QCOMPARE(boxes.texts, QStringList{kOffer});
         if (restore) {
             QCOMPARE(w.editor().picture().lines.size(), std::size_t{1});
-            QCOMPARE(w.editor().picture().lines[0].points,
-                     (std::vector<Point>{Point::whole(0, 0), Point::whole(4, 0), Point::whole(4, 3)}));
+            QCOMPARE(w.editor().picture().lines[0].points, kDrawnAndKilled);
             QVERIFY(w.windowTitle().contains(QLatin1String(" *")));     // saved nowhere yet
+            // Taken over as this session's own file: a kill now loses nothing.
+            QCOMPARE(recoveryFiles(), QStringList{w.recovery().path()});
         } else {
             QVERIFY(w.editor().picture().lines.empty());
             QVERIFY(!QFile::exists(path));
@@ -308,12 +416,233 @@ private slots:
         next.offerRecovery();
         QVERIFY(boxes.texts.isEmpty());
     }
+
+    // Killed while drawing, the maker leaves a recovery file that lacks at
+    // most the changes of the last two seconds, however steady the drawing:
+    // a point a second never pauses long enough for a timer that each
+    // change starts anew.
+    void aKilledDrawingLosesAtMostTwoSeconds_data() {
+        QTest::addColumn<QString>("times");      // of the points, in ms after the start
+        QTest::addColumn<int>("killAt");
+        QTest::newRow("a point a second") << "0,1000,2000,3000,4000,5000,6000,7000,8000" << 8000;
+        QTest::newRow("a late change") << "0,50,100,4000" << 6000;
+    }
+    void aKilledDrawingLosesAtMostTwoSeconds() {
+        QFETCH(QString, times);
+        QFETCH(int, killAt);
+        constexpr qint64 kMostLost = 2000;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--draw-at", times, QString::number(killAt)});
+        QVERIFY(child.waitForFinished(killAt + 20000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        // The child's own account, in order: a write holds every point
+        // said before it.
+        QString path;
+        std::vector<qint64> points;                // when each point was added
+        std::vector<qint64> keptBy;                // when the first write after it was seen, or -1
+        std::size_t lastWriteHeld = 0;             // points the last write held
+        qint64 kill = -1;
+        int writes = 0;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const qint64 value = line.mid(line.indexOf(' ') + 1).toLongLong();
+            if (line.startsWith("path ")) {
+                path = QString::fromUtf8(line.mid(5));
+            } else if (line.startsWith("point ")) {
+                points.push_back(value);
+                keptBy.push_back(-1);
+            } else if (line.startsWith("write ")) {
+                ++writes;
+                lastWriteHeld = points.size();
+                for (qint64& k : keptBy)
+                    if (k < 0) k = value;
+            } else if (line.startsWith("kill ")) {
+                kill = value;
+            }
+        }
+        QCOMPARE(points.size(), static_cast<std::size_t>(times.count(',') + 1));
+        QVERIFY(kill >= killAt);
+        QVERIFY2(QFile::exists(path), "the killed session left no recovery file");
+
+        // Each change is written within two seconds, or the kill came sooner.
+        qint64 longest = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const qint64 waited = (keptBy[i] < 0 ? kill : keptBy[i]) - points[i];
+            QVERIFY2(waited <= kMostLost, qPrintable(QStringLiteral("the point added at %1 ms was %2 two seconds later")
+                                                         .arg(points[i]).arg(keptBy[i] < 0 ? "lost" : "not kept")));
+            longest = std::max(longest, waited);
+        }
+        qInfo("%d writes; a change waited at most %lld ms to be kept", writes, static_cast<long long>(longest));
+
+        // The next start offers what the last write held: every point
+        // but those of the last two seconds, in order.
+        maker::MakerWindow w;
+        BoxAnswers boxes(QMessageBox::Yes);
+        w.offerRecovery();
+        QCOMPARE(boxes.texts, QStringList{kOffer});
+        QCOMPARE(w.editor().picture().lines.size(), std::size_t{1});
+        const std::vector<Point>& kept = w.editor().picture().lines[0].points;
+        QCOMPARE(kept.size(), lastWriteHeld);
+        for (std::size_t i = 0; i < kept.size(); ++i) QCOMPARE(kept[i], steadyPoint(static_cast<int>(i)));
+    }
+
+    // A maker started while another runs is not offered that one's file,
+    // and refusing what it is offered leaves that file alone; once the
+    // other is killed, the next start offers its drawing.
+    void eachRunningMakerKeepsItsOwnFile() {
+        QProcess running;
+        running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        running.start(QCoreApplication::applicationFilePath(), {"--draw-and-run"});
+        QVERIFY(running.waitForReadyRead(20000));
+        const QByteArray said = running.readLine().trimmed();
+        QVERIFY2(said.startsWith("kept "), said.constData());
+        const QString runningFile = QString::fromUtf8(said.mid(5));
+        const QByteArray runningBytes = bytesOf(runningFile);
+        QVERIFY(!runningBytes.isEmpty());
+        auto killRunning = qScopeGuard([&] {
+            ::kill(static_cast<pid_t>(running.processId()), SIGKILL);
+            running.waitForFinished(10000);
+        });
+
+        {
+            maker::MakerWindow second;
+            BoxAnswers boxes(QMessageBox::Yes);
+            second.offerRecovery();
+            QCOMPARE(boxes.texts, QStringList());
+            QVERIFY(second.editor().picture().lines.empty());
+        }
+
+        // A session killed meanwhile: its file is offered, and refused.
+        QProcess killed;
+        killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        killed.start(QCoreApplication::applicationFilePath(), {"--draw-and-die"});
+        QVERIFY(killed.waitForFinished(20000));
+        QCOMPARE(recoveryFiles().size(), 2);
+        {
+            maker::MakerWindow third;
+            BoxAnswers boxes(QMessageBox::No);
+            third.offerRecovery();
+            QCOMPARE(boxes.texts, QStringList{kOffer});
+        }
+        QCOMPARE(recoveryFiles(), QStringList{runningFile});
+        QCOMPARE(bytesOf(runningFile), runningBytes);
+
+        killRunning.dismiss();
+        ::kill(static_cast<pid_t>(running.processId()), SIGKILL);
+        QVERIFY(running.waitForFinished(10000));
+        maker::MakerWindow next;
+        BoxAnswers boxes(QMessageBox::Yes);
+        next.offerRecovery();
+        QCOMPARE(boxes.texts, QStringList{kOffer});
+        QCOMPARE(next.editor().picture().lines.size(), std::size_t{1});
+        QCOMPARE(next.editor().picture().lines[0].points, kDrawnAndRunning);
+    }
+
+    // A recovery file the reader refuses is kept as it is, and the message
+    // says where, so that no drawing is deleted unread.
+    void aRefusedFileIsKeptAndNamed() {
+        QString path;
+        {
+            maker::MakerWindow w;
+            w.addPoint(Point::whole(1, 1));
+            w.addPoint(Point::whole(3, 2));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.recovery().path()), 5000);
+            path = w.recovery().path();
+        }
+        // Grown past the size a sheet file may have, by a comment.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        QVERIFY(f.write("# " + QByteArray(sheetfile::kMaxFileBytes, 'x') + "\n") > 0);
+        f.close();
+        const QByteArray before = bytesOf(path);
+
+        for (int start = 0; start < 2; ++start) {   // and again at the next start
+            maker::MakerWindow next;
+            BoxAnswers boxes(QMessageBox::Yes);
+            next.offerRecovery();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.front().contains(QLatin1String("cannot be read")), qPrintable(boxes.texts.front()));
+            QVERIFY2(boxes.texts.front().contains(QLatin1String("It is kept in ") + QDir::toNativeSeparators(path)),
+                     qPrintable(boxes.texts.front()));
+            QVERIFY(next.editor().picture().lines.empty());
+            QCOMPARE(bytesOf(path), before);
+        }
+    }
+
+    // A recovery file that cannot be written says so in the status bar,
+    // which the window has only then; once a write succeeds again, the
+    // message goes.
+    void aFailingWriteShowsInTheStatusBar_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");   // the start of it; a read-only folder's message ends with the folder
+        const QString english = QStringLiteral("The drawing cannot be kept for recovery after a crash: ");
+        QTest::newRow("full disk") << false << QString() << english;
+        QTest::newRow("read-only folder") << true << QString() << english + "cannot write in the folder ";
+        QTest::newRow("read-only folder, in Russian")
+            << true << "ru" << QStringLiteral("Рисунок не удаётся сохранить на случай сбоя: нельзя записать в папку ");
+    }
+    void aFailingWriteShowsInTheStatusBar() {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QLocale(language), QStringLiteral("maker"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const bool root = ::geteuid() == 0;
+        std::optional<SmallDisk> disk;
+        if (root || !readOnly) {
+            disk.emplace(dir.path(), readOnly ? MS_RDONLY : 0);
+            if (!disk->mounted()) QSKIP("cannot mount a small tmpfs here (not root, or no mount rights)");
+        } else {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        auto writable = qScopeGuard([&] {
+            if (!disk) QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QString folder = readOnly ? dir.path() : dir.filePath("recovery");
+        if (!readOnly) QVERIFY(QDir().mkpath(folder));
+
+        maker::MakerWindow w(folder);
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(2, 2));
+        QVERIFY(!w.findChild<QStatusBar*>());          // the window as it always looks
+        if (!readOnly) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.recovery().path()), 2000);
+            QVERIFY(!w.findChild<QStatusBar*>());
+            QVERIFY(disk->fill(dir.filePath("filler"), 0));
+            w.addPoint(Point::whole(4, 0));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(w).startsWith(message), 2000);
+        const QString shown = statusText(w);
+        QVERIFY2(readOnly ? shown == message + QDir::toNativeSeparators(folder) : shown.contains(QLatin1String("space")),
+                 qPrintable(shown));
+        if (readOnly) {
+            QVERIFY(!QFile::exists(w.recovery().path()));
+            return;
+        }
+        QVERIFY(QFile::remove(dir.filePath("filler")));
+        w.addPoint(Point::whole(6, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(w).isEmpty(), 2000);
+        sheetfile::Error e;
+        const auto kept = sheetfile::load(w.recovery().path(), &e);
+        QVERIFY2(kept, qPrintable(e.text()));
+        QCOMPARE(maker::pictureOf(kept->sheet).lines.front().points.size(), std::size_t{4});
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc == 6 && std::strcmp(argv[1], "--keep-saving") == 0)
         return keepSaving(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-die") == 0) return drawAndDie(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--draw-and-run") == 0) return drawAndRun(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--draw-at") == 0) return drawAt(argc, argv);
     QApplication app(argc, argv);
     NothingLostTest test;
     return QTest::qExec(&test, argc, argv);

@@ -8,143 +8,118 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>maker</name>
     <message>
-        <location filename="points.cpp" line="48"/>
         <source>&quot;%1&quot; is no number</source>
         <translation>«%1» — не число</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="50"/>
         <source>%1 is no whole or half unit</source>
         <translation>%1 — не целое и не половина деления</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="63"/>
         <source>must be A, B or C</source>
         <translation>должно быть A, B или C</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="69"/>
-        <location filename="points.cpp" line="134"/>
         <source>point %1</source>
         <translation>точка %1</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="71"/>
         <source>must be written (x; y)</source>
         <translation>должна быть записана как (x; y)</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="73"/>
         <source>has no closing bracket</source>
         <translation>нет закрывающей скобки</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="76"/>
         <source>must be written (x; y), with a semicolon</source>
         <translation>должна быть записана как (x; y), через точку с запятой</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="78"/>
         <source>repeats the point before it</source>
         <translation>повторяет предыдущую точку</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="79"/>
         <source>the list has more than %1 points</source>
         <translation>в списке больше %1 точек</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="83"/>
         <source>must be followed by a comma or the end of the line</source>
         <translation>после неё должна стоять запятая или конец строки</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="96"/>
         <source>is larger than %1 bytes</source>
         <translation>больше %1 байт</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="100"/>
         <source>is no UTF-8 text</source>
         <translation>не текст в кодировке UTF-8</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="125"/>
         <source>heading</source>
         <translation>заголовок</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="125"/>
         <source>has no text</source>
         <translation>без текста</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="128"/>
         <source>may only stand first</source>
         <translation>может стоять только первым</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="137"/>
         <source>%1 lies outside plane %2</source>
         <translation>%1 лежит вне плоскости %2</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="141"/>
         <source>%1 lies outside every plane</source>
         <translation>%1 лежит вне всех плоскостей</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="150"/>
         <source>holds no points</source>
         <translation>не содержит точек</translation>
     </message>
     <message>
-        <location filename="points.cpp" line="160"/>
-        <source>no such file</source>
-        <translation>нет такого файла</translation>
-    </message>
-    <message>
-        <location filename="points.cpp" line="161"/>
-        <source>is not a file</source>
-        <translation>не файл</translation>
-    </message>
-    <message>
-        <location filename="points.cpp" line="163"/>
-        <source>cannot be read: %1</source>
-        <translation>не читается: %1</translation>
-    </message>
-    <message>
-        <location filename="sheet.cpp" line="82"/>
         <source>the picture has no points</source>
         <translation>в рисунке нет точек</translation>
     </message>
     <message>
-        <location filename="sheet.cpp" line="84"/>
         <source>a point lies outside every plane</source>
         <translation>точка лежит вне всех плоскостей</translation>
     </message>
     <message>
-        <location filename="sheet.cpp" line="88"/>
         <source>the point %1 lies outside plane %2</source>
         <translation>точка %1 лежит вне плоскости %2</translation>
     </message>
     <message>
-        <location filename="sheet.cpp" line="137"/>
         <source>the %1 equations do not fit one window: it holds %2 columns of %3</source>
         <translation>%1 уравнений не помещаются в одно окно: в нём %2 столбца по %3</translation>
     </message>
     <message>
-        <location filename="../apps/tochkograf/make.cpp" line="20"/>
-        <source>make: say where to write the sheet with -o FILE</source>
-        <translation>make: укажите, куда записать лист: -o ФАЙЛ</translation>
+        <source>The picture maker of Tochkograf: draw a picture on the coordinate plane and get its exercise and its worksheet.</source>
+        <translation>Конструктор рисунков Точкографа: нарисуйте рисунок на координатной плоскости и получите его упражнение и рабочий лист.</translation>
     </message>
     <message>
-        <location filename="recovery.cpp" line="79"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>A sheet file or a points list to open.</source>
+        <translation>Файл рисунка или список точек, который открыть.</translation>
+    </message>
+    <message>
+        <source>open one file at a time</source>
+        <translation>открывайте по одному файлу</translation>
+    </message>
+    <message>
+        <source>there is no display to show the window on</source>
+        <translation>нет экрана, чтобы показать окно</translation>
+    </message>
+    <message>
         <source>cannot write in the folder %1</source>
         <translation>нельзя записать в папку %1</translation>
     </message>
     <message>
-        <location filename="recovery.cpp" line="80"/>
         <source>cannot make the lock file %1</source>
         <translation>не удаётся создать файл блокировки %1</translation>
     </message>
@@ -152,278 +127,224 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>maker::MakerWindow</name>
     <message>
-        <location filename="ui/window.cpp" line="84"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="85"/>
         <source>Picture</source>
         <translation>Рисунок</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="92"/>
         <source>&amp;New</source>
         <translation>&amp;Новый</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="99"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="100"/>
         <source>Open a &amp;built-in picture</source>
         <translation>Открыть &amp;готовый рисунок</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="109"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="110"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="111"/>
         <source>Save as points &amp;list…</source>
         <translation>Сохранить как &amp;список точек…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="113"/>
         <source>&amp;Print…</source>
         <translation>&amp;Печать…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="115"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="117"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="118"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="119"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="121"/>
         <source>&amp;End the line</source>
         <translation>&amp;Закончить линию</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="123"/>
         <source>&amp;Delete the line</source>
         <translation>&amp;Удалить линию</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="127"/>
         <source>&amp;Picture</source>
         <translation>&amp;Рисунок</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="128"/>
         <source>&amp;Title…</source>
         <translation>&amp;Название…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="130"/>
         <source>Title</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="130"/>
         <source>Title of the picture:</source>
         <translation>Название рисунка:</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="134"/>
         <source>&amp;Heading over the line…</source>
         <translation>&amp;Заголовок над линией…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="138"/>
         <source>Heading</source>
         <translation>Заголовок</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="138"/>
         <source>Heading over the line&apos;s equations (empty: none):</source>
         <translation>Заголовок над уравнениями линии (пусто: без заголовка):</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="142"/>
         <source>Equations per &amp;step…</source>
         <translation>Уравнений на &amp;шаг…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="144"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="144"/>
         <source>Equations one step reveals:</source>
         <translation>Сколько уравнений открывает один шаг:</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="147"/>
         <source>&amp;Closing message…</source>
         <translation>&amp;Сообщение в конце…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="149"/>
         <source>Closing message</source>
         <translation>Сообщение в конце</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="149"/>
         <source>Shown when the picture is done (empty: none):</source>
         <translation>Показывается, когда рисунок готов (пусто: без сообщения):</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="153"/>
         <source>&amp;Plane</source>
         <translation>&amp;Плоскость</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="156"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="160"/>
         <source>Some point lies outside that plane.</source>
         <translation>Какая-то точка лежит вне этой плоскости.</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="166"/>
         <source>&amp;Half units</source>
         <translation>&amp;Половины делений</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="173"/>
         <source>&amp;Dot colour</source>
         <translation>Цвет &amp;точек</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="173"/>
         <source>Se&amp;gment colour</source>
         <translation>Цвет &amp;отрезков</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="174"/>
         <source>Palette %1</source>
         <translation>Палитра %1</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="175"/>
         <source>Other…</source>
         <translation>Другой…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="177"/>
         <source>Dot &amp;radius…</source>
         <translation>&amp;Радиус точек…</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="179"/>
         <source>Dot</source>
         <translation>Точка</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="179"/>
         <source>Radius of the dots, in twips (15 a pixel):</source>
         <translation>Радиус точек в твипах (15 на пиксель):</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="190"/>
         <source>Try it</source>
         <translation>Попробовать</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="294"/>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="295"/>
-        <source>Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)</source>
-        <translation>Листы и списки точек (*.tochkograf.toml *.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <location filename="ui/window.cpp" line="303"/>
         <source>The sheet was not saved: %1</source>
         <translation>Лист не сохранён: %1</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="318"/>
         <source>Save the sheet</source>
         <translation>Сохранить лист</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="319"/>
-        <source>Sheets (*.tochkograf.toml)</source>
-        <translation>Листы (*.tochkograf.toml)</translation>
-    </message>
-    <message>
-        <location filename="ui/window.cpp" line="325"/>
         <source>Save as points list</source>
         <translation>Сохранить как список точек</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="326"/>
         <source>Points lists (*.txt)</source>
         <translation>Списки точек (*.txt)</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="328"/>
         <source>The list was not saved: %1</source>
         <translation>Список не сохранён: %1</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="335"/>
         <source>Print the worksheet</source>
         <translation>Печать рабочего листа</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="335"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="366"/>
         <source>A picture was not saved when the maker last ended. Restore it?</source>
         <translation>Рисунок не был сохранён, когда конструктор закрылся в прошлый раз. Восстановить его?</translation>
     </message>
     <message>
-        <location filename="ui/window.cpp" line="379"/>
         <source>The picture has changed. Save it?</source>
         <translation>Рисунок изменён. Сохранить его?</translation>
     </message>
     <message>
-        <location filename="ui/maker_window.cpp" line="512"/>
         <source>The drawing cannot be kept for recovery after a crash: %1</source>
         <translation>Рисунок не удаётся сохранить на случай сбоя: %1</translation>
     </message>
     <message>
-        <location filename="ui/maker_window.cpp" line="537"/>
         <source>A picture was not saved when the maker last ended, and it cannot be read. It is kept in %1.
 
 %2</source>
         <translation>Рисунок не был сохранён, когда конструктор закрылся в прошлый раз, и его не удаётся прочитать. Он остаётся в файле %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Pictures and points lists (*%1 *.txt);;All files (*)</source>
+        <translation>Рисунки и списки точек (*%1 *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (*%1)</source>
+        <translation>Рисунки (*%1)</translation>
     </message>
 </context>
 </TS>

@@ -22,8 +22,6 @@
 namespace suite {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("tochkograf", text); }
-
 // PREFIX/bin/tochkograf and PREFIX/share/<package>/worksheets/<alias>.pdf.
 QString installedWorksheet(const QString& alias) {
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
@@ -55,7 +53,7 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
         return code;
     };
     if (options.output.isEmpty() && !options.open)
-        return fail(tr("print: say where to write the worksheet with -o FILE.pdf"), 2);
+        return fail(QCoreApplication::translate("tochkograf", "print: say where to write the worksheet with -o FILE.pdf"), 2);
     QString error;
     const Input in = Input::resolve(input, &error);
     if (!in) return fail(error, 2);
@@ -70,7 +68,7 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
     if (!installed && !worksheet::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error))
         return fail(error, 2);
     if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return fail(tr("No program to show %1").arg(path), 1);
+        return fail(QCoreApplication::translate("tochkograf", "No program to show %1").arg(path), 1);
     return 0;
 }
 

@@ -288,7 +288,7 @@ private slots:
         QFETCH(QString, language);
         QTranslator t;
         if (!language.isEmpty()) {
-            QVERIFY(t.load(QLocale(language), QStringLiteral("chooser"), QStringLiteral("_"),
+            QVERIFY(t.load(QLocale(language), QStringLiteral("suite"), QStringLiteral("_"),
                            QStringLiteral(":/i18n")));
             QVERIFY(QCoreApplication::installTranslator(&t));
         }

@@ -240,7 +240,7 @@ void MakerWindow::newFile() {
 void MakerWindow::openFile() {
     if (!maybeSave()) return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
-                                                      tr("Sheets and points lists (*.tochkograf.toml *.txt);;All files (*)"));
+                                                      tr("Pictures and points lists (*%1 *.txt);;All files (*)").arg(QLatin1String(sheetfile::kExtension)));
     if (!path.isEmpty()) open(path);
 }
 
@@ -282,7 +282,7 @@ bool MakerWindow::saveAs() {
     QDir().mkpath(dir);
     QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"),
                                                 dir + QLatin1Char('/') + q(editor_.picture().title) + QLatin1String(sheetfile::kExtension),
-                                                tr("Sheets (*.tochkograf.toml)"));
+                                                tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
     if (path.isEmpty()) return false;
     return saveTo(path);
 }

@@ -6,7 +6,7 @@
 
 # The tochkograf command from outside: exit codes, messages on stderr, the
 # findings of the nine sheets against the reviewed list, Russian under a
-# Russian locale, and the worksheet it prints.
+# Russian locale (--help's own lines too), and the worksheet it prints.
 #   tochkograf_cli.sh BIN_DIR SOURCE_DIR WORK_DIR
 set -uo pipefail
 bin=$1/tochkograf src=$2 work=$3
@@ -72,6 +72,25 @@ expect 1 LC_ALL= LANG=ru_RU.UTF-8 -- check sobaka
 grep -q 'не рисует ни одна доступная цель' "$work/out" || fail "findings not in Russian: $(head -1 "$work/out")"
 expect 2 LC_ALL= LANG=ru_RU.UTF-8 -- check "$work/bad.tochkograf.toml"
 errors | grep -q 'должно быть текстом в кавычках' || fail "reader message not in Russian: $(errors)"
+
+# --help of the command and of the maker in Russian, Qt's own lines too:
+# once option names, placeholders, command words and the program's path are
+# gone, no English word is left.
+english_in_help() {
+    sed -E -e 's#[^ ]*/(tochkograf|maker)\b##g' -e 's/--?[a-z][a-z-]*//g' \
+           -e 's/\b(FILE|NAME|OUT\.pdf|POINTS\.txt|SHEET|PDF|Qt|tochkograf|check|print|make|guide|krab)\b//g' "$1" |
+        grep -oE '\b[A-Za-z]{3,}\b' | sort -u | tr '\n' ' '
+}
+for program in tochkograf maker; do
+    env LC_ALL= LANG=ru_RU.UTF-8 timeout 20 "$(dirname "$bin")/$program" --help >"$work/help" 2>/dev/null ||
+        fail "$program --help failed"
+    grep -q 'Параметры' "$work/help" || fail "$program --help has no Russian heading of its options"
+    left=$(english_in_help "$work/help")
+    [ -z "$left" ] || fail "$program --help holds English under a Russian locale: $left"
+done
+# The check itself can fail: under the C locale the same help is English.
+env LC_ALL=C timeout 20 "$bin" --help >"$work/help" 2>/dev/null
+[ -n "$(english_in_help "$work/help")" ] || fail "English help shows no English to the check"
 
 # --help and --version.
 expect 0 -- --help

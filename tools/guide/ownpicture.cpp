@@ -55,7 +55,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint px) {
 class Russian {
 public:
     Russian() {
-        for (const char* room : {"maker", "chooser"}) {
+        for (const char* room : {"maker", "suite"}) {
             auto t = std::make_unique<QTranslator>();
             if (t->load(QLocale(QLocale::Russian), QLatin1String(room), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
                 QCoreApplication::installTranslator(t.get()))

@@ -36,7 +36,8 @@ private slots:
     void eyeHeading();
 };
 
-// Esc presses it: see the clear rows.
+// The Clear button is Command1; Esc presses it (the clear rows of
+// tests/cases/dinozavr.h).
 void DinozavrTest::clearButtonIsCommand1() {
     Harness h(kSheet);
     QCOMPARE(h.button("Command1")->text(), QStringLiteral("Очистить"));

@@ -2,173 +2,45 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Динозавр: Esc on the Clear button `Command1`, the big buttons in the System
-// font, step 32 with its two equations, the two squares that two targets
-// share, the eye and its heading, and the equations that name other points
-// than the targets draw.
+// Динозавр, what only it has: the Clear button `Command1`, the two squares
+// that two targets share, the eye and its heading. The cases it shares with
+// other sheets are rows of tests/cases/dinozavr.h.
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/fonts.h"
+#include "tests/cases/dinozavr.h"
 #include "tests/support.h"
 
 using namespace ex;
+using cases::dinozavr::kDot;
+using cases::dinozavr::kRed;
 using testing::Harness;
-using testing::newlyShown;
 using testing::plane;
 using testing::undrawn;
 
-Q_DECLARE_METATYPE(ex::Rgb)
-
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};       // every segment
-constexpr Rgb kDot = palette(4);     // every dot
 const ex::Sheet& kSheet = builtin::dinozavr;
-
-// The step buttons in the order of the chain, "Начать" first.
-const char* const kChain[] = {
-    "Cmd1",     "Cmd2",     "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",      "Cmd7",
-    "Cmd8",     "Cmd9",     "Cmd10",     "Cmd11",     "Cmd12",     "Cmd13",     "Cmd14",
-    "Cmd15",    "cmd30",    "Cmd17",     "Cmd18",     "cmd19",     "cmd20",     "cmd21",
-    "cmd22",    "cmd23",    "cmd24",     "Command7",  "Command8",  "Command9",  "Command10",
-    "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17"};
-constexpr int kSteps = 35;
-static_assert(sizeof(kChain) / sizeof(kChain[0]) == kSteps);
+const auto& kChain = cases::dinozavr::table.chain;
+const int kSteps = static_cast<int>(kChain.size());
 
 }  // namespace
 
 class DinozavrTest : public QObject {
     Q_OBJECT
 private slots:
-    void escapePressesClear_data();
-    void escapePressesClear();
-    void bigButtonsInSystemFont();
-    void stepReveals_data();
-    void stepReveals();
+    void clearButtonIsCommand1();
     void sharedSquares_data();
     void sharedSquares();
-    void targetsDrawOtherSegments_data();
-    void targetsDrawOtherSegments();
-    void namedPointsWithoutTarget_data();
-    void namedPointsWithoutTarget();
     void eyeStaysOpen();
     void eyeHeading();
 };
 
-void DinozavrTest::escapePressesClear_data() {
-    QTest::addColumn<int>("steps");
-    QTest::addColumn<bool>("drawFirst");
-    QTest::newRow("right after start-up") << 0 << false;
-    QTest::newRow("after two steps and a target") << 2 << true;
-    QTest::newRow("after every step") << kSteps << false;
-}
-
-void DinozavrTest::escapePressesClear() {
-    QFETCH(int, steps);
-    QFETCH(bool, drawFirst);
+// The Clear button is Command1; Esc presses it (the clear rows of
+// tests/cases/dinozavr.h).
+void DinozavrTest::clearButtonIsCommand1() {
     Harness h(kSheet);
     QCOMPARE(h.button("Command1")->text(), QStringLiteral("Очистить"));
-    const QImage bare = h.image();
-    const QStringList atStart = h.shownNames();
-    QVERIFY(h.runSteps(steps, kChain));
-    if (drawFirst) {
-        h.pressPoint({1, 9});   // lbl4: (1, 9) to (0, 10)
-        QCOMPARE(h.pixelAt({0.5, 9.5}), kRed);
-    }
-
-    h.pressEsc();
-
-    // Clear ran: nothing revealed, nothing drawn. The Start button did not:
-    // it would have shown the first equation and "Шаг 2".
-    QCOMPARE(h.shownNames(), atStart);
-    QVERIFY(!h.shown("Lbl1"));
-    QVERIFY(!h.button("Cmd2")->isVisible());
-    QVERIFY(h.button("Cmd1")->isVisible());
-    QCOMPARE(h.image(), bare);
-    QVERIFY(h.messages.empty());
-}
-
-void DinozavrTest::bigButtonsInSystemFont() {
-    // Both big buttons share the System face, unlike the engine's Clear
-    // button in Times New Roman.
-    Harness h(kSheet);
-    const QFont start = h.button("Cmd1")->font();
-    const QFont clear = h.button("Command1")->font();
-    QCOMPARE(clear, start);
-    QVERIFY(start.bold());
-    QVERIFY(clear.family() != toQFont(kClearFont).family());
-}
-
-void DinozavrTest::stepReveals_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QList<QRect>>("rects");   // twips
-    QTest::addColumn<QString>("next");
-    QTest::addColumn<QString>("nextCaption");
-    QTest::addColumn<QPoint>("nextAt");        // twips
-
-    QTest::newRow("step 1: Lbl1") << 1 << QStringList{"Lbl1"} << QStringList{"x=0 при y[10;13]"}
-                                  << QList<QRect>{{8280, 720, 1935, 255}} << "Cmd2" << "Шаг 2"
-                                  << QPoint(10440, 720);
-    QTest::newRow("step 16: button cmd30")
-        << 16 << QStringList{"Label16"} << QStringList{"[-5;-3] y=-x-6"}
-        << QList<QRect>{{8280, 6120, 1695, 255}} << "Cmd17" << "Шаг 17" << QPoint(10440, 6120);
-    QTest::newRow("step 20: Label1") << 20 << QStringList{"Label1"} << QStringList{"[0;1] y=-x-2"}
-                                     << QList<QRect>{{8280, 7560, 1815, 255}} << "cmd21"
-                                     << "Шаг 21" << QPoint(10440, 7560);
-    QTest::newRow("step 22: into the second column")
-        << 22 << QStringList{"Label20"} << QStringList{"x=3 при y[1;5]"}
-        << QList<QRect>{{11400, 720, 1815, 255}} << "cmd23" << "Шаг 23" << QPoint(13200, 720);
-    QTest::newRow("step 32: outline's last and eye's first")
-        << 32 << QStringList{"Label27", "Label33"} << QStringList{"[0;1] y=-x+13", "[3;4] y=8"}
-        << QList<QRect>{{11400, 4320, 1815, 255}, {11400, 5400, 1815, 255}} << "Command15"
-        << "Шаг 33" << QPoint(13200, 5400);
-    QTest::newRow("step 35: last, no button")
-        << 35 << QStringList{"Label36"} << QStringList{"[7;8] y=4"}
-        << QList<QRect>{{11400, 6480, 1815, 255}} << "" << "" << QPoint();
-}
-
-void DinozavrTest::stepReveals() {
-    QFETCH(int, step);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, captions);
-    QFETCH(QList<QRect>, rects);
-    QFETCH(QString, next);
-    QFETCH(QString, nextCaption);
-    QFETCH(QPoint, nextAt);
-    Harness h(kSheet);
-    QVERIFY(h.runSteps(step - 1, kChain));
-    for (const QRect& r : rects) QVERIFY(!h.paintsOver(r));
-    const QStringList before = h.shownNames();
-
-    h.clickButton(kChain[step - 1]);
-
-    QStringList expected = labels;
-    if (!next.isEmpty()) expected << next;
-    expected.sort();
-    QCOMPARE(newlyShown(before, h.shownNames()), expected);
-    QCOMPARE(h.shownNames().size(), before.size() + expected.size());
-    for (int i = 0; i < labels.size(); ++i) {
-        const QByteArray name = labels[i].toUtf8();
-        const Control& c = h.session().controls()[h.session().find(name.constData())];
-        QCOMPARE(QString::fromStdString(c.caption), captions[i]);
-        QVERIFY2(h.paintsOver(rects[i]), name.constData());
-    }
-    if (!next.isEmpty()) {
-        QPushButton* b = h.button(next.toUtf8().constData());
-        QVERIFY(b && b->isVisible());
-        QCOMPARE(b->text(), nextCaption);
-        QCOMPARE(b->pos(), QPoint(pixelOf(nextAt.x()), pixelOf(nextAt.y())));
-    }
-
-    // The same button again changes nothing.
-    const QStringList once = h.shownNames();
-    const QImage image = h.image();
-    h.clickButton(kChain[step - 1]);
-    QCOMPARE(h.shownNames(), once);
-    QCOMPARE(h.image(), image);
 }
 
 void DinozavrTest::sharedSquares_data() {
@@ -215,59 +87,6 @@ void DinozavrTest::sharedSquares() {
     const QImage once = h.image();
     h.press({at.x(), at.y()});
     QCOMPARE(h.image(), once);
-}
-
-void DinozavrTest::targetsDrawOtherSegments_data() {
-    QTest::addColumn<QPointF>("target");     // the target's own point, pressed
-    QTest::addColumn<QPointF>("drawn");      // a point of the segment the target draws
-    QTest::addColumn<QPointF>("named");      // a point only the equation's segment covers
-    const QPointF none(qQNaN(), qQNaN());
-    // Step 2 "[0;1] y=-x+16" names (0, 16) to (1, 15).
-    QTest::newRow("lbl4 after step 2") << QPointF(1, 9) << QPointF(0.5, 9.5) << QPointF(0.5, 15.5);
-    // Step 7 "[-3;0] y=4": lbl8 reaches on to (-4, 4).
-    QTest::newRow("lbl8 after step 7") << QPointF(-4, 4) << QPointF(-3.5, 4) << none;
-    // Step 9 "[-9;-8] y=-x-7" names (-9, 2) to (-8, 1); lbl10 starts at (-4, 4).
-    QTest::newRow("lbl10 after step 9") << QPointF(-9, 2) << QPointF(-5.5, 3.4)
-                                        << QPointF(-8.5, 1.5);
-}
-
-void DinozavrTest::targetsDrawOtherSegments() {
-    QFETCH(QPointF, target);
-    QFETCH(QPointF, drawn);
-    QFETCH(QPointF, named);
-    Harness h(kSheet);
-    QVERIFY(h.pixelAt(plane(drawn)) != kRed);
-    h.pressPoint(plane(target));
-    QCOMPARE(h.pixelAt(plane(target)), kDot);
-    QCOMPARE(h.pixelAt(plane(drawn)), kRed);
-    if (!qIsNaN(named.x())) QVERIFY(undrawn(h.pixelAt(plane(named))));
-    QVERIFY(h.messages.empty());
-}
-
-void DinozavrTest::namedPointsWithoutTarget_data() {
-    // Points that an equation names but that carry no target, pressed a
-    // little off the grid lines through them.
-    QTest::addColumn<QPoint>("at");   // twips
-    QTest::addColumn<bool>("message");
-    // (-3, 4) of "[-3;0] y=4": white plane, no control.
-    QTest::newRow("(-3, 4)") << QPoint(3340, 2540) << true;
-    // (-1, -5) of "x=-1 при y[-5;-1]": covered by the axis number "-5".
-    QTest::newRow("(-1, -5) under the -5") << QPoint(3740, 4340) << false;
-}
-
-void DinozavrTest::namedPointsWithoutTarget() {
-    QFETCH(QPoint, at);
-    QFETCH(bool, message);
-    Harness h(kSheet);
-    QCOMPARE(h.pixel({at.x(), at.y()}), kWhite);
-    const QImage before = h.image();
-    h.press({at.x(), at.y()});
-    QCOMPARE(h.image(), before);   // no target: nothing drawn
-    QCOMPARE(h.messages.size(), message ? 1u : 0u);
-    if (message) {
-        QCOMPARE(h.messages[0].title, QStringLiteral("Динозавр"));
-        QCOMPARE(h.messages[0].text, QStringLiteral("Точка указана неправильно"));
-    }
 }
 
 void DinozavrTest::eyeStaysOpen() {

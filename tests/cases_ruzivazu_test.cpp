@@ -2,21 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Ruzivazu, the crocodile on layout B: its chain of 23 steps, the seven
-// caption-less labels without a click action, the two strips where such a
-// label and a target overlap, its three dot sizes and the head that one
-// target closes with two segments.
+// Ruzivazu, what only it has: its window at start-up and after its last
+// step, the seven caption-less labels without a click action, the two
+// strips where such a label and a target overlap, its three dot sizes and
+// the head that one target closes with two segments. The cases it shares
+// with other sheets are rows of tests/cases/ruzivazu.h.
 #include <QTest>
 #include <vector>
 
+#include "tests/cases/ruzivazu.h"
 #include "tests/support.h"
 
 using namespace ex;
-using testing::ExpectedStep;
+using cases::ruzivazu::kGreen;
 using testing::Harness;
 using testing::colourRun;
-using testing::countColour;
-using testing::newlyShown;
 using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::PlanePoint)
@@ -24,42 +24,7 @@ Q_DECLARE_METATYPE(ex::PlanePoint)
 namespace {
 
 const Sheet& sheet() { return builtin::ruzivazu; }
-constexpr Rgb kGreen = palette(2);
-
-// The chain as the worksheet gives it.
-const std::vector<ExpectedStep>& chain() {
-    static const std::vector<ExpectedStep> steps{
-        {"Cmd1", "Начать", {11160, 120}, {{"Lbl1", "[-14;-9] y=0"}}, "Cmd2"},
-        {"Cmd2", "Шаг 2", {12360, 960}, {{"Label2", "[-14;-13] y=-x-14"}}, "Cmd3"},
-        {"Cmd3", "Шаг 3", {12360, 1320}, {{"Label3", "[-13;-6] y=-1"}}, "Cmd4"},
-        {"Cmd4", "Шаг 4", {12360, 1680}, {{"Label4", "[-7;-6] y=2x+11"}}, "Cmd5"},
-        {"Cmd5", "Шаг 5", {12360, 2040}, {{"Label5", "[-7;-6] y=-3"}}, "Cmd6"},
-        {"Cmd6", "Шаг 6", {12360, 2400}, {{"Label6", "[-6;-5] y=2x+9"}}, "Cmd7"},
-        {"Cmd7", "Шаг 7", {12360, 2760}, {{"Label7", "x=-5 при y[-1;-3]"}}, "Cmd8"},
-        {"Cmd8", "Шаг 8", {12360, 3120}, {{"Label8", "[-5;-4] y=-3"}}, "Cmd9"},
-        {"Cmd9", "Шаг 9", {12360, 3480}, {{"Label9", "x=-4 при y[-1;-3]"}}, "Cmd10"},
-        {"Cmd10", "Шаг 10", {12360, 3840}, {{"Label10", "[-4;3] y=-1"}}, "Cmd11"},
-        {"Cmd11", "Шаг 11", {12360, 4200}, {{"Label11", "[2;3] y=2x-7"}}, "Cmd12"},
-        {"Cmd12", "Шаг 12", {12360, 4560}, {{"Label12", "[2;3] y=-3"}}, "Cmd13"},
-        {"Cmd13", "Шаг 13", {12360, 4920}, {{"Label13", "[3;4] y=2x-9"}}, "Cmd14"},
-        {"Cmd14", "Шаг 14", {12360, 5280}, {{"Label14", "x=4 при y[-1;-3]"}}, "Cmd15"},
-        {"Cmd15", "Шаг 15", {12360, 5640}, {{"Label15", "[4;5] y=-3"}}, "cmd17"},
-        {"cmd17", "Шаг 16", {12360, 6000}, {{"Label18", "x=5 при y[-1;-3]"}}, "cmd18"},
-        {"cmd18", "Шаг 17", {12360, 6360}, {{"Label20", "[5;14] y=-1"}}, "cmd19"},
-        {"cmd19", "Шаг 18", {12360, 6720}, {{"Label21", "[5;14] y=-1/3x+11/3"}}, "cmd21"},
-        {"cmd21", "Шаг 19", {12360, 7080}, {{"Label22", "[-7;5] y=2"}}, "cmd22"},
-        {"cmd22", "Шаг 20", {15480, 960}, {{"Label30", "x=-7 при y[2;3]"}}, "cmd23"},
-        {"cmd23", "Шаг 21", {15480, 1320}, {{"Label31", "[-8;-7] y=3"}}, "cmd24"},
-        {"cmd24", "Шаг 22", {15480, 1680}, {{"Label32", "x=-8 при y[2;3]"}}, "cmd25"},
-        {"cmd25", "Шаг 23", {15480, 2040},
-         {{"Label19", "[-13;-8] y=-0,2x+0,4"},
-          {"Label33", "[-14;-13] y=x+16"},
-          {"Label34", "[-14;-9] y=-0,4x-3,6"},
-          {"Label48", "(-8;1)"}},
-         nullptr},
-    };
-    return steps;
-}
+const auto& kChain = cases::ruzivazu::table.chain;
 
 }  // namespace
 
@@ -67,8 +32,6 @@ class RuzivazuCases : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
-    void stepChain_data();
-    void stepChain();
     void lastStep();
     void inertLabels_data();
     void inertLabels();
@@ -76,12 +39,7 @@ private slots:
     void overlapStrips();
     void dotSizes_data();
     void dotSizes();
-    void dotOnly_data();
-    void dotOnly();
     void headClosedByTwoSegments();
-    void escPressesStart();
-    void misplacedPressTitled_data();
-    void misplacedPressTitled();
 };
 
 void RuzivazuCases::startUp() {
@@ -97,57 +55,12 @@ void RuzivazuCases::startUp() {
     QVERIFY(!h.shown("Label48"));
 }
 
-void RuzivazuCases::stepChain_data() { testing::addStepChainRows(chain()); }
-
-// Each press shows exactly its labels, in its order, and the next button,
-// and hides nothing.
-void RuzivazuCases::stepChain() {
-    QFETCH(QStringList, before);
-    QFETCH(QString, button);
-    QFETCH(QString, caption);
-    QFETCH(QPoint, at);
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, captions);
-    QFETCH(QString, next);
-
-    Harness h(sheet());
-    for (const QString& b : before) h.clickButton(b.toUtf8().constData());
-
-    const QByteArray name = button.toUtf8();
-    QPushButton* b = h.button(name.constData());
-    QVERIFY(b);
-    QVERIFY(b->isVisible());
-    QCOMPARE(b->text(), caption);
-    QCOMPARE(b->geometry().topLeft(), QPoint(pixelOf(at.x()), pixelOf(at.y())));
-
-    const QStringList was = h.shownNames();
-    h.clickButton(name.constData());
-    const QStringList now = h.shownNames();
-
-    QCOMPARE(newlyShown(now, was), QStringList{});   // nothing hidden
-    QStringList expected = names;
-    if (!next.isEmpty()) expected << next;
-    expected.sort();
-    QCOMPARE(newlyShown(was, now), expected);
-
-    const auto& controls = h.session().controls();
-    QStringList order;
-    for (const EquationLabel& e : controls[h.session().find(name.toStdString())].step->reveals)
-        order << QString::fromUtf8(e.name);
-    QCOMPARE(order, names);
-    for (int i = 0; i < names.size(); ++i) {
-        const int c = h.session().find(names[i].toStdString());
-        QCOMPARE(QString::fromStdString(controls[c].caption), captions[i]);
-    }
-    if (!next.isEmpty()) QVERIFY(h.button(next.toUtf8().constData())->isVisible());
-}
-
 // Step 23 ends the chain with four labels; the eye's point stands under
 // its heading. Steps 20 to 23 have their buttons in the second column and
 // no control is named cmd20.
 void RuzivazuCases::lastStep() {
     Harness h(sheet());
-    for (const ExpectedStep& s : chain()) h.clickButton(s.button);
+    for (const char* b : kChain) h.clickButton(b);
 
     const QStringList buttonsAfterAll = h.shownButtons();
     QCOMPARE(buttonsAfterAll.size(), 2 + 22);
@@ -267,27 +180,6 @@ void RuzivazuCases::dotSizes() {
     QVERIFY2(height >= least && height <= most, qPrintable(QString::number(height)));
 }
 
-void RuzivazuCases::dotOnly_data() {
-    QTest::addColumn<PlanePoint>("point");
-    QTest::addColumn<int>("radius");
-    QTest::newRow("outline's first point (-9, 0)") << PlanePoint{-9, 0} << 30;
-    QTest::newRow("eye (-8, 1)") << PlanePoint{-8, 1} << 50;
-}
-
-// All the green of the picture lies in the dot's own small box.
-void RuzivazuCases::dotOnly() {
-    QFETCH(PlanePoint, point);
-    QFETCH(int, radius);
-    Harness h(sheet());
-    h.pressPoint(point);
-    QVERIFY(h.hasDot(point, radius, kGreen));
-    const int reach = radius / kTwipsPerPixel + 3;
-    const QPoint c = h.pixelOfPoint(point);
-    const QRect box(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
-    QCOMPARE(countColour(h.image(), h.image().rect(), kGreen), countColour(h.image(), box, kGreen));
-    QVERIFY(h.messages.empty());
-}
-
 // Lbl11 draws the first equation of step 23 and its dot at (-13, 3); Lbl9
 // draws the other two, (-13, 3) -> (-14, 2) and (-9, 0) -> (-14, 2), with a
 // single dot at (-14, 2).
@@ -320,44 +212,6 @@ void RuzivazuCases::headClosedByTwoSegments() {
     const QImage once = h.image().copy();
     h.pressPoint(tip);
     QCOMPARE(h.image(), once);
-}
-
-// Esc is the Start button here: it reveals the first step and clears
-// nothing; a second Esc changes nothing more.
-void RuzivazuCases::escPressesStart() {
-    Harness h(sheet());
-    h.pressPoint({-8, 1});
-    const QImage drawn = h.image().copy();
-
-    h.pressEsc();
-    QVERIFY(h.shown("Lbl1"));
-    QVERIFY(h.button("Cmd2")->isVisible());
-    QCOMPARE(h.image(), drawn);
-    QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "Cmd16", "Cmd2"}));
-
-    h.clickButton("Cmd2");
-    h.pressEsc();
-    QVERIFY(h.shown("Label2"));
-    QVERIFY(h.button("Cmd3")->isVisible());
-    QCOMPARE(h.image(), drawn);
-    QVERIFY(h.messages.empty());
-}
-
-void RuzivazuCases::misplacedPressTitled_data() {
-    QTest::addColumn<QPoint>("at");   // twips
-    QTest::newRow("white plane") << QPoint(6050, 1050);
-    QTest::newRow("white cell just left of Label49") << QPoint(4750, 3050);
-    QTest::newRow("window background right of the plane") << QPoint(9800, 5000);
-}
-
-void RuzivazuCases::misplacedPressTitled() {
-    QFETCH(QPoint, at);
-    Harness h(sheet());
-    QVERIFY(h.pixel({at.x(), at.y()}) != kBlack);
-    h.press({at.x(), at.y()});
-    QCOMPARE(h.messages.size(), std::size_t(1));
-    QCOMPARE(h.messages[0].title, QStringLiteral("Ruzivazu"));
-    QCOMPARE(h.messages[0].text, QStringLiteral("Точка указана неправильно"));
 }
 
 QTEST_MAIN(RuzivazuCases)

@@ -2,71 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Собака, the dog on layout A: its chain of 25 steps, the Clear button
-// cmd25 that answers Esc beside the step button cmd16, the blue segment to
-// the origin, the one target with a caption, the ear drawn by one target and
-// the grid point (-7, -6) that carries no target.
+// Собака, what only it has: its window at start-up and after its last step,
+// the step button cmd16 beside the Clear button cmd25, the blue segment to
+// the origin, the one target with a caption, the ear drawn by one target
+// and the segment of step 7. The cases it shares with other sheets are rows
+// of tests/cases/sobaka.h.
 #include <QTest>
 #include <vector>
 
+#include "tests/cases/sobaka.h"
 #include "tests/support.h"
 
 using namespace ex;
-using testing::ExpectedStep;
+using cases::sobaka::kBlue;
+using cases::sobaka::kBrown;
+using cases::sobaka::kRadius;
 using testing::Harness;
 using testing::countColour;
-using testing::newlyShown;
 using testing::rgbAt;
-
-Q_DECLARE_METATYPE(ex::PlanePoint)
 
 namespace {
 
 const Sheet& sheet() { return builtin::sobaka; }
-constexpr Rgb kBrown{64, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr int kRadius = 60;
-
-// The chain as the worksheet gives it.
-const std::vector<ExpectedStep>& chain() {
-    static const std::vector<ExpectedStep> steps{
-        {"Cmd1", "Начать", {9240, 120}, {{"Lbl1", "[-9;-7] y=7"}}, "Cmd2"},
-        {"Cmd2", "Шаг 2", {10440, 720}, {{"Label2", "x=-9 при y[4;7]"}}, "Cmd3"},
-        {"Cmd3", "Шаг 3", {10440, 1080}, {{"Label3", "[-9;-7] y=4"}}, "Cmd4"},
-        {"Cmd4", "Шаг 4", {10440, 1440}, {{"Label4", "[-7;-4] y=-5/3x-23/3"}}, "Cmd5"},
-        {"Cmd5", "Шаг 5", {10440, 1800}, {{"Label5", "x=-4 при y[-1;-5]"}}, "Cmd6"},
-        {"Cmd6", "Шаг 6", {10440, 2160}, {{"Label6", "[-5;-4] y=x-1"}}, "Cmd7"},
-        {"Cmd7", "Шаг 7", {10440, 2520}, {{"Label7", "[-7;-2] y=-6"}}, "Cmd8"},
-        {"Cmd8", "Шаг 8", {10440, 2880}, {{"Label8", "x=-2 при y[-1;-6]"}}, "Cmd9"},
-        {"Cmd9", "Шаг 9", {10440, 3240}, {{"Label9", "[-2;7] y=-1"}}, "Cmd10"},
-        {"Cmd10", "Шаг 10", {10440, 3600}, {{"Label10", "x=7 y[-1;-5]"}}, "Cmd11"},
-        {"Cmd11", "Шаг 11", {10440, 3960}, {{"Label11", "[6;7] y=x-12"}}, "Cmd12"},
-        {"Cmd12", "Шаг 12", {10440, 4320}, {{"Label12", "[6;9] y=-6"}}, "Cmd13"},
-        {"Cmd13", "Шаг 13", {10440, 4680}, {{"Label13", "x=9 y[-6;2]"}}, "Cmd14"},
-        {"Cmd14", "Шаг 14", {10440, 5040}, {{"Label14", "[9;11] y=x-7"}}, "Cmd15"},
-        {"Cmd15", "Шаг 15", {10440, 5400}, {{"Label15", "[9;11] y=-1,5x+20,5"}}, "cmd16"},
-        {"cmd16", "Шаг 16", {10440, 5760}, {{"Label16", "[5;9] y=-0,25x+9,25"}}, "Cmd17"},
-        {"Cmd17", "Шаг 17", {13560, 720}, {{"Label17", "[4;5] y=3x-7"}}, "Cmd18"},
-        {"Cmd18", "Шаг 18", {13560, 1080}, {{"Label18", "[4;6] y=0,5x+3"}}, "Cmd19"},
-        {"Cmd19", "Шаг 19", {13560, 1440}, {{"Label19", "[6;8] y=-x+12"}}, "cmd20"},
-        {"cmd20", "Шаг 20", {13560, 1800}, {{"Label20", "[7;8] y=2x-12"}}, "cmd21"},
-        {"cmd21", "Шаг 21", {13560, 2160}, {{"Label21", "[-2;7] y=2"}}, "cmd22"},
-        {"cmd22", "Шаг 22", {13560, 2520}, {{"Label22", "[-4;-2] y=-x"}}, "cmd23"},
-        {"cmd23", "Шаг 23", {13560, 2880}, {{"Label23", "x=-4 при y[4;6]"}}, "cmd24"},
-        {"cmd24", "Шаг 24", {13560, 3240}, {{"Label24", "[-5;-4] y=-x+2"}}, "cmd26"},
-        {"cmd26", "Шаг 25", {13560, 3600},
-         {{"Label1", "[-7;-6] y=2x+21"}, {"Label26", "[-6;-5] y=-2x-3"}, {"Label28", "(-7;6)"}},
-         nullptr},
-    };
-    return steps;
-}
-
-void walkTo(Harness& h, const char* button) {
-    for (const ExpectedStep& s : chain()) {
-        if (qstrcmp(s.button, button) == 0) return;
-        h.clickButton(s.button);
-    }
-}
+const auto& kChain = cases::sobaka::table.chain;
 
 // The target's square in pixels, as the window lays it out.
 QRect squarePixels(const Harness& h, const char* name) {
@@ -93,23 +51,15 @@ class SobakaCases : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
-    void stepChain_data();
-    void stepChain();
     void lastStep();
-    void clearAndCmd16_data();
-    void clearAndCmd16();
     void originTarget();
     void captionedTarget();
     void earInOnePress();
-    void dotOnly_data();
-    void dotOnly();
-    void noTargetAtMinus7Minus6_data();
-    void noTargetAtMinus7Minus6();
     void step7SegmentFromMinus5();
+    void cmd16IsStepSixteen();
 };
 
-// Esc right after start-up changes nothing: the Start button does not
-// answer it, and Clear leaves the window as it was.
+// Esc right after start-up changes nothing: see the clear rows.
 void SobakaCases::startUp() {
     Harness h(sheet());
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Собака"));
@@ -123,59 +73,6 @@ void SobakaCases::startUp() {
     QCOMPARE(QString::fromStdString(c16.caption), QStringLiteral("Шаг 16"));
     QVERIFY(h.shown("Label27"));
     QVERIFY(h.shown("Lbl6"));
-
-    const QImage before = h.image().copy();
-    const QStringList shown = h.shownNames();
-    h.pressEsc();
-    QCOMPARE(h.shownNames(), shown);
-    QCOMPARE(h.image(), before);
-    QVERIFY(!h.shown("Lbl1"));
-}
-
-void SobakaCases::stepChain_data() { testing::addStepChainRows(chain()); }
-
-// Each press shows exactly its labels, in its order, and the next button,
-// and hides nothing.
-void SobakaCases::stepChain() {
-    QFETCH(QStringList, before);
-    QFETCH(QString, button);
-    QFETCH(QString, caption);
-    QFETCH(QPoint, at);
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, captions);
-    QFETCH(QString, next);
-
-    Harness h(sheet());
-    for (const QString& b : before) h.clickButton(b.toUtf8().constData());
-
-    const QByteArray name = button.toUtf8();
-    QPushButton* b = h.button(name.constData());
-    QVERIFY(b);
-    QVERIFY(b->isVisible());
-    QCOMPARE(b->text(), caption);
-    QCOMPARE(b->geometry().topLeft(), QPoint(pixelOf(at.x()), pixelOf(at.y())));
-
-    const QStringList was = h.shownNames();
-    h.clickButton(name.constData());
-    const QStringList now = h.shownNames();
-
-    QCOMPARE(newlyShown(now, was), QStringList{});   // nothing hidden
-    QStringList expected = names;
-    if (!next.isEmpty()) expected << next;
-    expected.sort();
-    QCOMPARE(newlyShown(was, now), expected);
-
-    const auto& controls = h.session().controls();
-    QStringList order;
-    for (const EquationLabel& e : controls[h.session().find(name.toStdString())].step->reveals)
-        order << QString::fromUtf8(e.name);
-    QCOMPARE(order, names);
-    for (int i = 0; i < names.size(); ++i) {
-        const int c = h.session().find(names[i].toStdString());
-        QCOMPARE(QString::fromStdString(controls[c].caption), captions[i]);
-    }
-    if (!next.isEmpty()) QVERIFY(h.button(next.toUtf8().constData())->isVisible());
-    QVERIFY(h.messages.empty());
 }
 
 // "Шаг 25" ends the chain: Label1 stands a row below Label26 although it
@@ -183,7 +80,7 @@ void SobakaCases::stepChain() {
 // button says "Шаг 26".
 void SobakaCases::lastStep() {
     Harness h(sheet());
-    for (const ExpectedStep& s : chain()) h.clickButton(s.button);
+    for (const char* b : kChain) h.clickButton(b);
     const QStringList buttons = h.shownButtons();
     QCOMPARE(buttons.size(), 2 + 24);
 
@@ -200,52 +97,6 @@ void SobakaCases::lastStep() {
 
     h.clickButton("cmd26");
     QCOMPARE(h.shownButtons(), buttons);
-}
-
-void SobakaCases::clearAndCmd16_data() {
-    QTest::addColumn<QString>("action");   // "esc" or a button
-    QTest::addColumn<bool>("clears");
-    QTest::newRow("Esc") << "esc" << true;
-    QTest::newRow("cmd25 Очистить") << "cmd25" << true;
-    QTest::newRow("cmd16 Шаг 16") << "cmd16" << false;
-}
-
-// With fifteen steps run and the origin's blue segment drawn: Esc and cmd25
-// return the window to its start-up state, cmd16 only runs step 16.
-void SobakaCases::clearAndCmd16() {
-    QFETCH(QString, action);
-    QFETCH(bool, clears);
-    Harness h(sheet());
-    const QImage empty = h.image().copy();
-    const QStringList atStart = h.shownNames();
-    walkTo(h, "cmd16");
-    h.pressPoint({0, 0});
-    QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
-
-    if (action == QLatin1String("esc"))
-        h.pressEsc();
-    else
-        h.clickButton(action.toUtf8().constData());
-
-    if (clears) {
-        QCOMPARE(h.image(), empty);
-        QCOMPARE(h.shownNames(), atStart);
-        QCOMPARE(h.shownButtons(), (QStringList{"Cmd1", "cmd25"}));
-        QVERIFY(h.shown("Label27"));
-        // Targets work again at once, without any step.
-        h.pressPoint({0, 0});
-        QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
-        h.clickButton("Cmd1");
-        QVERIFY(h.shown("Lbl1"));
-        QVERIFY(h.button("Cmd2")->isVisible());
-    } else {
-        QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
-        QVERIFY(h.shown("Lbl1"));
-        QVERIFY(h.shown("Label15"));
-        QVERIFY(h.shown("Label16"));
-        QVERIFY(h.button("Cmd17")->isVisible());
-    }
-    QVERIFY(h.messages.empty());
 }
 
 // lbl23, before any step: the segment from (-3, -3) and the dot at the
@@ -313,50 +164,6 @@ void SobakaCases::earInOnePress() {
     QCOMPARE(h.image(), once);
 }
 
-void SobakaCases::dotOnly_data() {
-    QTest::addColumn<PlanePoint>("point");
-    QTest::newRow("outline's first point (-7, 7)") << PlanePoint{-7, 7};
-    QTest::newRow("eye (-7, 6)") << PlanePoint{-7, 6};
-}
-
-// All the brown of the picture lies in the dot's own small box.
-void SobakaCases::dotOnly() {
-    QFETCH(PlanePoint, point);
-    Harness h(sheet());
-    h.pressPoint(point);
-    QVERIFY(h.messages.empty());
-    QVERIFY(h.hasDot(point, kRadius, kBrown));
-    const int reach = kRadius / kTwipsPerPixel + 3;
-    const QPoint c = h.pixelOfPoint(point);
-    const QRect box(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
-    QCOMPARE(countColour(h.image(), h.image().rect(), kBrown), countColour(h.image(), box, kBrown));
-}
-
-void SobakaCases::noTargetAtMinus7Minus6_data() {
-    QTest::addColumn<QPoint>("at");   // twips
-    QTest::addColumn<bool>("message");
-    // (-7, -6) lies at 2500,4500.
-    QTest::newRow("on the grid point") << QPoint(2500, 4500) << false;
-    QTest::newRow("on white beside it") << QPoint(2550, 4550) << true;
-    QTest::newRow("on white left of it") << QPoint(2445, 4455) << true;
-}
-
-void SobakaCases::noTargetAtMinus7Minus6() {
-    QFETCH(QPoint, at);
-    QFETCH(bool, message);
-    Harness h(sheet());
-    QCOMPARE(h.session().labelAt({at.x(), at.y()}), -1);
-    QCOMPARE(h.pixel({at.x(), at.y()}), message ? kWhite : kBlack);
-    const QImage before = h.image().copy();
-    h.press({at.x(), at.y()});
-    QCOMPARE(h.image(), before);
-    QCOMPARE(h.messages.size(), std::size_t(message ? 1 : 0));
-    if (message) {
-        QCOMPARE(h.messages[0].title, QStringLiteral("Собака"));
-        QCOMPARE(h.messages[0].text, QStringLiteral("Точка указана неправильно"));
-    }
-}
-
 // Step 7 reads "[-7;-2] y=-6", but the target at (-2, -6) draws from
 // (-5, -6): the grid row y = -6 stays bare left of x = -5.
 void SobakaCases::step7SegmentFromMinus5() {
@@ -371,6 +178,24 @@ void SobakaCases::step7SegmentFromMinus5() {
     QCOMPARE(h.pixel(drawn), kBrown);
     QCOMPARE(h.pixel(bareNear), kWhite);
     QCOMPARE(h.pixel(bareFar), kWhite);
+}
+
+// With fifteen steps run and the origin's blue segment drawn, cmd16 only
+// runs step 16: it clears nothing (Esc and cmd25 do, see the clear rows).
+void SobakaCases::cmd16IsStepSixteen() {
+    Harness h(sheet());
+    QVERIFY(h.runSteps(15, kChain));
+    h.pressPoint({0, 0});
+    QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
+
+    h.clickButton("cmd16");
+
+    QVERIFY(h.hasDot({0, 0}, kRadius, kBlue));
+    QVERIFY(h.shown("Lbl1"));
+    QVERIFY(h.shown("Label15"));
+    QVERIFY(h.shown("Label16"));
+    QVERIFY(h.button("Cmd17")->isVisible());
+    QVERIFY(h.messages.empty());
 }
 
 QTEST_MAIN(SobakaCases)

@@ -2,32 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Вельмор, the whale on layout B: the open strip at the foot of the plane,
-// the off-grid point of the second fin, the squares that two controls share,
-// the targets that draw their dot before their segment, the eye that has no
-// target, and the chain of 27 steps with its irregular button names.
+// Вельмор, what only it has: the off-grid point of the second fin, the
+// squares that two controls share, the target that draws two segments and
+// the layout of step 21. The cases it shares with other sheets are rows of
+// tests/cases/velmor.h.
 #include <QtTest>
 
+#include "tests/cases/velmor.h"
 #include "tests/support.h"
 
+using cases::velmor::kDot;
+using cases::velmor::kLine;
 using ex::PlanePoint;
 using ex::Rgb;
 using ex::TwipPoint;
 using testing::Harness;
 using testing::pixelOf;
-using testing::rgbAt;
 
 Q_DECLARE_METATYPE(ex::TwipPoint)
-Q_DECLARE_METATYPE(ex::PlanePoint)
-Q_DECLARE_METATYPE(ex::Rgb)
 
 namespace {
 
-const Rgb kLine{0, 0, 255};           // every segment
-const Rgb kDot = ex::palette(3);      // every dot, outline and fill
 const Rgb kWhite = ex::kWhite;
 const Rgb kBlack = ex::kBlack;
-const Rgb kBackground{192, 192, 255};
 
 const QString kTitle = QStringLiteral("Вельмор");
 const QString kMessage = QStringLiteral("Точка указана неправильно");
@@ -38,85 +35,16 @@ class VelmorCases : public QObject {
     Q_OBJECT
 
 private slots:
-    void planeAtStart_data();
-    void planeAtStart();
-    void clearLeavesBarePlane();
-
     void label41SquareAboveItsDot_data();
     void label41SquareAboveItsDot();
     void label41MissesTheLineOfStep27();
-
     void label50AboveLabel39_data();
     void label50AboveLabel39();
     void label49AboveInertLabel_data();
     void label49AboveInertLabel();
-
-    void dotBeforeSegment_data();
-    void dotBeforeSegment();
-    void dotOnlyTargets_data();
-    void dotOnlyTargets();
     void step17AndItsTwoSegmentTarget();
-
-    void noTargetOnTheEye_data();
-    void noTargetOnTheEye();
-
-    void stepReveals_data();
-    void stepReveals();
     void step21Layout();
-    void buttons_data();
-    void buttons();
-    void captions_data();
-    void captions();
-    void escPressesStart();
 };
-
-// Layout B: the grid stops at 6900 while the box, the y axis and the
-// vertical grid lines go down to 7000.
-void VelmorCases::planeAtStart_data() {
-    QTest::addColumn<TwipPoint>("at");
-    QTest::addColumn<Rgb>("colour");
-    QTest::newRow("open strip below the last grid line") << TwipPoint{5000, 6950} << kWhite;
-    QTest::newRow("y axis through the strip") << TwipPoint{4700, 6950} << kBlack;
-    QTest::newRow("vertical grid line through the strip") << TwipPoint{4900, 6950} << kBlack;
-    QTest::newRow("last horizontal grid line") << TwipPoint{5050, 6900} << kBlack;
-    QTest::newRow("origin") << TwipPoint{4700, 3300} << kBlack;
-    QTest::newRow("grid crossing (1, 1)") << TwipPoint{4900, 3100} << kBlack;
-    QTest::newRow("inside a square") << TwipPoint{4800, 3200} << kWhite;
-    QTest::newRow("off-grid point (15.5, -0.5)") << TwipPoint{7800, 3400} << kWhite;
-    QTest::newRow("beside the plane") << TwipPoint{9700, 3000} << kBackground;
-}
-
-void VelmorCases::planeAtStart() {
-    QFETCH(TwipPoint, at);
-    QFETCH(Rgb, colour);
-    Harness h(builtin::velmor);
-    QCOMPARE(h.pixel(at), colour);
-}
-
-void VelmorCases::clearLeavesBarePlane() {
-    Harness h(builtin::velmor);
-    const QImage bare = h.image().copy();
-    h.runSteps(3);
-    h.press({8100, 3700});      // Label50
-    h.press({8025, 3525});      // Label41
-    h.pressPoint({-20, -7});    // Lbl1_1(0)
-    QVERIFY(h.image() != bare);
-
-    h.clickButton("Cmd16");
-    QCOMPARE(h.image(), bare);
-    QVERIFY(!h.shown("Lbl1"));
-    QVERIFY(!h.shown("Label3"));
-    QVERIFY(!h.shown("Cmd2"));
-    QVERIFY(!h.shown("Cmd4"));
-    QVERIFY(h.shown("Label29"));
-    QVERIFY(h.shown("Label35"));
-    QVERIFY(h.shown("Label47"));
-
-    // The targets still work at once, without a step.
-    h.press({8100, 3700});
-    QCOMPARE(h.pixel({8100, 3700}), kDot);
-    QVERIFY(h.messages.empty());
-}
 
 // Label41's dot lies off the grid at (15.5, -0.5), twips (7800, 3400), and
 // its square's corner straight above it: 7800..8040 x 3300..3540, not the
@@ -215,51 +143,6 @@ void VelmorCases::label49AboveInertLabel() {
     QVERIFY(h.messages.empty());
 }
 
-// Where the dot comes first, the segment drawn after it crosses the dot's
-// centre in the segment's colour; elsewhere the dot covers the segment's end.
-void VelmorCases::dotBeforeSegment_data() {
-    QTest::addColumn<PlanePoint>("point");
-    QTest::addColumn<bool>("dotFirst");
-    QTest::addColumn<QPoint>("awayFromSegment");   // pixels from the centre, inside the dot
-    QTest::newRow("Label27 (15, -1)") << PlanePoint{15, -1} << true << QPoint(2, -2);
-    QTest::newRow("Label51 (20, 1)") << PlanePoint{20, 1} << true << QPoint(2, -2);
-    QTest::newRow("Lbl10 (7, 5)") << PlanePoint{7, 5} << true << QPoint(-2, -2);
-    QTest::newRow("Label40 (17, 0), segment first") << PlanePoint{17, 0} << false << QPoint(-2, 2);
-    QTest::newRow("Lbl12 (0, 6), segment first") << PlanePoint{0, 6} << false << QPoint(-2, -2);
-}
-
-void VelmorCases::dotBeforeSegment() {
-    QFETCH(PlanePoint, point);
-    QFETCH(bool, dotFirst);
-    QFETCH(QPoint, awayFromSegment);
-    Harness h(builtin::velmor);
-    h.pressPoint(point);
-    const QPoint centre = h.pixelOfPoint(point);
-    QCOMPARE(rgbAt(h.image(), centre), dotFirst ? kLine : kDot);
-    QCOMPARE(rgbAt(h.image(), centre + awayFromSegment), kDot);
-    QVERIFY(h.messages.empty());
-}
-
-// The first points of the outline and of both fins: a dot and no segment.
-void VelmorCases::dotOnlyTargets_data() {
-    QTest::addColumn<PlanePoint>("point");
-    QTest::newRow("Lbl4 (-19, -7)") << PlanePoint{-19, -7};
-    QTest::newRow("Label17 (-7, 2)") << PlanePoint{-7, 2};
-    QTest::newRow("Label28 (14, -2)") << PlanePoint{14, -2};
-}
-
-void VelmorCases::dotOnlyTargets() {
-    QFETCH(PlanePoint, point);
-    Harness h(builtin::velmor);
-    const QImage before = h.image().copy();
-    h.pressPoint(point);
-    const QPoint centre = h.pixelOfPoint(point);
-    QCOMPARE(rgbAt(h.image(), centre), kDot);
-    // A dot of 60 twips (4 pixels) at pen width 3 reaches less than 6 pixels.
-    QCOMPARE(testing::changedOutside(before, h.image(), centre, 6), 0);
-    QVERIFY(h.messages.empty());
-}
-
 void VelmorCases::step17AndItsTwoSegmentTarget() {
     Harness h(builtin::velmor);
     h.runSteps(16);
@@ -278,65 +161,6 @@ void VelmorCases::step17AndItsTwoSegmentTarget() {
     QCOMPARE(h.pixel({915, 4740}), kWhite);     // beside (-19, -7), inside a dot there
 }
 
-// The eye (-11, 0) has no target and lies on the x axis.
-void VelmorCases::noTargetOnTheEye_data() {
-    QTest::addColumn<TwipPoint>("at");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("message");
-    QTest::newRow("on the eye's point") << TwipPoint{2500, 3300} << int(Qt::LeftButton) << false;
-    QTest::newRow("on it, right button") << TwipPoint{2500, 3300} << int(Qt::RightButton) << false;
-    QTest::newRow("on the grid line above it") << TwipPoint{2500, 3250} << int(Qt::LeftButton) << false;
-    QTest::newRow("beside it on white") << TwipPoint{2550, 3250} << int(Qt::LeftButton) << true;
-    QTest::newRow("beside it, right button") << TwipPoint{2550, 3250} << int(Qt::RightButton) << true;
-    QTest::newRow("open strip at the foot") << TwipPoint{5000, 6950} << int(Qt::LeftButton) << true;
-}
-
-void VelmorCases::noTargetOnTheEye() {
-    QFETCH(TwipPoint, at);
-    QFETCH(int, button);
-    QFETCH(bool, message);
-    Harness h(builtin::velmor);
-    h.runSteps(27);             // the last step reveals "(-11;0)"
-    QVERIFY(h.shown("Label48"));
-    const QImage before = h.image().copy();
-    h.press(at, static_cast<Qt::MouseButton>(button));
-    QCOMPARE(h.image(), before);
-    QCOMPARE(static_cast<int>(h.messages.size()), message ? 1 : 0);
-    if (message) {
-        QCOMPARE(h.messages[0].title, kTitle);
-        QCOMPARE(h.messages[0].text, kMessage);
-    }
-}
-
-void VelmorCases::stepReveals_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("revealed");
-    QTest::newRow("1") << 1 << "Cmd1" << QStringList{"Lbl1", "Cmd2"};
-    QTest::newRow("16") << 16 << "cmd17" << QStringList{"Label18", "cmd18"};
-    QTest::newRow("17: two labels") << 17 << "cmd18" << QStringList{"Label20", "Label21", "cmd19"};
-    QTest::newRow("18: into the second column") << 18 << "cmd19" << QStringList{"Label22", "cmd21"};
-    QTest::newRow("21: three labels") << 21 << "cmd23"
-                                      << QStringList{"Label32", "Label33", "Label34", "cmd24"};
-    QTest::newRow("22: Label19") << 22 << "cmd24" << QStringList{"Label19", "cmd25"};
-    QTest::newRow("27: last, no button") << 27 << "cmd29" << QStringList{"Label46", "Label48"};
-}
-
-void VelmorCases::stepReveals() {
-    QFETCH(int, step);
-    QFETCH(QString, button);
-    QFETCH(QStringList, revealed);
-    Harness h(builtin::velmor);
-    h.runSteps(step - 1);
-    const QStringList before = h.shownNames();
-    const QImage drawing = h.image().copy();
-    h.clickButton(button.toUtf8().constData());
-    revealed.sort();
-    QCOMPARE(testing::newlyShown(before, h.shownNames()), revealed);
-    QCOMPARE(testing::newlyShown(h.shownNames(), before), QStringList{});   // nothing hidden
-    QCOMPARE(h.image(), drawing);
-}
-
 // Step 21 ends the first fin in the second column and starts the second fin
 // below the heading "Плавник 2"; its next button stands on that last row.
 void VelmorCases::step21Layout() {
@@ -352,72 +176,6 @@ void VelmorCases::step21Layout() {
     QCOMPARE(fin2.top, 3480);
     QVERIFY(heading.top + heading.height <= fin2.top);
     QCOMPARE(controls[h.session().find("Label33")].rect.top, 2400);
-}
-
-// After the last step every button is shown: names that skip cmd20, captions
-// that carry the step number.
-void VelmorCases::buttons_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<TwipPoint>("at");
-    QTest::newRow("Cmd1") << "Cmd1" << "Начать" << TwipPoint{11160, 120};
-    QTest::newRow("Cmd16") << "Cmd16" << "Очистить" << TwipPoint{12600, 120};
-    QTest::newRow("Cmd15") << "Cmd15" << "Шаг 15" << TwipPoint{12360, 5640};
-    QTest::newRow("cmd17") << "cmd17" << "Шаг 16" << TwipPoint{12360, 6000};
-    QTest::newRow("cmd19") << "cmd19" << "Шаг 18" << TwipPoint{12360, 6720};
-    QTest::newRow("cmd21") << "cmd21" << "Шаг 19" << TwipPoint{15480, 960};
-    QTest::newRow("cmd24") << "cmd24" << "Шаг 22" << TwipPoint{15480, 3480};
-    QTest::newRow("cmd29") << "cmd29" << "Шаг 27" << TwipPoint{15480, 5280};
-}
-
-void VelmorCases::buttons() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(TwipPoint, at);
-    Harness h(builtin::velmor);
-    h.runSteps(27);
-    QCOMPARE(h.session().find("cmd20"), -1);
-    QPushButton* b = h.button(name.toUtf8().constData());
-    QVERIFY(b);
-    QVERIFY(b->isVisible());
-    QCOMPARE(b->text(), caption);
-    QCOMPARE(b->geometry().topLeft(), pixelOf(at));
-}
-
-// х (U+0445) is the Cyrillic letter in Lbl1 and Label3 only.
-void VelmorCases::captions_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Lbl1") << "Lbl1" << QStringLiteral("[-19;-13] y=5/6\u0445+53/6");
-    QTest::newRow("Label3") << "Label3" << QStringLiteral("[-18;-10] y=0,25\u0445-3,5");
-    QTest::newRow("Label2") << "Label2" << QStringLiteral("[-19;-18] y=-x-26");
-    QTest::newRow("Label20") << "Label20" << QStringLiteral("x=-20 \u043f\u0440\u0438 y[-7;-6]");
-    QTest::newRow("Label19") << "Label19" << QStringLiteral("[13;14] y=3x-44");
-    QTest::newRow("Label34") << "Label34" << QStringLiteral("[14;15] y=x-16");
-    QTest::newRow("Label46") << "Label46" << QStringLiteral("[15;17] y=0,5x-8,5");
-    QTest::newRow("Label48") << "Label48" << QStringLiteral("(-11;0)");
-}
-
-void VelmorCases::captions() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    Harness h(builtin::velmor);
-    const int i = h.session().find(name.toStdString());
-    QVERIFY(i >= 0);
-    QCOMPARE(QString::fromStdString(h.session().controls()[i].caption), caption);
-}
-
-// Esc is the Start button's key, not the Clear button's.
-void VelmorCases::escPressesStart() {
-    Harness h(builtin::velmor);
-    h.press({8100, 3700});      // Label50
-    const QImage drawn = h.image().copy();
-    h.pressEsc();
-    QVERIFY(h.shown("Lbl1"));
-    QVERIFY(h.shown("Cmd2"));
-    QVERIFY(!h.shown("Label2"));
-    QCOMPARE(h.image(), drawn);
-    QCOMPARE(h.pixelAt({17, -2}), kDot);
 }
 
 QTEST_MAIN(VelmorCases)

@@ -268,44 +268,6 @@ inline bool Harness::hasDot(ex::PlanePoint p, int radiusTwips, ex::Rgb colour) c
            colourRun(image(), c, 1, 0, colour) >= least;
 }
 
-// One step of a chain as a test expects it: its button's name, caption and
-// place, the equation labels it reveals in their order, and the next button.
-struct ExpectedStep {
-    const char* button;
-    const char* caption;
-    ex::TwipPoint at;
-    std::vector<std::pair<const char*, const char*>> reveals;   // name, caption
-    const char* next;                                           // nullptr for the last step
-};
-
-// A row for each step of the chain, "step N, button": the buttons pressed
-// before it, its button, caption and place (twips), the names and captions
-// it reveals, and the next button (empty after the last).
-inline void addStepChainRows(const std::vector<ExpectedStep>& chain) {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QString>("next");
-
-    QStringList before;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const ExpectedStep& s = chain[i];
-        QStringList names, captions;
-        for (const auto& [name, caption] : s.reveals) {
-            names << QString::fromUtf8(name);
-            captions << QString::fromUtf8(caption);
-        }
-        QTest::addRow("step %d, %s", int(i + 1), s.button)
-            << before << QString::fromUtf8(s.button) << QString::fromUtf8(s.caption)
-            << QPoint(s.at.x, s.at.y) << names << captions
-            << (s.next ? QString::fromUtf8(s.next) : QString());
-        before << QString::fromUtf8(s.button);
-    }
-}
-
 }  // namespace testing
 
 namespace ex {

@@ -23,11 +23,8 @@ if [[ $# -lt 3 ]]; then
     exit 2
 fi
 
-# Nothing from the caller's session: no display, no Qt or locale settings.
-if [[ -z ${E2E_CLEAN_ENV:-} ]]; then
-    exec env -i E2E_CLEAN_ENV=1 PATH=/usr/bin:/bin:/usr/local/bin LANG=C.UTF-8 \
-        bash "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+clean_env "$@"
 
 bin=$1
 facts=$2
@@ -35,131 +32,19 @@ out=$3
 shift 3
 only=" $* "
 
-for tool in Xvfb xdotool xwininfo import convert compare timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (packages xvfb xdotool x11-utils imagemagick)"
-        exit 77
-    fi
-done
+need_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert compare timeout
 
 mkdir -p "$out" || exit 2
 rm -f "$out"/e2e-fail-*.png
 
-work=$(mktemp -d /tmp/e2e.XXXXXX) || exit 2
-xvfb_pid=
-app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -m 700 "$work/runtime" "$work/home"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-
-# A white root, so that an unpainted window cannot pass for a painted one;
-# 96 dots per inch, the programs' own scale.
-screen_w=1152 screen_h=800
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -dpi 96 -nolisten tcp -noreset -wr \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-# The number is written in two pieces, digits then a newline: wait for the
-# newline, or display 10 reads as 1.
-displayed() { [[ $(wc -l < "$work/display") -ge 1 ]]; }
-for _ in $(seq 100); do
-    displayed && break
-    sleep 0.1
-done
-if ! displayed; then
-    echo "FAIL: Xvfb did not start"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
-
-failures=0
-checks=0
-shot=$work/shot.ppm
-
-pass() {
-    checks=$((checks + 1))
-    echo "PASS $program: $*"
-}
-fail() {
-    checks=$((checks + 1))
-    failures=$((failures + 1))
-    local file="$out/e2e-fail-$alias-$failures.png"
-    [[ -s $shot ]] && convert "$shot" "$file" 2>/dev/null
-    echo "FAIL $program: $* (screenshot $file)"
-}
-# check DESCRIPTION COMMAND...: PASS or FAIL by the command's status.
-check() {
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
-
-# shellcheck disable=SC2016  # the sed expression is meant literally
-re_escape() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
-
-snap() { import -window root "$shot" 2>/dev/null; }
-
-# The colour "R G B" of client pixel "X Y" in the last screenshot.
-pix() {
-    local x y
-    read -r x y <<<"$1"
-    x=$((wx + x)) y=$((wy + y))
-    convert "$shot" -format \
-        "%[fx:int(255*p{$x,$y}.r+.5)] %[fx:int(255*p{$x,$y}.g+.5)] %[fx:int(255*p{$x,$y}.b+.5)]" info:
-}
-is_colour() { [[ $(pix "$1") == "$2" ]]; }
-not_colour() { [[ $(pix "$1") != "$2" ]]; }
-
-# Counts of dark pixels (every channel below 40%) in client rectangles
-# "X Y W H" of the last screenshot, one count per rectangle.
-dark() {
-    local args=() r x y w h
-    for r in "$@"; do
-        read -r x y w h <<<"$r"
-        args+=('(' -clone 0 -crop "${w}x${h}+$((wx + x))+$((wy + y))" +repage
-               -separate -evaluate-sequence max -threshold 40%
-               -format '%[fx:round((1-mean)*w*h)] ' -write info: +delete ')')
-    done
-    convert "$shot" "${args[@]}" null:
-}
-has_text() { local n; for n in $(dark "$@"); do ((n >= 5)) || return 1; done; }
-no_text() { local n; for n in $(dark "$@"); do ((n == 0)) || return 1; done; }
+make_work e2e
+start_x 1152x800 || exit 1
 
 client_crop() { convert "$shot" -crop "${cw}x${ch}+${wx}+${wy}" +repage "$1"; }
 # Whether the client area equals the start-up picture, pixel for pixel.
 like_start() {
     client_crop "$work/now.ppm"
-    [[ $(compare -metric AE "$work/start.ppm" "$work/now.ppm" null: 2>&1) == 0 ]]
-}
-
-# until_shot COMMAND...: takes screenshots until the command holds on one,
-# for up to 10 s.
-until_shot() {
-    local deadline=$((SECONDS + 10))
-    while :; do
-        snap
-        "$@" && return 0
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.05
-    done
-}
-# until_true SECONDS COMMAND...: polls a command without screenshots.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while :; do
-        "$@" && return 0
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.05
-    done
+    same_image "$work/start.ppm" "$work/now.ppm"
 }
 
 # no_stray WHAT [loud]: fails when a window other than the exercise window
@@ -179,8 +64,6 @@ no_stray() {
 
 press() { local x y; read -r x y <<<"$1"; xdotool mousemove --window "$wid" "$x" "$y" click 1; }
 press_rect() { local x y w h; read -r x y w h <<<"$1"; press "$((x + w / 2)) $((y + h / 2))"; }
-# The pointer off every window, so that no hover look gets into a picture.
-park() { xdotool mousemove $((screen_w - 1)) $((screen_h - 1)); }
 escape() { xdotool windowfocus --sync "$wid" && xdotool key Escape; }
 
 # The visible message box titled with the program title: any window of that
@@ -209,6 +92,7 @@ other_windows() {
 
 run_program() {
     local alias=$1 program=$2
+    subject=$program shots=$out/e2e-fail-$alias
     declare -A step_button=() step_label=() step_caption=()
     local title='' caption='' client='' placement='' position='' background='' \
         background_pixel='' cancel='' \
@@ -229,15 +113,14 @@ run_program() {
         return
     fi
     echo "--- $program"
-    "$exe" >"$work/$alias.log" 2>&1 &
-    app_pid=$!
+    spawn app_pid "$exe" >"$work/$alias.log" 2>&1
 
     # (1) The window: its caption, client size and, when placed by hand,
     # its position (without a window manager the client area is the window).
-    wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$(re_escape "$caption")\$" | head -1)
+    wid=$(wait_window 15 "^$(re_escape "$caption")\$")
     if [[ -z $wid ]]; then
         fail "no visible window named \"$caption\""
-        kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=
+        stop app_pid
         sed 's/^/    /' "$work/$alias.log"
         return
     fi
@@ -397,9 +280,7 @@ run_program() {
     if [[ $alias == krab ]]; then partway; fi
 
     check "the program is still running" kill -0 "$app_pid"
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-    app_pid=
+    stop app_pid
     if ((failures > 0)) && [[ -s $work/$alias.log ]]; then
         sed 's/^/    program output: /' "$work/$alias.log"
     fi
@@ -429,11 +310,10 @@ partway() {
     echo "saved $out/krab-partway.png"
 }
 
-started=$SECONDS
+app_pid=
 while read -r alias program; do
     [[ $only == "  " || $only == *" $alias "* ]] || continue
     run_program "$alias" "$program"
 done < <("$facts" --list)
 
-echo "e2e: $checks checks, $failures failed, $((SECONDS - started)) s"
-((failures == 0))
+finish_checks e2e

@@ -10,50 +10,44 @@
 # Exits non-zero on a failure, 77 when a needed tool is missing.
 set -u
 
-if [[ -z ${E2E_CLEAN_ENV:-} ]]; then
-    exec env -i E2E_CLEAN_ENV=1 PATH=/usr/bin:/bin:/usr/local/bin LANG=C.UTF-8 bash "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+clean_env "$@"
 bin=$1 src=$2 entry=$3 mime=$4
 
-for tool in Xvfb xdotool timeout gio update-mime-database update-desktop-database; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (packages xvfb xdotool libglib2.0-bin shared-mime-info desktop-file-utils)"
-        exit 77
-    fi
-done
+need_tools "xvfb xdotool libglib2.0-bin shared-mime-info desktop-file-utils" \
+    Xvfb xdotool timeout gio update-mime-database update-desktop-database
 
-work=$(mktemp -d /tmp/e2e-open.XXXXXX) || exit 2
-xvfb_pid=
-cleanup() {
-    pkill -f "$work/" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+make_work e2e-open
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 # A desktop of its own: the MIME type and the menu entry installed for this
-# user only, tochkograf on the PATH.
-mkdir -m 700 "$work/runtime"
-mkdir -p "$work/home" "$work/data/mime/packages" "$work/data/applications" "$work/bin"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data
-export XDG_DATA_DIRS=/usr/share XDG_CONFIG_DIRS=/etc/xdg QT_QPA_PLATFORM=xcb
+# user only, tochkograf on the PATH. The desktop starts the program, not this
+# script: the tochkograf on the PATH notes its PID, by which it is ended.
+mkdir -p "$work/data/mime/packages" "$work/data/applications" "$work/bin"
+export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=/usr/share XDG_CONFIG_DIRS=/etc/xdg
 cp "$mime" "$work/data/mime/packages/tochkograf.xml"
 cp "$entry" "$work/data/applications/"
-ln -s "$bin/tochkograf" "$work/bin/tochkograf"
+printf '#!/bin/bash\necho $$ >>"%s/started"\nexec -a tochkograf "%s/tochkograf" "$@"\n' \
+    "$work" "$bin" >"$work/bin/tochkograf"
+chmod +x "$work/bin/tochkograf"
 export PATH=$work/bin:$PATH
 update-mime-database "$work/data/mime" >/dev/null 2>&1
 update-desktop-database "$work/data/applications" 2>/dev/null
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ $(wc -l < "$work/display") -ge 1 ]] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display")"
+# Ends every tochkograf the desktop started.
+end_started() {
+    local pid
+    [[ -s $work/started ]] || return 0
+    while read -r pid; do
+        track "$pid"
+        end_pid "$pid"
+    done <"$work/started"
+    : >"$work/started"
+}
+on_exit end_started
+
+start_x 1280x1024 || exit 1
 
 cp "$src/sheets/sobaka.tochkograf.toml" "$work/Моя собака.tochkograf.toml"
 type=$(gio info -a standard::content-type "$work/Моя собака.tochkograf.toml" | sed -n 's/.*content-type: //p')
@@ -68,7 +62,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $window ]] || fail "no exercise window opened for the sheet file"
-pkill -f 'Моя собака' 2>/dev/null
+end_started
 for _ in $(seq 50); do
     [[ -z $(xdotool search --name '^Собака$' 2>/dev/null) ]] && break
     sleep 0.1
@@ -79,6 +73,7 @@ done
 printf 'format = 1\nprogram = 5\n' >"$work/broken.tochkograf.toml"
 timeout 10 tochkograf "$work/broken.tochkograf.toml" 2>"$work/err"
 code=$?
+: >"$work/started"   # it has ended: timeout waited for it
 [[ $code -eq 2 ]] || fail "a broken file exited $code, not 2"
 grep -q 'broken.tochkograf.toml:2: program:' "$work/err" || fail "no message naming the file, line and field: $(cat "$work/err")"
 sleep 0.3

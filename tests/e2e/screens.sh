@@ -24,100 +24,28 @@ if [[ $# -ne 3 ]]; then
     exit 2
 fi
 
-# Nothing from the caller's session: no display, no Qt or locale settings.
-if [[ -z ${E2E_CLEAN_ENV:-} ]]; then
-    exec env -i E2E_CLEAN_ENV=1 PATH=/usr/bin:/bin:/usr/local/bin LANG=C.UTF-8 \
-        bash "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+clean_env "$@"
 
 bin=$1
 facts=$2
 out=$3
 
-for tool in Xvfb xdotool xwininfo xprop import convert compare timeout openbox; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (packages xvfb xdotool x11-utils imagemagick openbox)"
-        exit 77
-    fi
-done
+need_tools "xvfb xdotool x11-utils imagemagick openbox" Xvfb xdotool xwininfo xprop import convert compare \
+    timeout openbox
 
 mkdir -p "$out" || exit 2
 rm -f "$out"/screens-fail-*.png
 
-work=$(mktemp -d /tmp/screens.XXXXXX) || exit 2
-xvfb_pid=
-wm_pid=
-app_pid=
-stop() {   # stop VARIABLE: ends the process whose id the variable holds
-    local pid=${!1}
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    printf -v "$1" ''
-}
-cleanup() {
-    stop app_pid
-    stop wm_pid
-    stop xvfb_pid
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -m 700 "$work/runtime" "$work/home"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-
-failures=0
-checks=0
-shot=$work/shot.ppm
+make_work screens
+shots=$out/screens-fail
 where=
+app_pid=
+wm_pid=
 
-pass() {
-    checks=$((checks + 1))
-    echo "PASS $where $program: $*"
-}
-fail() {
-    checks=$((checks + 1))
-    failures=$((failures + 1))
-    local file="$out/screens-fail-$failures.png"
-    [[ -s $shot ]] && convert "$shot" "$file" 2>/dev/null
-    echo "FAIL $where $program: $* (screenshot $file)"
-}
-check() {
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
-
-# shellcheck disable=SC2016  # the sed expression is meant literally
-re_escape() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
-snap() { import -window root "$shot" 2>/dev/null; }
-
-# until_shot COMMAND...: takes screenshots until the command holds, for up
-# to 10 s.
-until_shot() {
-    local deadline=$((SECONDS + 10))
-    while :; do
-        snap
-        "$@" && return 0
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.05
-    done
-}
-
-# Xvfb of WxH at 96 dots per inch with a white root, as DISPLAY.
-start_x() {
-    stop xvfb_pid
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -nolisten tcp -noreset -wr \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    # shellcheck disable=SC2034  # ended through stop
-    xvfb_pid=$!
-    local _
-    for _ in $(seq 100); do
-        [[ $(wc -l <"$work/display") -ge 1 ]] && break
-        sleep 0.1
-    done
-    DISPLAY=":$(head -1 "$work/display")"
-    export DISPLAY
-    read -r screen_w screen_h <<<"${1/x/ }"
+# start_screen WxH: a new X server of that size.
+start_screen() {
+    start_x "$1" || exit 1
     xdotool getmouselocation >/dev/null 2>&1
 }
 
@@ -130,9 +58,7 @@ start_wm() {
   <margins><top>0</top><bottom>$1</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 EOF
-    openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-    # shellcheck disable=SC2034  # ended through stop
-    wm_pid=$!
+    spawn wm_pid openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1
     local _
     for _ in $(seq 100); do
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q " = 0, 0, $screen_w, $((screen_h - $1))" && return 0
@@ -174,24 +100,18 @@ start_program() {
     declare -gA step_button=() step_label=() step_caption=()
     step_count=0 caption='' client='' placement='' position='' grid='' target_press=''
     program=$1
+    subject="$where $program"
     local f
     f=$("$facts" "$1") || { fail "no facts"; return 1; }
     eval "$f"
+    subject="$where $program"   # the facts name the program
     read -r cw ch <<<"$client"
-    "$bin/$program" >"$work/app.log" 2>&1 &
-    # shellcheck disable=SC2034  # ended through stop
-    app_pid=$!
-    wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$(re_escape "$caption")\$" | head -1)
+    spawn app_pid "$bin/$program" >"$work/app.log" 2>&1
+    wid=$(wait_window 15 "^$(re_escape "$caption")\$")
     [[ -n $wid ]] || { fail "no visible window"; stop app_pid; return 1; }
 }
 
-# The client area's colour at "X Y" of the last screenshot.
-pix() {
-    local x y
-    read -r x y <<<"$1"
-    convert "$shot" -format "%[fx:int(255*p{$((wx + x)),$((wy + y))}.r+.5)] %[fx:int(255*p{$((wx + x)),$((wy + y))}.g+.5)] %[fx:int(255*p{$((wx + x)),$((wy + y))}.b+.5)]" info:
-}
-first_paint() { [[ $(pix "$grid") == "0 0 0" ]]; }
+first_paint() { is_colour "$grid" "0 0 0"; }
 
 # (1) The window on this screen: inside the free area, frame and all; as it
 # is where it fits there; else as wide or high as the area holds, and moved
@@ -233,16 +153,12 @@ window_check() {
     fi
 }
 
-# The client rectangle "X Y W H" of the last screenshot into FILE.
-crop() { convert "$shot" -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" +repage "$5"; }
-same_image() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
 # Whether the view shows the reference picture REF scrolled by $off.
 view_is() {
     crop 0 0 "$vw" "$ch" "$work/view.ppm"
     convert "$1" -crop "${vw}x${ch}+${off}+0" +repage "$work/ref-view.ppm"
     same_image "$work/view.ppm" "$work/ref-view.ppm"
 }
-park() { xdotool mousemove $((screen_w - 1)) $((screen_h - 1)); }
 press() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 press_centre() { local x y w h; read -r x y w h <<<"$1"; press $((x + w / 2 - off)) $((y + h / 2)); }
 
@@ -265,13 +181,7 @@ steps_before() {
 }
 
 # Whether the equation label "X Y W H" (unscrolled) shows text.
-shows_label() {
-    local x y w h n
-    read -r x y w h <<<"$1"
-    n=$(convert "$shot" -crop "${w}x${h}+$((wx + x))+$((wy + y))" +repage -separate \
-        -evaluate-sequence max -threshold 40% -format '%[fx:round((1-mean)*w*h)]' info:)
-    ((n >= 5))
-}
+shows_label() { has_text "$1"; }
 differs_from() { crop 0 0 "$cw" "$ch" "$work/now.ppm"; ! same_image "$work/now.ppm" "$1"; }
 
 # (0) On a large screen: the pictures after the steps before the right-most
@@ -343,18 +253,17 @@ scroll_check() {
     stop app_pid
 }
 
-started=$SECONDS
 mapfile -t programs < <("$facts" --list | cut -d' ' -f1)
 
 where="1280x1024 (reference):"
-start_x 1280x1024
+start_screen 1280x1024
 free_h=$screen_h
 for a in redezoz velmor dazerer ruzivazu; do reference "$a"; done
 
 # screen, window manager (none, or the panel's height under openbox), then
 # the sheets whose scrolling is tried and how.
 while read -r size wm tries; do
-    start_x "$size"
+    start_screen "$size"
     free_h=$screen_h
     if [[ $wm == none ]]; then
         where="$size, no window manager:"
@@ -376,5 +285,4 @@ done <<'EOF'
 1366x768 40
 EOF
 
-echo "screens: $checks checks, $failures failed, $((SECONDS - started)) s"
-((failures == 0))
+finish_checks screens

@@ -10,42 +10,24 @@
 #
 #   maker_e2e.sh BIN_DIR OUT_DIR        exit 77 when a tool is missing
 set -u
+. "$(dirname "$0")/../e2e/lib.sh"
+clean_env "$@"
 bin=$1 out=$2
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+need_tools "xvfb xdotool imagemagick" Xvfb xdotool import convert
 mkdir -p "$out"
-work=$(mktemp -d /tmp/maker-e2e.XXXXXX)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime" "$work/home"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/home/data QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+make_work maker-e2e
+export XDG_DATA_HOME=$work/home/data
+start_x 1280x900 || exit 1
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi 96 -nolisten tcp -noreset -wr 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ $(wc -l <"$work/display") -ge 1 ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-
-failures=0
-shot=$work/shot.png
+subject=maker shots=$out/maker-e2e-fail
 snap() { sleep 0.4; import -window root "$shot"; }
-pix() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+.5)] %[fx:int(255*p{$1,$2}.g+.5)] %[fx:int(255*p{$1,$2}.b+.5)]" info:; }
-check() {
-    local what=$1; shift
-    if "$@"; then echo "PASS maker: $what"; else
-        failures=$((failures + 1)); cp "$shot" "$out/maker-e2e-fail-$failures.png" 2>/dev/null
-        echo "FAIL maker: $what (screenshot $out/maker-e2e-fail-$failures.png)"; fi
-}
-colour_at() { [[ $(pix "$1" "$2") == "$3" ]]; }
-not_colour_at() { [[ $(pix "$1" "$2") != "$3" ]]; }
+# colour_at X Y COLOUR: whether the screen pixel at X Y has that colour.
+colour_at() { is_colour "$1 $2" "$3"; }
+not_colour_at() { not_colour "$1 $2" "$3"; }
 
 start_maker() {
-    "$bin/maker" "$@" 2>"$work/maker.log" & pids+=($!)
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Конструктор рисунков$' | head -1)
+    spawn maker_pid "$bin/maker" "$@" 2>"$work/maker.log"
+    wid=$(wait_window 20 'Конструктор рисунков$')
     [[ -n $wid ]] || { echo "FAIL maker: no window"; cat "$work/maker.log"; exit 1; }
     xdotool windowfocus --sync "$wid"
     snap
@@ -79,7 +61,7 @@ xdotool type --delay 20 "$work/tri.tochkograf.toml"
 xdotool key Return
 sleep 1
 check "the sheet is saved" test -s "$work/tri.tochkograf.toml"
-kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null
+stop maker_pid
 
 start_maker "$work/tri.tochkograf.toml"
 # The sheet has plane C, the first that holds the picture; so has the maker.
@@ -87,7 +69,7 @@ check "reopened, the picture is there on plane C" colour_at $(at 5 2) "$magenta"
 
 # Try it: the exercise window of the sheet, on plane C, which holds it.
 xdotool key F5
-ewid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Рисунок$' | head -1)
+ewid=$(wait_window 10 '^Рисунок$')
 check "the exercise window opens" test -n "$ewid"
 eval "$(xdotool getwindowgeometry --shell "$ewid")"
 ex() { echo $((X + (4700 + 300 * $1) / 15)) $((Y + (3400 - 300 * $2) / 15)); }
@@ -96,12 +78,12 @@ xdotool mousemove $(ex 5 0) click 1; sleep 0.2
 snap
 check "the exercise accepts the right points" colour_at $(ex 2 0) "$magenta"
 # Beside a point, on white: the message.
-read -r wx wy <<<"$(ex 3 3)"
-xdotool mousemove $((wx + 5)) $((wy + 5)) click 1
+read -r mx my <<<"$(ex 3 3)"
+xdotool mousemove $((mx + 5)) $((my + 5)) click 1
 sleep 0.5
 boxes=$(xdotool search --onlyvisible --name '^Рисунок$' | wc -l)
 snap
 check "a press beside the points brings \"Точка указана неправильно\"" test "$boxes" -ge 2
 xdotool key Return
 
-[[ $failures -eq 0 ]]
+((failures == 0))

@@ -7,32 +7,20 @@
 # the program's menu entry names (so that the desktop pairs the two).
 #   deb_starts.sh OUT WORK SUITE_ID alias=Name...
 . "$(dirname "$0")/lib.sh"
+clean_env "$@"
 need dpkg-deb Xvfb xdotool xprop import convert
 deb=$(the_deb "$1") || exit $?
 work=$2 id=$3
 shift 3
 
 rm -rf "$work"
-mkdir -p "$work/root" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/root" "$work/home"
+mkdir -m 700 "$work/runtime"
 dpkg-deb -x "$deb" "$work/root" || exit 1
 
-xvfb= app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-# The number comes in two writes, digits then a newline: wait for the newline.
-displayed() { [ "$(wc -l < "$work/display")" -ge 1 ]; }
-for _ in $(seq 100); do displayed && break; sleep 0.1; done
-displayed || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
-export DISPLAY=":$(head -1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+start_x 1280x1024 || exit 1
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+app=
 
 # The icon's pixels as _NET_WM_ICON spells them: width, height, then ARGB
 # (straight alpha, opaque where the PNG has none).
@@ -44,8 +32,7 @@ png_as_wm_icon() {
 
 for program; do
     alias=${program%%=*} name=${program#*=} app_id=$id.$alias
-    "$work/root/usr/bin/$alias" 2>"$work/$alias.log" &
-    app=$!
+    spawn app "$work/root/usr/bin/$alias" 2>"$work/$alias.log"
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
     if [ -z "$wid" ]; then
         cat "$work/$alias.log"
@@ -76,8 +63,6 @@ for program; do
         head -n "$pixels" "$work/$alias.wm" | cmp -s - "$work/$alias.icon" ||
             fail "$name's window icon is not $icon (starts $(head -c 40 "$work/$alias.wm" | tr '\n' ' '))"
     fi
-    kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
-    app=
+    stop app
 done
 finish

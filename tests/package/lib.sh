@@ -1,12 +1,11 @@
 # SPDX-FileCopyrightText: The Tochkograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the package tests. Sourced; the programs come as alias=Name.
+# Skipping, the processes a test starts and the X server come from the
+# end-to-end tests' library; a failure here is one line on stderr.
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
-skip() { echo "SKIP: $*"; exit 77; }
-need() {
-    local tool
-    for tool; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
-}
+need() { need_tools "" "$@"; }
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 finish() {

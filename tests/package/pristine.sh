@@ -25,18 +25,17 @@ if [ ! -s "$base" ]; then
 fi
 
 root=$work/root
-xvfb= app=
+app=
 mounts=(proc sys dev tmp/.X11-unix)
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
+# On exit, once the programs and the X server have ended; and first, for
+# what a run before may have left.
+unmount_root() {
     local m
     for m in "${mounts[@]}"; do mountpoint -q "$root/$m" && umount -l "$root/$m"; done
     rm -rf --one-file-system "$work"
 }
-trap cleanup EXIT
-cleanup
+on_exit unmount_root
+unmount_root
 mkdir -p "$root" && tar -C "$root" -xf "$base" || exit 1
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/tmp/.X11-unix"
@@ -52,23 +51,17 @@ in_root apt-get update -q >"$work/apt.log" 2>&1 &&
     { tail -n 20 "$work/apt.log"; fail "apt could not install the package"; finish; }
 in_root dpkg -L "$package" >"$work/files" || exit 1
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-displayed() { [ "$(wc -l < "$work/display")" -ge 1 ]; }
-for _ in $(seq 100); do displayed && break; sleep 0.1; done
-displayed || { cat "$work/xvfb.log"; fail "Xvfb did not start"; finish; }
-display=":$(head -1 "$work/display")"
+start_x 1280x1024 || exit 1
+display=$DISPLAY
 for program; do
     alias=${program%%=*} name=${program#*=}
     # chroot and env hand on their process: $! is the program's.
-    "${in_root[@]}" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb "/usr/bin/$alias" 2>"$work/$alias.log" &
-    app=$!
+    spawn app "${in_root[@]}" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb "/usr/bin/$alias" \
+        2>"$work/$alias.log"
     wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
     title=$([ -n "$wid" ] && DISPLAY=$display xdotool getwindowname "$wid")
     [ "$title" = "$name" ] || { cat "$work/$alias.log"; fail "$alias showed no window titled $name ($title)"; }
-    kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
-    app=
+    stop app
 done
 
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >>"$work/apt.log" 2>&1 ||

@@ -6,7 +6,7 @@
 // same run. Build in Release, then run it with no arguments:
 //
 //   exercise_bench [--runs N] [--presses N] [--rounds N] [--only ALIAS]...
-//                  [--no-startup] [--no-lesson] [--check]
+//                  [--no-startup] [--no-lesson] [--no-check-scale] [--check]
 //
 // Start-up: each program's whole process, from its spawn until its window's
 // first paint, against a bare window and against the floor window of the
@@ -14,7 +14,8 @@
 // turn. Lesson: a child process per program presses its targets 100,000
 // times through the window's event path and compares the last 1,000 presses
 // with the first 1,000, then Clear and a full repaint against a fresh
-// window, and its resident memory against that after start-up.
+// window, and its resident memory against that after start-up. Check
+// scale: the check of a sheet of 2,000 targets against one of 500.
 // With --check the exit status is 1 when a goal was missed. Lines starting
 // with '#' are comments; every other line is one figure (report.h).
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/check_scale.h"
 #include "bench/lesson.h"
 #include "bench/report.h"
 #include "bench/sheetfiles.h"
@@ -39,6 +41,7 @@ struct Options {
     std::vector<std::string> only;
     bool startup = true;
     bool lessons = true;
+    bool checkScale = true;
     bool check = false;
 };
 
@@ -114,7 +117,7 @@ bool lessons(const std::vector<const ex::Sheet*>& list, const Options& o) {
 int usage() {
     std::fprintf(stderr,
                  "usage: exercise_bench [--runs N] [--presses N] [--rounds N] [--only ALIAS]...\n"
-                 "                      [--no-startup] [--no-lesson] [--check]\n");
+                 "                      [--no-startup] [--no-lesson] [--no-check-scale] [--check]\n");
     return 2;
 }
 
@@ -166,6 +169,7 @@ int main(int argc, char** argv) {
         else if (a == "--lesson" && hasValue) lessonOf = argv[++i];
         else if (a == "--no-startup") o.startup = false;
         else if (a == "--no-lesson") o.lessons = false;
+        else if (a == "--no-check-scale") o.checkScale = false;
         else if (a == "--check") o.check = true;
         else return usage();
     }
@@ -191,6 +195,11 @@ int main(int argc, char** argv) {
         std::printf("# sheet files: %d runs from the embedded sheet and from the file\n", o.runs);
         std::fflush(stdout);
         ok &= bench::sheetFiles(list, o.runs);
+    }
+    if (o.checkScale) {
+        std::printf("# check scale: %d runs of each sheet\n", o.runs);
+        std::fflush(stdout);
+        ok &= bench::checkScale(o.runs);
     }
     if (o.lessons) {
         std::printf("# lesson: %d presses, first and last %d timed; %d rounds of Clear and repaint\n",

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "check/findings.h"
+#include "engine/session.h"
 #include "notation/caption.h"
 
 namespace check {
@@ -53,10 +54,11 @@ QString where(ex::PlanePoint p) {
 
 std::vector<Finding> check(const ex::Sheet& sheet) {
     Findings out(sheet);
-    checkLayout(sheet, out);
+    const ex::Session session(sheet);
+    checkLayout(session, out);
     checkChain(sheet, out);
-    checkEquations(sheet, out);
-    checkTargets(sheet, out);
+    checkEquations(session, out);
+    checkTargets(session, out);
     return out.take();
 }
 

@@ -30,8 +30,8 @@ void collect(const ex::Drawing& drawing, const std::string& by, std::vector<Draw
 
 }  // namespace
 
-void checkEquations(const ex::Sheet& sheet, Findings& out) {
-    const ex::Session session(sheet);
+void checkEquations(const ex::Session& session, Findings& out) {
+    const ex::Sheet& sheet = session.sheet();
     std::vector<Drawn> drawn;
     for (const ex::Step& s : sheet.steps)
         if (s.drawing) collect(*s.drawing, s.button, drawn);

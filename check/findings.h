@@ -14,6 +14,10 @@
 #include "check/check.h"
 #include "records/units.h"
 
+namespace ex {
+class Session;
+}
+
 namespace check {
 
 class Findings {
@@ -40,9 +44,10 @@ inline QString q(const std::string& s) { return QString::fromStdString(s); }
 // A plane point as "(-26/3, 15.5)": exact where it is a small fraction.
 QString where(ex::PlanePoint p);
 
-void checkEquations(const ex::Sheet& sheet, Findings& out);
-void checkTargets(const ex::Sheet& sheet, Findings& out);
-void checkLayout(const ex::Sheet& sheet, Findings& out);
+// The parts that need the engine's rules share one session of the sheet.
+void checkEquations(const ex::Session& session, Findings& out);
+void checkTargets(const ex::Session& session, Findings& out);
+void checkLayout(const ex::Session& session, Findings& out);
 void checkChain(const ex::Sheet& sheet, Findings& out);
 
 }  // namespace check

@@ -28,7 +28,8 @@ bool inside(const ex::TwipRect& r, ex::TwipSize client) {
 
 }  // namespace
 
-void checkLayout(const ex::Sheet& sheet, Findings& out) {
+void checkLayout(const ex::Session& session, Findings& out) {
+    const ex::Sheet& sheet = session.sheet();
     const int width = ex::pixelOf(sheet.client.width), height = ex::pixelOf(sheet.client.height);
     if (width > ex::kMaxClientWidth || height > ex::kMaxClientHeight)
         out.add("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1366 x 768 screen holds")
@@ -37,7 +38,6 @@ void checkLayout(const ex::Sheet& sheet, Findings& out) {
         out.note("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1024 x 768 screen holds")
                                .arg(width).arg(height).arg(ex::kSmallClientWidth).arg(ex::kMaxClientHeight));
 
-    const ex::Session session(sheet);
     for (const ex::Control& c : session.controls()) {
         if (!inside(c.rect, sheet.client))
             out.add(c.name, QCoreApplication::translate("check", "%1 at %2, %3 twips, %4 x %5, lies off the client area of %6 x %7 twips")

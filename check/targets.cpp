@@ -30,16 +30,62 @@ QString coverers(const ex::Session& session, int target) {
     return names.join(QStringLiteral(", "));
 }
 
+int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The same for each of the target controls at once, by control. The squares
+// are found through cells of their own size, so that a control meets only
+// the squares near it.
+std::map<int, QString> coverers(const ex::Session& session, const std::vector<int>& targets) {
+    std::map<int, QStringList> names;
+    std::map<int, QString> out;
+    if (targets.empty()) return out;
+    const auto& controls = session.controls();
+    const int side = ex::kTargetSize.width, height = ex::kTargetSize.height;
+    std::map<std::pair<int, int>, std::vector<int>> cells;   // a square's top-left cell
+    for (int t : targets)
+        cells[{floorDiv(controls[t].rect.left, side), floorDiv(controls[t].rect.top, height)}].push_back(t);
+    auto meet = [&](int i, int target) {
+        if (i == target || !overlap(controls[i].rect, controls[target].rect)) return;
+        if (i < target || controls[i].isButton()) names[target] << q(controls[i].name);
+    };
+    for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+        if (!session.shown(i)) continue;
+        const ex::TwipRect& r = controls[i].rect;
+        if (r.width <= 0 || r.height <= 0) continue;
+        // The squares it overlaps have their top-left within these cells.
+        const int x0 = floorDiv(r.left - side + 1, side), x1 = floorDiv(r.left + r.width - 1, side);
+        const int y0 = floorDiv(r.top - height + 1, height), y1 = floorDiv(r.top + r.height - 1, height);
+        if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(targets.size())) {
+            for (int t : targets) meet(i, t);
+            continue;
+        }
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (auto it = cells.find({x, y}); it != cells.end())
+                    for (int t : it->second) meet(i, t);
+    }
+    for (int t : targets) out[t] = names[t].join(QStringLiteral(", "));
+    return out;
+}
+
 }  // namespace
 
-void checkTargets(const ex::Sheet& sheet, Findings& out) {
-    const ex::Session session(sheet);
+void checkTargets(const ex::Session& session, Findings& out) {
+    const ex::Sheet& sheet = session.sheet();
+    std::vector<int> unreached;
+    for (int i = 0; i < static_cast<int>(session.controls().size()); ++i)
+        if (session.controls()[i].kind == ex::Control::Target && !session.reachable(i)) unreached.push_back(i);
+    const std::map<int, QString> under = coverers(session, unreached);
+
     std::map<std::pair<int, int>, const char*> squares;
     for (const ex::Target& t : sheet.targets) {
         const int control = session.find(t.name);
-        if (!session.reachable(control))
+        if (!session.reachable(control)) {
+            // A target whose name an earlier control took stands for that one.
+            const auto it = under.find(control);
             out.add(t.name, QCoreApplication::translate("check", "target %1 cannot be reached by a press: its square lies under %2")
-                                .arg(q(t.name), coverers(session, control)));
+                                .arg(q(t.name), it != under.end() ? it->second : coverers(session, control)));
+        }
 
         auto [first, fresh] = squares.emplace(std::pair{t.square.x, t.square.y}, t.name);
         if (!fresh)

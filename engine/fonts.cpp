@@ -18,6 +18,9 @@ const char* faceFor(const char* family) {
     return "Liberation Sans";
 }
 
+// The size of the window's default font, and of a font that names no size.
+constexpr double kDefaultPoints = 8.25;
+
 int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 }  // namespace
@@ -25,7 +28,7 @@ int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0
 QFont toQFont(const Font& font) {
     if (!font.family) return defaultQFont();
     QFont f(QString::fromLatin1(faceFor(font.family)));
-    f.setPixelSize(pixelsFor(font.points));
+    f.setPixelSize(pixelsFor(font.points > 0 ? font.points : kDefaultPoints));
     f.setBold(font.bold);
     f.setUnderline(font.underline);
     return f;
@@ -33,7 +36,7 @@ QFont toQFont(const Font& font) {
 
 QFont defaultQFont() {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelsFor(8.25));
+    f.setPixelSize(pixelsFor(kDefaultPoints));
     return f;
 }
 

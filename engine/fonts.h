@@ -12,7 +12,8 @@
 namespace ex {
 
 // Metric-compatible faces, sized in pixels at 96 dots per inch, so that a
-// caption fits the label it was laid out for on any screen.
+// caption fits the label it was laid out for on any screen. A font that
+// names no size has the default font's.
 QFont toQFont(const Font& font);
 
 // The window's default font, used by step buttons and target captions.

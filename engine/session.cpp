@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/plane.h"
 
@@ -64,6 +65,43 @@ std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
 
 bool shownAtStart(Control::Kind k) { return k != Control::StepButton && k != Control::Equation; }
 
+// The pixels whose first twip lies in from .. from + length - 1 and inside
+// the window's `limit` twips: a press lands on the first twip of a pixel.
+struct Span {
+    int first;
+    int last;
+    bool empty() const { return first > last; }
+};
+
+Span pixelSpan(int from, int length, int limit) {
+    // -pixelOf(-t) is the first pixel whose first twip is t or beyond.
+    return {std::max(0, -pixelOf(-from)), std::min(pixelOf(from + length - 1), pixelOf(limit - 1))};
+}
+
+// The pixels of one row that the controls looked at so far cover, as
+// disjoint runs that never touch, so that one run holds any covered span.
+class Covered {
+public:
+    bool covers(Span s) const {
+        auto it = runs_.upper_bound(s.first);
+        return it != runs_.begin() && std::prev(it)->second >= s.last;
+    }
+    void add(Span s) {
+        auto it = runs_.upper_bound(s.first);
+        if (it != runs_.begin() && std::prev(it)->second >= s.first - 1) --it;
+        while (it != runs_.end() && it->first <= s.last + 1) {
+            s.first = std::min(s.first, it->first);
+            s.last = std::max(s.last, it->second);
+            it = runs_.erase(it);
+        }
+        runs_.emplace(s.first, s.last);
+    }
+    void clear() { runs_.clear(); }
+
+private:
+    std::map<int, int> runs_;         // first pixel -> last pixel
+};
+
 }  // namespace
 
 Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, sheet.background) {
@@ -77,6 +115,9 @@ Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, shee
     // A control the order forgot still exists, below all others.
     for (auto& [name, c] : all) controls_.push_back(std::move(c));
     for (const Control& c : controls_) shown_.push_back(shownAtStart(c.kind));
+    for (std::size_t i = 0; i < controls_.size(); ++i) byName_.push_back(static_cast<int>(i));
+    std::sort(byName_.begin(), byName_.end(), [&](int a, int b) { return controls_[a].name < controls_[b].name; });
+    reachable_ = findReachable();
 
     drawPlane(canvas_, sheet.layout);
     canvas_.takeDirty();
@@ -90,40 +131,70 @@ Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, shee
 }
 
 bool Session::reachable(int control) const {
-    if (control < 0 || control >= static_cast<int>(controls_.size()) ||
-        controls_[control].kind != Control::Target)
-        return false;
-    const TwipRect r = controls_[control].rect;
-    // A press lands on the first twip of a pixel: try every pixel whose first
-    // twip lies in the square and inside the window.
-    const int firstX = std::max(0, (r.left + kTwipsPerPixel - 1) / kTwipsPerPixel);
-    const int firstY = std::max(0, (r.top + kTwipsPerPixel - 1) / kTwipsPerPixel);
-    const int lastX = std::min(pixelOf(r.left + r.width - 1), pixelOf(sheet_.client.width - 1));
-    const int lastY = std::min(pixelOf(r.top + r.height - 1), pixelOf(sheet_.client.height - 1));
-    for (int py = firstY; py <= lastY; ++py) {
-        for (int px = firstX; px <= lastX; ++px) {
-            const TwipPoint p{twipsOf(px), twipsOf(py)};
-            if (!r.contains(p)) continue;
-            bool taken = false;
-            for (std::size_t i = 0; i < controls_.size() && !taken; ++i) {
-                const Control& c = controls_[i];
-                if (static_cast<int>(i) == control) break;
-                taken = shownAtStart(c.kind) && c.rect.contains(p);
-            }
-            // Buttons lie above every label, whatever the order says.
-            for (std::size_t i = static_cast<std::size_t>(control) + 1; i < controls_.size() && !taken; ++i)
-                taken = controls_[i].isButton() && shownAtStart(controls_[i].kind) &&
-                        controls_[i].rect.contains(p);
-            if (!taken) return true;
+    return control >= 0 && control < static_cast<int>(controls_.size()) && reachable_[control];
+}
+
+std::vector<bool> Session::findReachable() const {
+    const int n = static_cast<int>(controls_.size());
+    std::vector<bool> reached(n, false);
+    // The controls shown at start-up and the pixels each covers, uppermost
+    // first: buttons lie above every label, whatever the order says, and
+    // labels lie in the order of controls.
+    struct Area {
+        int control;
+        Span x, y;
+    };
+    std::vector<Area> areas;
+    for (const bool buttons : {true, false}) {
+        for (int i = 0; i < n; ++i) {
+            const Control& c = controls_[i];
+            if (c.isButton() != buttons || !shownAtStart(c.kind)) continue;
+            const Span x = pixelSpan(c.rect.left, c.rect.width, sheet_.client.width);
+            const Span y = pixelSpan(c.rect.top, c.rect.height, sheet_.client.height);
+            if (!x.empty() && !y.empty()) areas.push_back({i, x, y});
         }
     }
-    return false;
+    auto isTarget = [&](int area) { return controls_[areas[area].control].kind == Control::Target; };
+
+    // Row by row, top to bottom: a target is reached in a row where some
+    // pixel of its square is covered by none of the areas above it. Which
+    // areas a row meets changes only where one begins or ends, and a row
+    // that meets the same areas as the row before gives the same answer.
+    std::vector<int> byTop(areas.size()), byBottom(areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i) byTop[i] = byBottom[i] = static_cast<int>(i);
+    std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return areas[a].y.first < areas[b].y.first; });
+    std::stable_sort(byBottom.begin(), byBottom.end(), [&](int a, int b) { return areas[a].y.last < areas[b].y.last; });
+    std::set<int> active;             // areas, uppermost first
+    int activeTargets = 0;
+    Covered covered;
+    std::size_t in = 0, out = 0;
+    while (out < byBottom.size()) {   // every area that begins also ends
+        int row = areas[byBottom[out]].y.last + 1;
+        if (in < byTop.size()) row = std::min(row, areas[byTop[in]].y.first);
+        for (; out < byBottom.size() && areas[byBottom[out]].y.last < row; ++out) {
+            active.erase(byBottom[out]);
+            activeTargets -= isTarget(byBottom[out]);
+        }
+        for (; in < byTop.size() && areas[byTop[in]].y.first == row; ++in) {
+            active.insert(byTop[in]);
+            activeTargets += isTarget(byTop[in]);
+        }
+        if (activeTargets == 0) continue;
+        covered.clear();
+        for (int a : active) {
+            const Area& area = areas[a];
+            if (isTarget(a) && !reached[area.control] && !covered.covers(area.x)) reached[area.control] = true;
+            covered.add(area.x);
+        }
+    }
+    return reached;
 }
 
 int Session::find(std::string_view name) const {
-    for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (controls_[i].name == name) return static_cast<int>(i);
-    return -1;
+    // Names are unique: collect() keeps the first control of a name.
+    const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                     [&](int i, std::string_view n) { return controls_[i].name < n; });
+    return it != byName_.end() && controls_[*it].name == name ? *it : -1;
 }
 
 int Session::labelAt(TwipPoint p) const {
@@ -196,8 +267,7 @@ Effect Session::runTarget(const ex::Target& target) {
     Effect effect{canvas_.takeDirty(), false, false};
     if (sheet_.closing && !closingShown_) {
         const int i = find(target.name);
-        if (i >= 0 && !drawnTargets_[i] &&
-            std::find(reachableTargets_.begin(), reachableTargets_.end(), i) != reachableTargets_.end()) {
+        if (i >= 0 && !drawnTargets_[i] && reachable(i)) {
             drawnTargets_[i] = true;
             if (--toDraw_ == 0) {
                 closingShown_ = true;

@@ -67,7 +67,8 @@ public:
 
     // Whether a press can reach the target control as the window starts:
     // some pixel of its square has it uppermost among the labels, with no
-    // button over that pixel. Targets are active from start-up on.
+    // button over that pixel. Targets are active from start-up on. Found for
+    // every target at once when the session starts.
     bool reachable(int control) const;
 
     // The sheet's closing message is shown: every reachable target has drawn
@@ -83,11 +84,14 @@ private:
     Effect misplaced(TwipPoint p);
     void draw(const Drawing& drawing);
     void show(std::string_view name, bool on);
+    std::vector<bool> findReachable() const;
 
     const Sheet& sheet_;
     Canvas canvas_;
     std::vector<Control> controls_;
+    std::vector<int> byName_;         // the controls' indices, sorted by name
     std::vector<bool> shown_;
+    std::vector<bool> reachable_;     // by control
     // For the closing message: the reachable targets not yet drawn.
     std::vector<int> reachableTargets_;
     std::vector<bool> drawnTargets_;

@@ -15,6 +15,7 @@
 #include "engine/plane.h"
 #include "maker/equations.h"
 #include "notation/caption.h"
+#include "sheetfile/guard.h"
 
 namespace maker {
 namespace {
@@ -46,6 +47,35 @@ struct Row {
     int step;
     const Equation* equation;         // nullptr for the heading of the step
 };
+
+// Why the rows do not fit one window, from the first column that does not
+// (`fit` columns before it, `before` equations in them): the heading that no
+// column could hold, or else how many columns fit and the first equation
+// that does not.
+QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0, std::size_t fit, int before,
+                   int perColumn, const Row& first, const Row& widest, int width) {
+    const int most = kMaxClient.width - x0 - kButtonGap - ex::kStepButtonSize.width - kMargin;
+    if (!widest.equation && width > most) {
+        const Equation& under = all[widest.step].reveals.front();
+        QString heading = QString::fromStdString(sheetfile::shown(all[widest.step].heading));
+        if (heading.size() > 40) {
+            const qsizetype keep = heading[38].isHighSurrogate() ? 38 : 39;
+            heading = heading.left(keep) + QChar(0x2026);
+        }
+        // All at once, so that a "%" in the heading stays as it is.
+        return tr("the heading \"%1\" of line %2 of the picture is %3 px wide; a column of one window holds %4 px")
+            .arg(heading, QString::number(under.line + 1), QString::number(width / ex::kTwipsPerPixel),
+                 QString::number(most / ex::kTwipsPerPixel));
+    }
+    const Equation& from = first.equation ? *first.equation : all[first.step].reveals.front();
+    return tr("the %1 equations do not fit one window: it holds %2 columns of %3 rows; equation %4 (\"%5\", line %6 of the picture) and those after it do not fit")
+        .arg(equations(picture).size())
+        .arg(fit)
+        .arg(perColumn)
+        .arg(before + 1)
+        .arg(QString::fromStdString(from.caption))
+        .arg(from.line + 1);
+}
 
 }  // namespace
 
@@ -117,22 +147,24 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
 
     // Widths from the captions, then the columns left to right.
     std::vector<int> columnX, buttonX;
-    int x = x0;
+    int x = x0, before = 0;
     for (const auto& column : columns) {
         int width = ex::kBigButtonSize.width;
-        for (const Row& r : column)
-            width = std::max(width, r.equation ? widthFor(QString::fromStdString(r.equation->caption), ex::kEquationFont)
-                                               : widthFor(QString::fromStdString(all[r.step].heading), kHeadingFont));
+        const Row* widest = &column.front();
+        for (const Row& r : column) {
+            const int w = r.equation ? widthFor(QString::fromStdString(r.equation->caption), ex::kEquationFont)
+                                     : widthFor(QString::fromStdString(all[r.step].heading), kHeadingFont);
+            if (w > width) width = w, widest = &r;
+        }
+        // A column fits while its buttons and the margin end inside the window.
+        if (x + width + kButtonGap + ex::kStepButtonSize.width + kMargin > kMaxClient.width)
+            return fail(notFitting(picture, all, x0, columnX.size(), before, perColumn, column.front(), *widest, width));
+        for (const Row& r : column) before += r.equation != nullptr;
         columnX.push_back(x);
         buttonX.push_back(x + width + kButtonGap);
         x = buttonX.back() + ex::kStepButtonSize.width + kColumnGap;
     }
     const int right = std::max(x - kColumnGap + kMargin, s.clear.at.x + ex::kBigButtonSize.width + kMargin);
-    if (right > kMaxClient.width)
-        return fail(tr("the %1 equations do not fit one window: it holds %2 columns of %3")
-                        .arg(equations(picture).size())
-                        .arg(columns.size() - 1)
-                        .arg(perColumn));
 
     // The records; names as in the nine sheets: Cmd1 the Start button, CmdN
     // the button of step N, LblN the N-th equation.

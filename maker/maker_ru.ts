@@ -92,8 +92,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>точка %1 лежит вне плоскости %2</translation>
     </message>
     <message>
-        <source>the %1 equations do not fit one window: it holds %2 columns of %3</source>
-        <translation>%1 уравнений не помещаются в одно окно: в нём %2 столбца по %3</translation>
+        <source>the heading &quot;%1&quot; of line %2 of the picture is %3 px wide; a column of one window holds %4 px</source>
+        <translation>заголовок «%1» линии %2 рисунка шириной %3 пикс., а столбец одного окна вмещает %4 пикс.</translation>
+    </message>
+    <message>
+        <source>the %1 equations do not fit one window: it holds %2 columns of %3 rows; equation %4 (&quot;%5&quot;, line %6 of the picture) and those after it do not fit</source>
+        <translation>%1 уравнений не помещаются в одно окно: в нём %2 столбца по %3 строк; уравнение %4 («%5», линия %6 рисунка) и следующие за ним не помещаются</translation>
     </message>
     <message>
         <source>The picture maker of Tochkograf: draw a picture on the coordinate plane and get its exercise and its worksheet.</source>

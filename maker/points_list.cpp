@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cctype>
 
 #include "notation/caption.h"
+#include "sheetfile/guard.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 
@@ -32,7 +32,7 @@ std::string_view trim(std::string_view s) {
 // A coordinate in half units: "-3", "−3", "6,5", "6.5", "+0,50".
 int coordinate(std::string_view s, const QString& field) {
     s = trim(s);
-    const QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const QString text = QString::fromStdString(sheetfile::shown(s));
     bool negative = false;
     if (s.starts_with("\xE2\x88\x92")) negative = true, s.remove_prefix(3);
     else if (s.starts_with("-")) negative = true, s.remove_prefix(1);
@@ -99,9 +99,10 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
     };
     if (text.size() > kMaxPointsBytes) return fail({}, tr("is larger than %1 bytes").arg(kMaxPointsBytes));
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)QString(utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
-    if (utf8.hasError()) return fail({}, tr("is no UTF-8 text"));
+    if (const int bad = sheetfile::notUtf8Line(text)) {
+        lineNo = bad;
+        return fail({}, tr("is no UTF-8 text"));
+    }
 
     Picture picture;
     picture.title.clear();

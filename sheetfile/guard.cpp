@@ -43,6 +43,28 @@ bool matters(char c) {
 
 }  // namespace
 
+int notUtf8Line(std::string_view s) {
+    int line = 1;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n') ++line;
+        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
+        std::size_t length = 0;
+        if (!decode(s, i, &length)) return line;
+        i += length - 1;
+    }
+    return 0;
+}
+
+std::string shown(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) escape(static_cast<unsigned char>(c), out);
+        else out += c;
+    }
+    return out;
+}
+
 std::optional<std::string> asciiText(std::string_view s, int* badLine) {
     // Where the parser would be, for a text that is valid TOML: outside
     // quotes, in a comment, or in one of the four kinds of quoted text.

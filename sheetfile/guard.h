@@ -21,4 +21,12 @@ namespace sheetfile {
 // UTF-8 or a backslash escapes a character beyond ASCII.
 std::optional<std::string> asciiText(std::string_view bytes, int* badLine);
 
+// The line (from 1) where the bytes stop being UTF-8, or 0 where they are
+// UTF-8 throughout.
+int notUtf8Line(std::string_view bytes);
+
+// UTF-8 text as a message shows it: control characters, a NUL among them,
+// as the escape \uXXXX, so that the message neither ends nor breaks there.
+std::string shown(std::string_view text);
+
 }  // namespace sheetfile

@@ -5,7 +5,9 @@
 // tochkograf make POINTS.txt -o SHEET: the sheet the maker makes from a
 // points list, with no window.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "suite/commands.h"
 #include "suite/inputs.h"
@@ -14,6 +16,17 @@
 #include "sheetfile/write.h"
 
 namespace suite {
+namespace {
+
+// Whether the two paths name one file: the same path, another path to it,
+// a symbolic or a hard link.
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
 
 int makeFromPoints(const QString& points, const QString& output, bool guiErrors) {
     auto bad = [&](const QString& message) {
@@ -22,6 +35,10 @@ int makeFromPoints(const QString& points, const QString& output, bool guiErrors)
     };
     if (output.isEmpty())
         return bad(QCoreApplication::translate("maker", "make: say where to write the sheet with -o FILE"));
+    // The sheet would take the place of the list it is made from.
+    if (sameFile(points, output))
+        return bad(QCoreApplication::translate("maker", "make: %1 is the points list itself; write the sheet to another file")
+                       .arg(output));
     sheetfile::Error error;
     const auto picture = maker::loadPoints(points, &error);
     if (!picture) return bad(error.text());

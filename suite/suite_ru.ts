@@ -11,6 +11,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>make: say where to write the sheet with -o FILE</source>
         <translation>make: укажите, куда записать лист, ключом -o ФАЙЛ</translation>
     </message>
+    <message>
+        <source>make: %1 is the points list itself; write the sheet to another file</source>
+        <translation>make: %1 — это сам список точек; запишите лист в другой файл</translation>
+    </message>
 </context>
 <context>
     <name>suite::Chooser</name>

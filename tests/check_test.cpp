@@ -4,14 +4,17 @@
 
 // The check of a sheet: one small sheet that gives no finding, and that
 // sheet with one fault each, showing the finding that fault gives.
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <deque>
 #include <functional>
 #include <set>
 
 #include "check/check.h"
 #include "builtin/sheets.h"
+#include "engine/session.h"
 
 using namespace ex;
 
@@ -44,6 +47,60 @@ Sheet fixture() {
         },
         .order = {"Cmd2", "Cmd1", "Cmd16", "Lbl2", "Lbl1", "T1", "T2", "ly5(0)"},
     };
+}
+
+// A sheet of controls strewn at random over and beside a small window, on
+// twips that fall between pixels, in a shuffled order that leaves some out.
+struct Strewn {
+    std::deque<std::string> names;    // the records point into these
+    Sheet sheet;
+};
+
+Strewn strew(QRandomGenerator& random) {
+    Strewn out{{}, fixture()};
+    Sheet& s = out.sheet;
+    s.client = {3000 + random.bounded(3000), 3000 + random.bounded(3000)};
+    s.labels.clear();
+    s.targets.clear();
+    auto name = [&](const char* stem) {
+        return out.names.emplace_back(stem + std::to_string(out.names.size())).c_str();
+    };
+    auto at = [&] { return TwipPoint{random.bounded(-400, s.client.width), random.bounded(-400, s.client.height)}; };
+    auto size = [&](int most) { return TwipSize{random.bounded(-20, most), random.bounded(-20, most)}; };
+    s.start.at = at();
+    s.start.size = size(1200);
+    s.clear.at = at();
+    s.clear.size = size(1200);
+    s.steps[0].reveals[0].at = at();      // hidden at start-up
+    s.steps[1].at = at();
+    for (int i = random.bounded(20); i > 0; --i)
+        s.labels.push_back({StaticLabel::Inert, name("L"), nullptr, at(), size(1500)});
+    for (int i = 1 + random.bounded(24); i > 0; --i)
+        s.targets.push_back({name("T"), at(), {palette(13), {}}});
+    s.order = {"Cmd1", "Cmd2", "Cmd16", "Lbl1", "Lbl2"};
+    for (const StaticLabel& l : s.labels) s.order.push_back(l.name);
+    for (const Target& t : s.targets) s.order.push_back(t.name);
+    for (std::size_t i = s.order.size(); i > 1; --i) std::swap(s.order[i - 1], s.order[random.bounded(static_cast<quint32>(i))]);
+    if (random.bounded(2)) s.order.resize(s.order.size() - 3);
+    return out;
+}
+
+// The rule itself, pixel by pixel: a press on the first twip of some pixel
+// inside the window and the square finds the target uppermost among the
+// labels there, with no button over it.
+bool reachableByPress(const Session& session, int target) {
+    const TwipRect square = session.controls()[target].rect;
+    for (int py = 0; twipsOf(py) < session.sheet().client.height; ++py)
+        for (int px = 0; twipsOf(px) < session.sheet().client.width; ++px) {
+            const TwipPoint p{twipsOf(px), twipsOf(py)};
+            if (!square.contains(p) || session.labelAt(p) != target) continue;
+            bool underButton = false;
+            for (int i = 0; i < static_cast<int>(session.controls().size()); ++i)
+                underButton = underButton || (session.controls()[i].isButton() && session.shown(i) &&
+                                              session.controls()[i].rect.contains(p));
+            if (!underButton) return true;
+        }
+    return false;
 }
 
 QStringList lines(const std::vector<check::Finding>& findings) {
@@ -124,6 +181,19 @@ private slots:
         }) << QStringList{
             "T3 | target T3 cannot be reached by a press: its square lies under T2",
             "T3 | targets T2 and T3 lie on one square at 4200, 3000 twips"};
+        QTest::newRow("target under a button and labels above") << Change([c](Sheet& s) {
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.clear.at = {2800, 2950};   // over T1's square, short of T2's
+            s.order = {"Cmd2", "Lbl9", "Cmd1", "Lbl2", "Lbl1", "T1", "T2", "ly5(0)", "Cmd16"};
+        }) << QStringList{
+            "Lbl2 | equation \"(0;1)\" of Lbl2 is drawn by no reachable target",
+            "T1 | target T1 cannot be reached by a press: its square lies under Lbl9, Cmd16"};
+        // The name stands for the label, the first control of that name.
+        QTest::newRow("a target that shares a label's name") << Change([c](Sheet& s) {
+            s.labels[0].at = {3800, 3000};
+            s.targets.push_back({"ly5(0)", {5000, 5000}, {c, {dot({5, -5}, 60, c)}}});
+        }) << QStringList{"ly5(0) | ly5(0) names 2 controls",
+                          "ly5(0) | target ly5(0) cannot be reached by a press: its square lies under T1, T2"};
         QTest::newRow("dot off the grid") << Change([c](Sheet& s) {
             s.targets.push_back({"T3", {5000, 5000}, {c, {dot({-26.0 / 3, 0.5}, 60, c)}}});
             s.order.push_back("T3");
@@ -222,6 +292,29 @@ private slots:
             }
             QCOMPARE(lines(check::check(*s)), lines(findings));
         }
+    }
+
+    // Which targets a press reaches is found for all at once; it must be
+    // what pressing each pixel gives, however the controls lie.
+    void reachAgreesWithPressingEveryPixel() {
+        QRandomGenerator random(20240611);
+        int reached = 0, unreached = 0;
+        for (int round = 0; round < 300; ++round) {
+            const Strewn strewn = strew(random);
+            const Session session(strewn.sheet);
+            for (int i = 0; i < static_cast<int>(session.controls().size()); ++i) {
+                if (session.controls()[i].kind != Control::Target) {
+                    QVERIFY(!session.reachable(i));
+                    continue;
+                }
+                const bool expected = reachableByPress(session, i);
+                QVERIFY2(session.reachable(i) == expected,
+                         qPrintable(QStringLiteral("round %1, %2").arg(round).arg(QString::fromStdString(session.controls()[i].name))));
+                (expected ? reached : unreached) += 1;
+            }
+        }
+        // Both answers come up often enough to mean something.
+        QVERIFY2(reached > 500 && unreached > 500, qPrintable(QStringLiteral("%1 %2").arg(reached).arg(unreached)));
     }
 
     void textsHaveRussian() {

@@ -4,10 +4,12 @@
 
 // Sheet files: the nine pictures read back to the same records, and a bad
 // file of any kind ends in one message with its file, line and field.
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
+#include "engine/fonts.h"
 #include "sheetfile/limits.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
@@ -96,6 +98,30 @@ private slots:
         QCOMPARE(f->lineOf("T1"), 21);
         QCOMPARE(f->lineOf("E1"), 18);
         QCOMPARE(f->lineOf("window"), 7);
+    }
+
+    // A font that names its family and no size takes the size of the
+    // engine's default font, as a control with no font does, and keeps the
+    // rest; never a size of 0.
+    void fontWithoutSizeTakesTheDefaultSize() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setPixelSize")));
+        sheetfile::Error e;
+        const auto button = sheetfile::parse(
+            withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 120], font = { family = \"Arial\", bold = true } }"),
+            QStringLiteral("x"), &e);
+        QVERIFY2(button, qPrintable(e.text()));
+        const auto label = sheetfile::parse(
+            withLine(15, "    { kind = \"axis\", name = \"l0\", caption = \"0\", at = [3600, 3360], size = [375, 375], "
+                         "font = { family = \"Times New Roman\" } },"),
+            QStringLiteral("x"), &e);
+        QVERIFY2(label, qPrintable(e.text()));
+        const QFont start = ex::toQFont(button->sheet.start.font), axis = ex::toQFont(label->sheet.labels[0].font);
+        QCOMPARE(start.pixelSize(), ex::defaultQFont().pixelSize());
+        QVERIFY(start.bold());
+        QCOMPARE(axis.pixelSize(), ex::defaultQFont().pixelSize());
+        QCOMPARE(axis.family(), QStringLiteral("Liberation Serif"));
+        // Written back, it still names no size.
+        QVERIFY(sheetfile::write(button->sheet).find("font = { family = \"Arial\", bold = true }") != std::string::npos);
     }
 
     // Writing a sheet and reading it back gives the same records, for the

@@ -92,6 +92,34 @@ done
 env LC_ALL=C timeout 20 "$bin" --help >"$work/help" 2>/dev/null
 [ -n "$(english_in_help "$work/help")" ] || fail "English help shows no English to the check"
 
+# make: a sheet never takes the place of its points list, by whatever path
+# the output names it; the list stays as it was.
+printf '# Кот\n(-3; 6), (3; 6)\n' >"$work/list.txt"
+cp "$work/list.txt" "$work/list.orig"
+mkdir -p "$work/sub"
+ln -sf ../list.txt "$work/sub/link.txt"
+ln -f "$work/list.txt" "$work/hard.txt"
+for out in "$work/list.txt" "$work/sub/../list.txt" "$work/sub/link.txt" "$work/hard.txt"; do
+    expect 2 LC_ALL=C -- make "$work/list.txt" -o "$out"
+    [ "$(errors)" = "make: $out is the points list itself; write the sheet to another file" ] ||
+        fail "make onto its own list ($out): $(errors)"
+    cmp -s "$work/list.txt" "$work/list.orig" || fail "make -o $out changed the points list"
+done
+pushd "$work" >/dev/null
+expect 2 LC_ALL=C -- make list.txt -o ./list.txt
+popd >/dev/null
+cmp -s "$work/list.txt" "$work/list.orig" || fail "make -o ./list.txt changed the points list"
+expect 2 LC_ALL= LANG=ru_RU.UTF-8 -- make "$work/list.txt" -o "$work/list.txt"
+errors | grep -q 'это сам список точек' || fail "make's refusal not in Russian: $(errors)"
+expect 0 LC_ALL=C -- make "$work/sub/link.txt" -o "$work/sub/list.tochkograf.toml"
+# A bad byte names its line; a NUL shows as an escape, and the message goes on.
+printf '# Кот\n== Глаз\n(1; 1)\n(2; 2)\n(3\xff; 3)\n' >"$work/badbyte.txt"
+expect 2 LC_ALL=C -- make "$work/badbyte.txt" -o "$work/badbyte.tochkograf.toml"
+[ "$(errors)" = "$work/badbyte.txt:5: is no UTF-8 text" ] || fail "bad byte message: $(errors)"
+printf '(1; 1)\n(2\0; 2)\n' >"$work/nul.txt"
+expect 2 LC_ALL=C -- make "$work/nul.txt" -o "$work/nul.tochkograf.toml"
+[ "$(errors)" = "$work/nul.txt:2: point 1: \"2\\u0000\" is no number" ] || fail "NUL message: $(errors)"
+
 # --help and --version.
 expect 0 -- --help
 grep -q 'check FILE|NAME' "$work/out" || fail "--help names no check command"

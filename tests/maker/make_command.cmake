@@ -31,3 +31,18 @@ if(EXISTS ${DIR}/bad.tochkograf.toml)
 endif()
 run(2 make ${DIR}/good.txt)
 run(2 make ${DIR}/missing.txt -o ${DIR}/x.tochkograf.toml)
+
+# A picture too big for one window: how many columns fit and the equation
+# from which on nothing does, by its number and line. 126 dots on layout A
+# fill five columns of 25 and one row more.
+set(dots "layout A\n")
+foreach(i RANGE 0 125)
+  math(EXPR x "${i} % 25 - 12")
+  math(EXPR y "${i} / 25 - 2")
+  string(APPEND dots "(${x}; ${y})\n")
+endforeach()
+file(WRITE ${DIR}/big.txt "${dots}")
+run(2 make ${DIR}/big.txt -o ${DIR}/big.tochkograf.toml)
+if(NOT err MATCHES "big.txt: the 126 equations do not fit one window: it holds 5 columns of 25 rows; equation 126 \\(\"\\(-12;3\\)\", line 126 of the picture\\) and those after it do not fit")
+  message(FATAL_ERROR "unexpected message: ${err}")
+endif()

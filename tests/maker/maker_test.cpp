@@ -5,6 +5,7 @@
 // The maker's core: points lists both ways, the layout a picture gets, the
 // equations in steps, undo and redo, and where the sheet puts things.
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "engine/session.h"
@@ -91,7 +92,14 @@ private slots:
         QTest::newRow("bad layout") << QByteArray("layout D\n(1; 1)") << "p.txt:1: layout: must be A, B or C";
         QTest::newRow("layout later") << QByteArray("(1; 1)\nlayout A") << "p.txt:2: layout: may only stand first";
         QTest::newRow("empty heading") << QByteArray("==  \n(1; 1)") << "p.txt:1: heading: has no text";
-        QTest::newRow("not UTF-8") << QByteArray("(1; 1)\n\xFF") << "p.txt: is no UTF-8 text";
+        QTest::newRow("not UTF-8") << QByteArray("(1; 1)\n\xFF") << "p.txt:2: is no UTF-8 text";
+        QTest::newRow("bad byte after Cyrillic lines") << QByteArray("# Кот\n== Глаз\n(1; 1)\n(2; 2)\n(3\xD0; 3)\n")
+                                                       << "p.txt:5: is no UTF-8 text";
+        QTest::newRow("overlong slash") << QByteArray("(1; 1)\n(2; 2)\n(\xC0\xAF; 2)") << "p.txt:3: is no UTF-8 text";
+        QTest::newRow("UTF-16 surrogate") << QByteArray("(1; 1)\n\xED\xA0\x80") << "p.txt:2: is no UTF-8 text";
+        // Control characters show as escapes, and the message goes on after them.
+        QTest::newRow("NUL inside a point") << QByteArrayLiteral("(1; 1)\n(2\0; 2)") << "p.txt:2: point 1: \"2\\u0000\" is no number";
+        QTest::newRow("escape character") << QByteArray("(1; \x1B[31m1)") << "p.txt:1: point 1: \"\\u001B[31m1\" is no number";
     }
     void refusesBadLines() {
         QFETCH(QByteArray, text);
@@ -300,10 +308,37 @@ private slots:
         QString error;
         QVERIFY(!maker::makeSheet(maker::Picture{}, &error));
         QCOMPARE(error, QStringLiteral("the picture has no points"));
+        // Dots on layout A: five columns of 25 fit, and not one equation more.
         maker::Picture big;
-        for (int i = 0; i < 200; ++i) big.lines.push_back({{Point::whole(i % 30 - 14, i / 30)}, {}, {}});
+        big.layout = ex::Layout::A;
+        for (int i = 0; i < 125; ++i) big.lines.push_back({{Point::whole(i % 30 - 14, i / 30)}, {}, {}});
+        QVERIFY2(maker::makeSheet(big, &error), qPrintable(error));
+        big.lines.push_back({{Point::whole(7, 7)}, {}, {}});
         QVERIFY(!maker::makeSheet(big, &error));
-        QVERIFY2(error.contains(QStringLiteral("200 equations do not fit")), qPrintable(error));
+        QCOMPARE(error, QStringLiteral("the 126 equations do not fit one window: it holds 5 columns of 25 rows; "
+                                       "equation 126 (\"(7;7)\", line 126 of the picture) and those after it do not fit"));
+        // One line of many points: the columns its captions leave room for
+        // are full, the equation after them is named by its number, and the
+        // picture that ends before it fits.
+        const maker::Picture many = line(row(400, -15));
+        QVERIFY(!maker::makeSheet(many, &error));
+        const auto m = QRegularExpression(QStringLiteral("^the 399 equations do not fit one window: it holds (\\d+) columns of 25 rows; "
+                                                         "equation (\\d+) \\(\"(.*)\", line 1 of the picture\\) and those after it do not fit$"))
+                           .match(error);
+        QVERIFY2(m.hasMatch(), qPrintable(error));
+        const int fit = m.captured(1).toInt(), first = m.captured(2).toInt();
+        QVERIFY(fit >= 1);
+        QCOMPARE(first, 25 * fit + 1);
+        QCOMPARE(m.captured(3), QString::fromStdString(maker::equations(many)[first - 1].caption));
+        QVERIFY2(maker::makeSheet(line(row(first, -15)), &error), qPrintable(error));
+        // A heading no column holds, whatever else fits; a control character
+        // in it shows as an escape.
+        maker::Picture wide = line({Point::whole(0, 0), Point::whole(1, 1)});
+        wide.layout = ex::Layout::A;
+        wide.lines.push_back({{Point::whole(2, 2)}, {}, "Глаза\x01 " + std::string(60, 'W')});
+        QVERIFY(!maker::makeSheet(wide, &error));
+        QVERIFY2(QRegularExpression(QStringLiteral("^the heading \"Глаза\\\\u0001 W{27}…\" of line 2 of the picture is \\d+ px wide; "
+                                                   "a column of one window holds 736 px$")).match(error).hasMatch(), qPrintable(error));
         maker::Picture off = line({Point::whole(0, 0), Point::whole(17, 0)});
         off.layout = ex::Layout::C;
         QVERIFY(!maker::makeSheet(off, &error));

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/check_scale.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "bench/report.h"
+#include "check/check.h"
+
+namespace bench {
+namespace {
+
+constexpr int kColumns = 50;
+constexpr int kPitch = 240;                 // twips: the squares touch, none overlaps
+constexpr ex::TwipPoint kGrid{120, 600};
+
+// A sheet of `count` targets on a grid of 50 columns, each drawing a dot,
+// over a backdrop label that lies below them all, with the Start button
+// revealing the one equation of the first dot; and the Clear button made as
+// large as the grid, so that no press reaches a target and every pixel of
+// every square is tried. The window is the same for every count, so that
+// only the targets make the difference.
+struct Generated {
+    std::deque<std::string> names;          // the records point into these
+    ex::Sheet sheet;
+};
+
+std::unique_ptr<Generated> generate(int count) {
+    auto g = std::make_unique<Generated>();
+    ex::Sheet& s = g->sheet;
+    const ex::Rgb c = ex::palette(13);
+    s.program = "Проба";
+    s.alias = "proba";
+    s.title = "Proba";
+    s.form = "Form1";
+    s.caption = "Проба";
+    s.client = {kGrid.x + kColumns * kPitch + 120, kGrid.y + 40 * kPitch + 120};
+    s.placement = ex::Placement::Default;
+    s.background = ex::kDefaultBackground;
+    s.layout = ex::Layout::A;
+    s.start = {"Cmd1", "Начать", {120, 120}, ex::kStartFont, true};
+    s.clear = {"Cmd2", "Очистить", kGrid, ex::kClearFont, false, {kColumns * kPitch, 40 * kPitch}};
+    s.steps.push_back({"Cmd1", "Начать", {120, 120}, {{"Lbl1", "(0;1)", {3240, 120}, 1335}}, nullptr});
+    s.order = {"Cmd1", "Lbl1"};
+    for (int i = 0; i < count; ++i) {
+        const char* name = g->names.emplace_back("T" + std::to_string(i + 1)).c_str();
+        const ex::TwipPoint at{kGrid.x + i % kColumns * kPitch, kGrid.y + i / kColumns * kPitch};
+        s.targets.push_back({name, at, {c, {ex::dot({static_cast<double>(i % 20), 1}, 60, c)}}});
+        s.order.push_back(name);
+    }
+    s.labels.push_back({ex::StaticLabel::Inert, "Backdrop", nullptr, kGrid, {kColumns * kPitch, 40 * kPitch}});
+    s.order.push_back("Backdrop");
+    s.order.push_back("Cmd2");
+    return g;
+}
+
+double checkMs(const ex::Sheet& sheet) {
+    QElapsedTimer t;
+    t.start();
+    const auto findings = check::check(sheet);
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return ms;
+}
+
+}  // namespace
+
+bool checkScale(int runs) {
+    // The check measures captions in their fonts.
+    int argc = 1;
+    char name[] = "exercise_bench";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv);
+    const auto small = generate(500), large = generate(2000);
+    std::vector<double> smallMs, largeMs;
+    for (int r = 0; r < runs; ++r) {
+        // Both orders equally often.
+        const bool largeFirst = r % 2 == 1;
+        if (largeFirst) largeMs.push_back(checkMs(large->sheet));
+        smallMs.push_back(checkMs(small->sheet));
+        if (!largeFirst) largeMs.push_back(checkMs(large->sheet));
+    }
+    return report("check/targets_2000/vs_500", median(largeMs), median(smallMs), "ms",
+                  pairedRatio(largeMs, smallMs), 5.0);
+}
+
+}  // namespace bench

@@ -97,6 +97,12 @@ public:
         runs_.emplace(s.first, s.last);
     }
     void clear() { runs_.clear(); }
+    // The first pixel of the span that no run covers; past its end if none.
+    int firstFree(Span s) const {
+        auto it = runs_.upper_bound(s.first);
+        if (it != runs_.begin() && std::prev(it)->second >= s.first) return std::prev(it)->second + 1;
+        return s.first;
+    }
 
 private:
     std::map<int, int> runs_;         // first pixel -> last pixel
@@ -117,7 +123,7 @@ Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, shee
     for (const Control& c : controls_) shown_.push_back(shownAtStart(c.kind));
     for (std::size_t i = 0; i < controls_.size(); ++i) byName_.push_back(static_cast<int>(i));
     std::sort(byName_.begin(), byName_.end(), [&](int a, int b) { return controls_[a].name < controls_[b].name; });
-    reachable_ = findReachable();
+    for (const auto& press : findPresses(shown_)) reachable_.push_back(press.has_value());
 
     drawPlane(canvas_, sheet.layout);
     canvas_.takeDirty();
@@ -134,12 +140,12 @@ bool Session::reachable(int control) const {
     return control >= 0 && control < static_cast<int>(controls_.size()) && reachable_[control];
 }
 
-std::vector<bool> Session::findReachable() const {
+std::vector<std::optional<TwipPoint>> Session::findPresses(const std::vector<bool>& shown) const {
     const int n = static_cast<int>(controls_.size());
-    std::vector<bool> reached(n, false);
-    // The controls shown at start-up and the pixels each covers, uppermost
-    // first: buttons lie above every label, whatever the order says, and
-    // labels lie in the order of controls.
+    std::vector<std::optional<TwipPoint>> presses(n);
+    // The controls shown and the pixels each covers, uppermost first:
+    // buttons lie above every label, whatever the order says, and labels lie
+    // in the order of controls.
     struct Area {
         int control;
         Span x, y;
@@ -148,7 +154,7 @@ std::vector<bool> Session::findReachable() const {
     for (const bool buttons : {true, false}) {
         for (int i = 0; i < n; ++i) {
             const Control& c = controls_[i];
-            if (c.isButton() != buttons || !shownAtStart(c.kind)) continue;
+            if (c.isButton() != buttons || !shown[i]) continue;
             const Span x = pixelSpan(c.rect.left, c.rect.width, sheet_.client.width);
             const Span y = pixelSpan(c.rect.top, c.rect.height, sheet_.client.height);
             if (!x.empty() && !y.empty()) areas.push_back({i, x, y});
@@ -183,12 +189,17 @@ std::vector<bool> Session::findReachable() const {
         covered.clear();
         for (int a : active) {
             const Area& area = areas[a];
-            if (isTarget(a) && !reached[area.control] && !covered.covers(area.x)) reached[area.control] = true;
+            if (isTarget(a) && !presses[area.control]) {
+                const int x = covered.firstFree(area.x);
+                if (x <= area.x.last) presses[area.control] = TwipPoint{twipsOf(x), twipsOf(row)};
+            }
             covered.add(area.x);
         }
     }
-    return reached;
+    return presses;
 }
+
+std::vector<std::optional<TwipPoint>> Session::pressPoints() const { return findPresses(shown_); }
 
 int Session::find(std::string_view name) const {
     // Names are unique: collect() keeps the first control of a name.

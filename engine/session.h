@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,12 @@ public:
     // every target at once when the session starts.
     bool reachable(int control) const;
 
+    // For every control, where a press would reach it now, with what is shown
+    // at this moment: the first pixel, top to bottom and left to right, that
+    // has the target uppermost among the labels and no button over it.
+    // Nothing for a control that is no target or that no press reaches.
+    std::vector<std::optional<TwipPoint>> pressPoints() const;
+
     // The sheet's closing message is shown: every reachable target has drawn
     // since start-up or the last Clear.
     bool closingShown() const { return closingShown_; }
@@ -84,7 +91,7 @@ private:
     Effect misplaced(TwipPoint p);
     void draw(const Drawing& drawing);
     void show(std::string_view name, bool on);
-    std::vector<bool> findReachable() const;
+    std::vector<std::optional<TwipPoint>> findPresses(const std::vector<bool>& shown) const;
 
     const Sheet& sheet_;
     Canvas canvas_;

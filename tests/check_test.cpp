@@ -317,6 +317,41 @@ private slots:
         QVERIFY2(reached > 500 && unreached > 500, qPrintable(QStringLiteral("%1 %2").arg(reached).arg(unreached)));
     }
 
+    // Where a press reaches each target once the steps have shown their
+    // buttons and equations: a point exactly where pressing every pixel finds
+    // one, and a press there runs that target.
+    void pressPointsAgreeWithPressingEveryPixel() {
+        QRandomGenerator random(20261231);
+        int reached = 0, unreached = 0;
+        for (int round = 0; round < 300; ++round) {
+            const Strewn strewn = strew(random);
+            Session session(strewn.sheet);
+            for (const char* button : {"Cmd1", "Cmd2"}) session.click(session.find(button));
+            const auto presses = session.pressPoints();
+            for (int i = 0; i < static_cast<int>(session.controls().size()); ++i) {
+                const QString where = QStringLiteral("round %1, %2").arg(round).arg(QString::fromStdString(session.controls()[i].name));
+                if (session.controls()[i].kind != Control::Target) {
+                    QVERIFY2(!presses[i], qPrintable(where));
+                    continue;
+                }
+                const bool expected = reachableByPress(session, i);
+                QVERIFY2(presses[i].has_value() == expected, qPrintable(where));
+                if (!expected) {
+                    ++unreached;
+                    continue;
+                }
+                ++reached;
+                const TwipPoint p = *presses[i];
+                QVERIFY2(p.x % kTwipsPerPixel == 0 && p.y % kTwipsPerPixel == 0, qPrintable(where));
+                QVERIFY2(session.controls()[i].rect.contains(p) && session.labelAt(p) == i, qPrintable(where));
+                for (int b = 0; b < static_cast<int>(session.controls().size()); ++b)
+                    QVERIFY2(!(session.controls()[b].isButton() && session.shown(b) && session.controls()[b].rect.contains(p)),
+                             qPrintable(where));
+            }
+        }
+        QVERIFY2(reached > 500 && unreached > 500, qPrintable(QStringLiteral("%1 %2").arg(reached).arg(unreached)));
+    }
+
     void textsHaveRussian() {
         QTranslator russian;
         QVERIFY(russian.load(QString::fromLatin1(check::kTranslation)));

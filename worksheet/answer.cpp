@@ -5,7 +5,6 @@
 #include "worksheet/answer.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 #include "notation/equation.h"
@@ -109,37 +108,9 @@ ex::Session allRevealed(const ex::Sheet& sheet) {
     return session;
 }
 
-std::optional<ex::TwipPoint> reachPoint(const ex::Session& session, int control) {
-    const auto& controls = session.controls();
-    const ex::TwipRect square = controls[control].rect;
-    // Coverage changes only at the edges of controls, so one point of each
-    // cell between those edges stands for the whole cell.
-    std::set<int> xs{square.left}, ys{square.top};
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (!session.shown(static_cast<int>(i))) continue;
-        const ex::TwipRect r = controls[i].rect;
-        for (int x : {r.left, r.left + r.width})
-            if (x > square.left && x < square.left + square.width) xs.insert(x);
-        for (int y : {r.top, r.top + r.height})
-            if (y > square.top && y < square.top + square.height) ys.insert(y);
-    }
-    auto underButton = [&](ex::TwipPoint p) {
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            if (controls[i].isButton() && session.shown(static_cast<int>(i)) &&
-                controls[i].rect.contains(p))
-                return true;
-        return false;
-    };
-    for (int y : ys)
-        for (int x : xs) {
-            const ex::TwipPoint p{x, y};
-            if (session.labelAt(p) == control && !underButton(p)) return p;
-        }
-    return std::nullopt;
-}
-
 std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
     const ex::Session session = allRevealed(sheet);
+    const auto presses = session.pressPoints();
     const std::vector<Revealed> eqs = equations(sheet);
 
     struct Placed {
@@ -159,7 +130,7 @@ std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
         const auto at = place(t, eqs);
         const Key key = at.value_or(previous);
         previous = key;
-        const auto press = reachPoint(session, session.find(t.name));
+        const auto& press = presses[session.find(t.name)];
         placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(ex::TwipPoint{}),
                                 at ? std::get<1>(key) : -1, press.has_value()}});
     }

@@ -19,10 +19,6 @@ namespace worksheet {
 // and step button is shown: the state in which the pupil has seen it all.
 ex::Session allRevealed(const ex::Sheet& sheet);
 
-// A point of the target's hit square where a press reaches it, or nothing
-// where upper labels or buttons cover the whole square.
-std::optional<ex::TwipPoint> reachPoint(const ex::Session& session, int control);
-
 // One drawing of the answer key: a target's, or a step's own.
 struct Stroke {
     const ex::Drawing* drawing;

@@ -34,7 +34,7 @@ QString coverers(const ex::Session& session, int target) {
 
 void checkTargets(const ex::Sheet& sheet, Findings& out) {
     const ex::Session session(sheet);
-    std::map<std::pair<int, int>, const char*> squares;
+    std::map<std::pair<int, int>, std::string> squares;
     for (const ex::Target& t : sheet.targets) {
         const int control = session.find(t.name);
         if (!session.reachable(control))

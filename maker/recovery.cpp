@@ -24,7 +24,7 @@ QString Recovery::defaultPath() {
 
 bool Recovery::keep(const Picture& picture, QString* error) const {
     const auto made = makeSheet(picture, error);
-    return made && sheetfile::save(made->sheet, path_, error);
+    return made && sheetfile::save(*made, path_, error);
 }
 
 std::optional<Picture> Recovery::pending() const {

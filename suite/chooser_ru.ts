@@ -6,7 +6,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>tochkograf::Chooser</name>
+    <name>suite::Chooser</name>
     <message>
         <source>Tochkograf</source>
         <translation>Точкограф</translation>

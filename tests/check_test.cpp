@@ -36,7 +36,7 @@ Sheet fixture() {
         .labels = {{StaticLabel::AxisNumber, "ly5(0)", "5", {3840, 2280}, {495, 495}}},
         .steps = {
             {"Cmd1", "Начать", {8280, 120}, {{"Lbl1", "[0;2] y=1", {8280, 720}, 2175}}, "Cmd2"},
-            {"Cmd2", "Шаг 2", {10440, 720}, {{"Lbl2", "(0;1)", {8280, 1080}, 1335}}, nullptr},
+            {"Cmd2", "Шаг 2", {10440, 720}, {{"Lbl2", "(0;1)", {8280, 1080}, 1335}}, std::nullopt},
         },
         .targets = {
             {"T1", {3800, 3000}, {c, {dot({0, 1}, 60, c)}}},
@@ -102,13 +102,13 @@ private slots:
             "Cmd2 | segment from (0, 3) to (0, 1) drawn by Cmd2 is named by no equation; its equation is \"x=0 при y[1;3]\""};
 
         QTest::newRow("target covered by a label above it") << Change([](Sheet& s) {
-            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", "", {3700, 2900}, {400, 400}});
             s.order.insert(s.order.begin(), "Lbl9");
         }) << QStringList{
             "Lbl2 | equation \"(0;1)\" of Lbl2 is drawn by no reachable target",
             "T1 | target T1 cannot be reached by a press: its square lies under Lbl9"};
         QTest::newRow("a label below does not cover") << Change([](Sheet& s) {
-            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", "", {3700, 2900}, {400, 400}});
             s.order.push_back("Lbl9");
         }) << QStringList{};
         QTest::newRow("a button covers whatever the order") << Change([](Sheet& s) {
@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("window fits a small screen") << Change([](Sheet& s) { s.client = {15270, 10500}; })
             << QStringList{};
 
-        QTest::newRow("step no step reveals") << Change([](Sheet& s) { s.steps[0].next = nullptr; })
+        QTest::newRow("step no step reveals") << Change([](Sheet& s) { s.steps[0].next = std::nullopt; })
             << QStringList{"Cmd2 | step Cmd2 (\"Шаг 2\") is revealed by no step"};
         QTest::newRow("next naming nothing") << Change([](Sheet& s) { s.steps[1].next = "Cmd9"; })
             << QStringList{"Cmd2 | next of step Cmd2 names Cmd9, which is no step button"};
@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("cycle apart from the first step") << Change([](Sheet& s) {
             s.steps.push_back({"Cmd3", "Шаг 3", {10440, 1080}, {}, "Cmd2"});
             s.steps[1].next = "Cmd3";
-            s.steps[0].next = nullptr;
+            s.steps[0].next = std::nullopt;
             s.order.push_back("Cmd3");
         }) << QStringList{"Cmd2 | steps Cmd2 -> Cmd3 -> Cmd2 form a cycle"};
         QTest::newRow("step revealed twice") << Change([](Sheet& s) {
@@ -214,11 +214,11 @@ private slots:
     void builtInSheetsNameTheirControls() {
         for (const Sheet* s : builtin::all()) {
             std::set<std::string> names{"window"};
-            for (const char* n : s->order) names.insert(n);
+            for (const std::string& n : s->order) names.insert(n);
             const auto findings = check::check(*s);
             for (const check::Finding& f : findings) {
                 QVERIFY2(names.count(f.control), (std::string(s->alias) + ": " + f.control).c_str());
-                qInfo("%s: %s%s", s->alias, f.note ? "note: " : "", qPrintable(f.text));
+                qInfo("%s: %s%s", s->alias.c_str(), f.note ? "note: " : "", qPrintable(f.text));
             }
             QCOMPARE(lines(check::check(*s)), lines(findings));
         }

@@ -136,10 +136,10 @@ void WindowTest::stepChain() {
     QCOMPARE(h.image(), image);
 
     for (std::size_t i = 1; i < steps.size(); ++i) {
-        QVERIFY2(!h.shown(steps[i].reveals.front().name), steps[i].button);
+        QVERIFY2(!h.shown(steps[i].reveals.front().name), steps[i].button.c_str());
         h.clickButton(steps[i].button);
-        for (const EquationLabel& e : steps[i].reveals) QVERIFY2(h.shown(e.name), e.name);
-        if (steps[i].next) QVERIFY2(h.button(steps[i].next)->isVisible(), steps[i].next);
+        for (const EquationLabel& e : steps[i].reveals) QVERIFY2(h.shown(e.name), e.name.c_str());
+        if (steps[i].next) QVERIFY2(h.button(*steps[i].next)->isVisible(), steps[i].next->c_str());
     }
     // "Шаг 47" shows three labels, "Шаг 48" the right eye's point only.
     for (const char* name : {"Label20", "Label81", "Label82", "Label83"}) QVERIFY(h.shown(name));

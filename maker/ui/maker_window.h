@@ -8,12 +8,9 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <list>
-#include <memory>
 
 #include "maker/editor.h"
 #include "maker/recovery.h"
-#include "sheetfile/sheetfile.h"
 
 class QListWidget;
 class QAction;
@@ -73,7 +70,6 @@ private:
     Recovery recovery_;
     bool keptRecovery_ = false;        // the recovery file is this window's
     QTimer recoveryTimer_;
-    std::list<std::unique_ptr<sheetfile::SheetFile>> tried_;   // sheets of open exercise windows
 };
 
 }  // namespace maker

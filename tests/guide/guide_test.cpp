@@ -112,7 +112,7 @@ private slots:
             for (const ex::Step& step : s->steps)
                 for (const ex::EquationLabel& e : step.reveals)
                     QVERIFY2(!guide::equationForm(e.caption).isEmpty(),
-                             qPrintable(QStringLiteral("%1: %2").arg(s->alias, QString::fromUtf8(e.caption))));
+                             qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(s->alias), QString::fromStdString(e.caption))));
     }
 
     void rowsReplaceOnlyTheTableBody() {

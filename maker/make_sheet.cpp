@@ -92,7 +92,7 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
                 return fail(tr("the point %1 lies outside plane %2")
                                 .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
 
-    ex::Sheet s;
+    ex::Sheet s{};
     const std::string title = picture.title.empty() ? std::string("Рисунок") : picture.title;
     s.program = title;
     s.alias = "risunok";

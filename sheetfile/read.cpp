@@ -244,16 +244,20 @@ public:
         if (f.find("closing")) s.closing = closing(f.table("closing"));
 
         const toml::array& labels = f.array("labels", kMaxControls);
+        s.labels.reserve(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
             s.labels.push_back(label(f.tableOf("labels", i, *labels.get(i))));
         const toml::array& steps = f.array("steps", kMaxSteps);
+        s.steps.reserve(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             s.steps.push_back(step(f.tableOf("steps", i, *steps.get(i))));
         const toml::array& targets = f.array("targets", kMaxControls);
+        s.targets.reserve(targets.size());
         for (std::size_t i = 0; i < targets.size(); ++i)
             s.targets.push_back(target(f.tableOf("targets", i, *targets.get(i))));
 
         const toml::array& order = f.array("order", 2 * kMaxControls);
+        s.order.reserve(order.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             s.order.push_back(f.textOf(indexed("order", i), *order.get(i)));
     }
@@ -334,6 +338,7 @@ private:
         ex::Step s{name(f, "button"), f.text("caption"), f.point("at"), {}, std::nullopt};
         if (f.find("size")) s.size = f.size("size");
         const toml::array& reveals = f.array("reveals", kMaxRevealsPerStep);
+        s.reveals.reserve(reveals.size());
         for (std::size_t i = 0; i < reveals.size(); ++i)
             s.reveals.push_back(equation(f.tableOf("reveals", i, *reveals.get(i))));
         s.next = optionalText(f, "next");

@@ -63,16 +63,16 @@ FloorWindow::FloorWindow(const ex::Sheet& sheet) {
     plane_ = canvas.image();
 
     for (const ex::StaticLabel& l : sheet.labels) {
-        if (!l.caption || !*l.caption) continue;
+        if (l.caption.empty()) continue;
         const int h = l.align == ex::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         captions_.push_back({pixels(l.at, l.size), Qt::AlignTop | Qt::TextSingleLine | h,
                              ex::toQFont(l.font), QString::fromUtf8(l.caption)});
     }
     for (const ex::Target& t : sheet.targets) {
-        if (!t.caption || !*t.caption) continue;
+        if (!t.caption || t.caption->empty()) continue;
         captions_.push_back({pixels(t.square, ex::kTargetSize),
                              Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, ex::defaultQFont(),
-                             QString::fromUtf8(t.caption)});
+                             QString::fromUtf8(*t.caption)});
     }
     addBigButton(this, sheet.start);
     addBigButton(this, sheet.clear);

@@ -76,7 +76,7 @@ bool startup(const std::vector<const ex::Sheet*>& list, int runs) {
                 const char* mode = orders[(static_cast<std::size_t>(r) + s) % 6][j];
                 const bench::Spawned run = bench::timeFirstByte({probe, list[s]->alias, mode});
                 if (!run.ok) {
-                    std::printf("# startup_probe %s %s failed\n", list[s]->alias, mode);
+                    std::printf("# startup_probe %s %s failed\n", list[s]->alias.c_str(), mode);
                     return false;
                 }
                 const std::string key = std::string(list[s]->alias) + "/" + mode;

@@ -81,7 +81,7 @@ bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
         }
         ok &= report("startup/" + alias + "/file_vs_embedded", median(file), median(embedded), "ms",
                      pairedRatio(file, embedded), 1.03);
-        const std::vector<double> parse = parseTimes(s->alias, 200);
+        const std::vector<double> parse = parseTimes(s->alias.c_str(), 200);
         if (parse.empty()) return false;
         const double startup = median(embedded);
         ok &= report("parse/" + alias + "/vs_startup", median(parse), startup, "ms",

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <map>
-#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "sheetfile/extension.h"
 #include "sheetfile/read.h"
@@ -21,7 +21,8 @@ namespace builtin {
 
 const sheetfile::SheetFile& Builtin::file() const {
     static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<sheetfile::SheetFile>, std::less<>> read;
+    // A map never moves what it holds: the sheets stay where they were read.
+    static std::map<std::string, std::optional<sheetfile::SheetFile>, std::less<>> read;
     const std::lock_guard lock(mutex);
     auto& slot = read[alias_];
     if (!slot) {

@@ -22,16 +22,16 @@ void checkSteps(const ex::Sheet& sheet, Findings& out) {
     const auto& steps = sheet.steps;
     const int n = static_cast<int>(steps.size());
     std::map<std::string, int, std::less<>> stepOf;
-    for (int i = 0; i < n; ++i) stepOf.emplace(steps[i].button ? steps[i].button : "", i);
+    for (int i = 0; i < n; ++i) stepOf.emplace(steps[i].button, i);
 
     std::vector<int> next(n, -1);
     std::vector<std::vector<std::string>> revealedBy(n);
     for (int i = 0; i < n; ++i) {
         if (!steps[i].next) continue;
-        auto it = stepOf.find(std::string_view(steps[i].next));
+        auto it = stepOf.find(*steps[i].next);
         if (it == stepOf.end()) {
             out.add(steps[i].button, QCoreApplication::translate("check", "next of step %1 names %2, which is no step button")
-                                         .arg(q(steps[i].button), q(steps[i].next)));
+                                         .arg(q(steps[i].button), q(*steps[i].next)));
             continue;
         }
         next[i] = it->second;
@@ -67,8 +67,7 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
     std::vector<std::string> defined;
     std::map<std::string, int, std::less<>> definitions;
     std::map<std::string, std::vector<std::string>, std::less<>> revealers;
-    auto define = [&](const char* name) {
-        if (!name) return;
+    auto define = [&](const std::string& name) {
         if (definitions[name]++ == 0) defined.push_back(name);
     };
     define(sheet.start.name);
@@ -84,7 +83,7 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
     for (const ex::Target& t : sheet.targets) define(t.name);
 
     std::map<std::string, int, std::less<>> inOrder;
-    for (const char* name : sheet.order) ++inOrder[name ? name : ""];
+    for (const std::string& name : sheet.order) ++inOrder[name];
 
     for (const std::string& name : defined) {
         const auto r = revealers.find(name);
@@ -98,8 +97,7 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
     }
     for (const auto& [name, count] : inOrder)
         if (!definitions.count(name)) inOrder[name] = 0;   // reported once, below
-    for (const char* name : sheet.order) {
-        const std::string n = name ? name : "";
+    for (const std::string& n : sheet.order) {
         if (definitions.count(n) || inOrder[n] < 0) continue;
         inOrder[n] = -1;
         out.add(n, QCoreApplication::translate("check", "the order of controls names %1, which is no control").arg(q(n)));

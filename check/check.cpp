@@ -16,7 +16,7 @@ namespace check {
 Findings::Findings(const ex::Sheet& sheet) {
     // The rows as a sheet lists them; a name keeps its first row.
     int row = 0;
-    auto row_of = [&](const char* name) { if (name) rows_.emplace(name, row++); };
+    auto row_of = [&](const std::string& name) { rows_.emplace(name, row++); };
     rows_.emplace("window", row++);
     row_of(sheet.start.name);
     row_of(sheet.clear.name);

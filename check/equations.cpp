@@ -41,7 +41,7 @@ void checkEquations(const ex::Session& session, Findings& out) {
     std::vector<notation::Equation> named;
     for (const ex::Step& s : sheet.steps) {
         for (const ex::EquationLabel& label : s.reveals) {
-            const auto e = notation::parseEquation(label.caption ? label.caption : "");
+            const auto e = notation::parseEquation(label.caption);
             if (!e) {
                 out.add(label.name, QCoreApplication::translate("check", "equation label %1 has the caption \"%2\", which is no equation")
                                         .arg(q(label.name), q(label.caption)));

@@ -77,7 +77,7 @@ void checkTargets(const ex::Session& session, Findings& out) {
         if (session.controls()[i].kind == ex::Control::Target && !session.reachable(i)) unreached.push_back(i);
     const std::map<int, QString> under = coverers(session, unreached);
 
-    std::map<std::pair<int, int>, const char*> squares;
+    std::map<std::pair<int, int>, std::string> squares;
     for (const ex::Target& t : sheet.targets) {
         const int control = session.find(t.name);
         if (!session.reachable(control)) {

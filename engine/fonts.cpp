@@ -5,16 +5,15 @@
 #include "engine/fonts.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace ex {
 namespace {
 
-const char* faceFor(const char* family) {
+const char* faceFor(const std::string& family) {
     // The sheets' sans faces have Liberation Sans's metrics; DejaVu Sans,
     // what fontconfig would pick for "MS Sans Serif" and "System", is much
     // wider and overflows the labels.
-    if (family && std::strcmp(family, "Times New Roman") == 0) return "Liberation Serif";
+    if (family == "Times New Roman") return "Liberation Serif";
     return "Liberation Sans";
 }
 
@@ -27,7 +26,7 @@ int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0
 
 QFont toQFont(const Font& font) {
     if (!font.family) return defaultQFont();
-    QFont f(QString::fromLatin1(faceFor(font.family)));
+    QFont f(QString::fromLatin1(faceFor(*font.family)));
     f.setPixelSize(pixelsFor(font.points > 0 ? font.points : kDefaultPoints));
     f.setBold(font.bold);
     f.setUnderline(font.underline);

@@ -20,7 +20,7 @@ int runExercise(const Sheet& sheet, int argc, char** argv) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to the program's menu entry.
     if (QGuiApplication::desktopFileName().isEmpty())
-        QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias));
+        QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias.c_str()));
     // On X11 the window's class is the application name, which would
     // otherwise be the name the program was started by (Краб in build/bin,
     // krab installed).

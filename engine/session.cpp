@@ -22,8 +22,6 @@ Control::Kind kindOf(StaticLabel::Kind k) {
     return Control::Inert;
 }
 
-std::string text(const char* s) { return s ? std::string(s) : std::string(); }
-
 // Every control of the sheet, keyed by name; the order of controls then
 // decides where each stands.
 std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
@@ -31,7 +29,7 @@ std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
     auto add = [&](Control c) { all.emplace(c.name, std::move(c)); };
     auto button = [](Control::Kind kind, const Button& b) {
         return Control{kind, b.name, {b.at.x, b.at.y, b.size.width, b.size.height},
-                       text(b.caption), b.font, Align::Centre};
+                       b.caption, b.font, Align::Centre};
     };
 
     Control start = button(Control::Start, sheet.start);
@@ -42,21 +40,21 @@ std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
         const Step& s = sheet.steps[i];
         if (i > 0) {
             Control c{Control::StepButton, s.button, {s.at.x, s.at.y, s.size.width, s.size.height},
-                      text(s.caption), kDefaultFont, Align::Centre};
+                      s.caption, kDefaultFont, Align::Centre};
             c.step = &s;
             add(c);
         }
         for (const EquationLabel& e : s.reveals)
             add({Control::Equation, e.name, {e.at.x, e.at.y, e.width, e.height},
-                 text(e.caption), e.font, e.align});
+                 e.caption, e.font, e.align});
     }
     for (const StaticLabel& l : sheet.labels)
         add({kindOf(l.kind), l.name, {l.at.x, l.at.y, l.size.width, l.size.height},
-             text(l.caption), l.font, l.align});
+             l.caption, l.font, l.align});
     for (const ex::Target& t : sheet.targets) {
         Control c{Control::Target, t.name,
                   {t.square.x, t.square.y, kTargetSize.width, kTargetSize.height},
-                  text(t.caption), kDefaultFont, Align::Left};
+                  t.caption.value_or(std::string()), kDefaultFont, Align::Left};
         c.target = &t;
         add(c);
     }
@@ -112,8 +110,8 @@ private:
 
 Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, sheet.background) {
     auto all = collect(sheet);
-    for (const char* name : sheet.order) {
-        auto it = all.find(std::string_view(name));
+    for (const std::string& name : sheet.order) {
+        auto it = all.find(name);
         if (it == all.end()) continue;
         controls_.push_back(std::move(it->second));
         all.erase(it);
@@ -249,7 +247,7 @@ void Session::show(std::string_view name, bool on) {
 
 Effect Session::runStep(const Step& step) {
     for (const EquationLabel& e : step.reveals) show(e.name, true);
-    if (step.next) show(step.next, true);
+    if (step.next) show(*step.next, true);
     if (step.drawing) draw(*step.drawing);
     return {canvas_.takeDirty(), true, false};
 }

@@ -33,8 +33,8 @@ QString bigButtonStyle(Rgb face) {
 
 ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
     : QWidget(parent), session_(sheet) {
-    setObjectName(QString::fromUtf8(sheet.form));
-    setWindowTitle(QString::fromUtf8(sheet.caption));
+    setObjectName(QString::fromStdString(sheet.form));
+    setWindowTitle(QString::fromStdString(sheet.caption));
     setFixedSize(session_.canvas().image().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(defaultQFont());
@@ -46,7 +46,7 @@ ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
     for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
         const Control& c = controls[i];
         if (!c.isButton()) continue;
-        auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
+        auto* b = new QPushButton(QString::fromStdString(c.caption), this);
         b->setObjectName(QString::fromStdString(c.name));
         b->setGeometry(pixels(c.rect));
         b->setFocusPolicy(Qt::NoFocus);
@@ -64,6 +64,11 @@ ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
     connect(esc, &QShortcut::activated, this, [this] { apply(session_.cancel()); });
 }
 
+ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent)
+    : ExerciseWindow(*sheet, parent) {
+    own_ = std::move(sheet);
+}
+
 void ExerciseWindow::clicked(int control) { apply(session_.click(control)); }
 
 void ExerciseWindow::apply(const Effect& effect) {
@@ -74,7 +79,7 @@ void ExerciseWindow::apply(const Effect& effect) {
         update(effect.dirty);
     }
     if (effect.message)
-        message_(this, QString::fromUtf8(session_.sheet().title),
+        message_(this, QString::fromStdString(session_.sheet().title),
                  QString::fromUtf8(Session::kMessage));
 }
 
@@ -97,7 +102,7 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
     p.setPen(Qt::black);
-    auto caption = [&](const TwipRect& rect, const Font& font, Align align, const char* text) {
+    auto caption = [&](const TwipRect& rect, const Font& font, Align align, const std::string& text) {
         const QRect r = pixels(rect);
         if (!r.intersects(area)) return;
         p.save();
@@ -105,14 +110,14 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
         p.setFont(toQFont(font));
         const int flags = Qt::AlignTop | Qt::TextSingleLine |
                           (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        p.drawText(r, flags, QString::fromUtf8(text));
+        p.drawText(r, flags, QString::fromStdString(text));
         p.restore();
     };
     const auto& controls = session_.controls();
     for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
         const Control& c = controls[i];
         if (!c.isLabel() || c.caption.empty() || !session_.shown(i)) continue;
-        caption(c.rect, c.font, c.align, c.caption.c_str());
+        caption(c.rect, c.font, c.align, c.caption);
     }
     // The closing message lies over everything it covers.
     if (session_.closingShown()) {

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/session.h"
@@ -19,7 +20,10 @@ namespace ex {
 
 class ExerciseWindow : public QWidget {
 public:
+    // The window of a sheet that outlives it, such as a built-in picture.
     explicit ExerciseWindow(const Sheet& sheet, QWidget* parent = nullptr);
+    // The window of a sheet it keeps, such as a picture the maker tries.
+    explicit ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent = nullptr);
 
     const Session& session() const { return session_; }
 
@@ -43,6 +47,7 @@ private:
     void apply(const Effect& effect);
     void syncButtons();
 
+    std::unique_ptr<const Sheet> own_;    // the sheet, where the window keeps it
     Session session_;
     std::vector<QPushButton*> buttons_;   // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;

@@ -23,9 +23,9 @@ struct Piece {
 
 Picture pictureOf(const ex::Sheet& sheet) {
     Picture picture;
-    picture.title = sheet.caption ? sheet.caption : "";
+    picture.title = sheet.caption;
     picture.layout = sheet.layout;
-    picture.closing = sheet.closing && sheet.closing->caption ? sheet.closing->caption : "";
+    picture.closing = sheet.closing ? sheet.closing->caption : "";
     auto at = [&](ex::PlanePoint p) {
         const Point q = snap(p, true);
         if (!q.isWhole()) picture.halfUnits = true;
@@ -55,7 +55,7 @@ Picture pictureOf(const ex::Sheet& sheet) {
     std::vector<int> order;
     for (const ex::Step& step : sheet.steps)
         for (const ex::EquationLabel& label : step.reveals) {
-            const auto e = notation::parseEquation(label.caption ? label.caption : "");
+            const auto e = notation::parseEquation(label.caption);
             if (!e) continue;
             for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
                 Piece& p = pieces[i];

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheetfile/extension.h"
 #include "maker/make_sheet.h"
 
 #include <QCoreApplication>
@@ -32,7 +31,7 @@ constexpr int kColumnGap = 240;
 constexpr int kMargin = 240;          // right of the last column, below the plane
 constexpr int kBottomMargin = 660;    // below the last row
 constexpr int kClearOffset = 1560;    // the Clear button right of the Start button
-constexpr ex::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
+const ex::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
 
 int firstColumn(ex::Layout layout) { return layout == ex::Layout::A ? 8280 : 10200; }
 
@@ -97,10 +96,10 @@ std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     return out;
 }
 
-std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString* error) {
+std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
     auto fail = [&](const QString& what) {
         if (error) *error = what;
-        return nullptr;
+        return std::nullopt;
     };
     bool any = false;
     for (const Line& l : picture.lines) any = any || !l.points.empty();
@@ -113,10 +112,8 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
                 return fail(tr("the point %1 lies outside plane %2")
                                 .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
 
-    auto file = std::make_unique<sheetfile::SheetFile>();
-    file->name = picture.title + sheetfile::kExtension;
-    ex::Sheet& s = file->sheet;
-    const char* title = file->keep(picture.title.empty() ? std::string("Рисунок") : picture.title);
+    ex::Sheet s{};
+    const std::string title = picture.title.empty() ? std::string("Рисунок") : picture.title;
     s.program = title;
     s.alias = "risunok";
     s.title = title;
@@ -178,12 +175,12 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
             ex::Step& step = s.steps[row.step];
             const int width = buttonX[c] - kButtonGap - columnX[c];
             if (!row.equation) {
-                ex::StaticLabel h{ex::StaticLabel::Heading, file->keep("Head" + std::to_string(++headingNo)),
-                                  file->keep(all[row.step].heading), {columnX[c], y}, {width, ex::kEquationHeight}, kHeadingFont, ex::Align::Left};
+                ex::StaticLabel h{ex::StaticLabel::Heading, "Head" + std::to_string(++headingNo),
+                                  all[row.step].heading, {columnX[c], y}, {width, ex::kEquationHeight}, kHeadingFont, ex::Align::Left};
                 s.labels.push_back(h);
                 continue;
             }
-            step.reveals.push_back({file->keep("Lbl" + std::to_string(++equationNo)), file->keep(row.equation->caption),
+            step.reveals.push_back({"Lbl" + std::to_string(++equationNo), row.equation->caption,
                                     {columnX[c], y}, width});
             // The next step's button beside the step's last equation.
             const bool last = row.equation == &all[row.step].reveals.back();
@@ -198,10 +195,10 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
             step.caption = s.start.caption;
             step.at = s.start.at;
         } else {
-            step.button = file->keep("Cmd" + std::to_string(i + 1));
-            step.caption = file->keep("Шаг " + std::to_string(i + 1));
+            step.button = "Cmd" + std::to_string(i + 1);
+            step.caption = "Шаг " + std::to_string(i + 1);
         }
-        step.next = i + 1 < s.steps.size() ? file->keep("Cmd" + std::to_string(i + 2)) : nullptr;
+        if (i + 1 < s.steps.size()) step.next = "Cmd" + std::to_string(i + 2);
     }
 
     for (const ex::StaticLabel& l : ex::axisNumbers(*layout)) s.labels.push_back(l);
@@ -209,7 +206,7 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
     int number = 0;
     for (const PointDrawing& d : pointDrawings(picture)) {
         const ex::TwipPointF t = ex::toTwips(*layout, d.at.plane());
-        ex::Target target{file->keep("Pt" + std::to_string(++number)),
+        ex::Target target{"Pt" + std::to_string(++number),
                           {static_cast<int>(std::lround(t.x)) - 100, static_cast<int>(std::lround(t.y)) - 100},
                           {d.style.dot, {}}};
         for (std::size_t i = 0; i < d.segments.size(); ++i)
@@ -221,7 +218,7 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
     const ex::PlaneGeometry& plane = ex::planeGeometry(*layout);
     int bottom = std::max(plane.bottom + kMargin, lastBottom + kBottomMargin);
     if (!picture.closing.empty()) {
-        s.closing = ex::ClosingMessage{file->keep(picture.closing), {plane.left, plane.bottom + 120},
+        s.closing = ex::ClosingMessage{picture.closing, {plane.left, plane.bottom + 120},
                                        {plane.right - plane.left, ex::kEquationHeight}};
         bottom = std::max(bottom, plane.bottom + 120 + ex::kEquationHeight + kMargin);
     }
@@ -236,7 +233,7 @@ std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString*
     for (std::size_t i = 1; i < s.steps.size(); ++i) s.order.push_back(s.steps[i].button);
     s.order.push_back(s.start.name);
     s.order.push_back(s.clear.name);
-    return file;
+    return s;
 }
 
 }  // namespace maker

@@ -9,10 +9,10 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <optional>
 
 #include "maker/picture.h"
-#include "sheetfile/sheetfile.h"
+#include "records/exercise.h"
 
 namespace maker {
 
@@ -23,7 +23,7 @@ inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixe
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
 // point outside its layout, or with more equations than the window holds.
-std::unique_ptr<sheetfile::SheetFile> makeSheet(const Picture& picture, QString* error);
+std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error);
 
 // What each target of a made sheet draws: the point's own segments, those
 // whose other end a pupil reached before, then the point's dot. Points in

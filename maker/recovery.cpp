@@ -94,7 +94,7 @@ bool Recovery::keep(const Picture& picture, QString* error) {
     // The lock first: another maker that sees the file sees it held.
     if (!lock(error)) return false;
     const auto made = makeSheet(picture, error);
-    return made && sheetfile::save(made->sheet, path_, error);
+    return made && sheetfile::save(*made, path_, error);
 }
 
 void Recovery::discard() {

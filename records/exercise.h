@@ -8,10 +8,12 @@
 // window, the two big buttons, the static labels, the chain of steps with the
 // equation labels each reveals, the targets with their drawings, and the order
 // of controls that decides which label lies above which. The engine builds the
-// window from it and holds no code for any particular picture.
+// window from it and holds no code for any particular picture. The records
+// own their text, in UTF-8; a text the sheet file may leave out is optional.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "records/colour.h"
@@ -24,20 +26,20 @@ enum class Placement { Default, Manual };
 enum class Align { Left, Centre };
 
 // A font as the sheet names it; the engine maps the family to a face that
-// the machine has. A null family is the window's default font.
+// the machine has. No family is the window's default font.
 struct Font {
-    const char* family = nullptr;
+    std::optional<std::string> family = std::nullopt;
     double points = 0;
     bool bold = false;
     bool underline = false;
 };
 
-inline constexpr Font kDefaultFont{};
-inline constexpr Font kStartFont{"Arial", 9.75, true};
-inline constexpr Font kClearFont{"Times New Roman", 9.75, true};
-inline constexpr Font kSystemFont{"System", 9.75, true};
-inline constexpr Font kEquationFont{"MS Sans Serif", 9.75, true};
-inline constexpr Font kAxisNumberFont{"MS Sans Serif", 8.25, true};
+inline const Font kDefaultFont{};
+inline const Font kStartFont{"Arial", 9.75, true};
+inline const Font kClearFont{"Times New Roman", 9.75, true};
+inline const Font kSystemFont{"System", 9.75, true};
+inline const Font kEquationFont{"MS Sans Serif", 9.75, true};
+inline const Font kAxisNumberFont{"MS Sans Serif", 8.25, true};
 
 inline constexpr TwipSize kBigButtonSize{1335, 375};
 inline constexpr TwipSize kStepButtonSize{735, 255};
@@ -79,8 +81,8 @@ struct Drawing {
 
 // The Start or the Clear button.
 struct Button {
-    const char* name;
-    const char* caption;
+    std::string name;
+    std::string caption;
     TwipPoint at;
     Font font;
     bool cancel = false;              // the Esc key presses it
@@ -93,8 +95,8 @@ struct Button {
 struct StaticLabel {
     enum Kind { Heading, AxisNumber, Inert };
     Kind kind;
-    const char* name;                 // with its index, e.g. "ly5(0)"
-    const char* caption;
+    std::string name;                 // with its index, e.g. "ly5(0)"
+    std::string caption;
     TwipPoint at;
     TwipSize size;
     Font font = kAxisNumberFont;
@@ -106,8 +108,8 @@ struct StaticLabel {
 
 // An equation label; hidden until its step reveals it.
 struct EquationLabel {
-    const char* name;
-    const char* caption;
+    std::string name;
+    std::string caption;
     TwipPoint at;
     int width;
     Align align = Align::Left;
@@ -118,27 +120,27 @@ struct EquationLabel {
 // One press of a step's button: step 1 is the Start button, whose place and
 // font are those of `Sheet::start`.
 struct Step {
-    const char* button;
-    const char* caption;              // "Начать", "Шаг 2", ...
+    std::string button;
+    std::string caption;              // "Начать", "Шаг 2", ...
     TwipPoint at;
     std::vector<EquationLabel> reveals;
-    const char* next;                 // nullptr for the last step
+    std::optional<std::string> next;  // none for the last step
     std::optional<Drawing> drawing = std::nullopt;
     TwipSize size = kStepButtonSize;
 };
 
 // An invisible square on a point of the picture.
 struct Target {
-    const char* name;
+    std::string name;
     TwipPoint square;                 // top-left of the 240 x 240 hit square
     Drawing drawing;
-    const char* caption = nullptr;    // drawn in the default font, clipped
+    std::optional<std::string> caption = std::nullopt;   // drawn in the default font, clipped
 };
 
 // A message shown once every target a press can reach has drawn, painted
 // like a static label; it takes no press.
 struct ClosingMessage {
-    const char* caption;
+    std::string caption;
     TwipPoint at;
     TwipSize size;
     Font font = kEquationFont;
@@ -146,11 +148,11 @@ struct ClosingMessage {
 };
 
 struct Sheet {
-    const char* program;              // "Краб"
-    const char* alias;                // Latin alias, "krab"
-    const char* title;                // caption of the message box
-    const char* form;
-    const char* caption;              // window title
+    std::string program;              // "Краб"
+    std::string alias;                // Latin alias, "krab"
+    std::string title;                // caption of the message box
+    std::string form;
+    std::string caption;              // window title
     TwipSize client;
     Placement placement;
     TwipPoint clientPosition;         // used with manual placement only
@@ -161,7 +163,7 @@ struct Sheet {
     std::vector<StaticLabel> labels;
     std::vector<Step> steps;
     std::vector<Target> targets;
-    std::vector<const char*> order;   // every control, uppermost first
+    std::vector<std::string> order;   // every control, uppermost first
     std::optional<ClosingMessage> closing = std::nullopt;
 };
 

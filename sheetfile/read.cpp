@@ -80,7 +80,9 @@ public:
         if (!s) fail(key, QCoreApplication::translate("sheetfile", "must be a text in quotes"), &n);
         if (s->get().size() > kMaxTextBytes)
             fail(key, QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes), &n);
-        return s->get();
+        // A text ends at its first NUL ("\u0000"): no name or caption holds one.
+        const std::string& text = s->get();
+        return text.substr(0, text.find('\0'));
     }
 
     long long integer(std::string_view key, long long low, long long high) const {
@@ -223,11 +225,11 @@ public:
                                  .arg(format).arg(kFormat), f.find("format"));
 
         ex::Sheet& s = out_.sheet;
-        s.program = text(f, "program");
-        s.alias = text(f, "alias");
-        s.title = text(f, "title");
-        s.form = text(f, "form");
-        s.caption = text(f, "caption");
+        s.program = f.text("program");
+        s.alias = f.text("alias");
+        s.title = f.text("title");
+        s.form = f.text("form");
+        s.caption = f.text("caption");
         out_.lines.emplace("window", lineOf(f.need("client"), 1));
         const auto [w, h] = f.pair("client", 1, kMaxClientTwips);
         s.client = {w, h};
@@ -242,37 +244,41 @@ public:
         if (f.find("closing")) s.closing = closing(f.table("closing"));
 
         const toml::array& labels = f.array("labels", kMaxControls);
+        s.labels.reserve(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
             s.labels.push_back(label(f.tableOf("labels", i, *labels.get(i))));
         const toml::array& steps = f.array("steps", kMaxSteps);
+        s.steps.reserve(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             s.steps.push_back(step(f.tableOf("steps", i, *steps.get(i))));
         const toml::array& targets = f.array("targets", kMaxControls);
+        s.targets.reserve(targets.size());
         for (std::size_t i = 0; i < targets.size(); ++i)
             s.targets.push_back(target(f.tableOf("targets", i, *targets.get(i))));
 
         const toml::array& order = f.array("order", 2 * kMaxControls);
+        s.order.reserve(order.size());
         for (std::size_t i = 0; i < order.size(); ++i)
-            s.order.push_back(out_.keep(f.textOf(indexed("order", i), *order.get(i))));
+            s.order.push_back(f.textOf(indexed("order", i), *order.get(i)));
     }
 
 private:
-    const char* text(const Fields& f, std::string_view key) { return out_.keep(f.text(key)); }
-    const char* optionalText(const Fields& f, std::string_view key) {
-        return f.find(key) ? text(f, key) : nullptr;
+    std::optional<std::string> optionalText(const Fields& f, std::string_view key) {
+        if (!f.find(key)) return std::nullopt;
+        return f.text(key);
     }
 
     // A control's name, and the line that messages about it give.
-    const char* name(const Fields& f, std::string_view key) {
-        const std::string n = f.text(key);
+    std::string name(const Fields& f, std::string_view key) {
+        std::string n = f.text(key);
         if (n.empty()) f.fail(key, QCoreApplication::translate("sheetfile", "must not be empty"));
         if (++controls_ > kMaxControls)
             f.fail(key, QCoreApplication::translate("sheetfile", "the sheet has more than %1 controls").arg(kMaxControls));
         out_.lines.emplace(n, f.line());
-        return out_.keep(n);
+        return n;
     }
 
-    ex::Font font(const Fields& f, std::string_view key, ex::Font fallback) {
+    ex::Font font(const Fields& f, std::string_view key, const ex::Font& fallback) {
         if (!f.find(key)) return fallback;
         const Fields t = f.table(key);
         t.only({"family", "size", "bold", "underline"});
@@ -291,7 +297,7 @@ private:
 
     ex::Button button(const Fields& f) {
         f.only({"name", "caption", "at", "font", "cancel", "size", "face"});
-        ex::Button b{name(f, "name"), text(f, "caption"), f.point("at"), font(f, "font", ex::kDefaultFont)};
+        ex::Button b{name(f, "name"), f.text("caption"), f.point("at"), font(f, "font", ex::kDefaultFont)};
         b.cancel = f.flag("cancel");
         if (f.find("size")) b.size = f.size("size");
         if (f.find("face")) b.face = f.colour("face");
@@ -301,7 +307,7 @@ private:
     ex::ClosingMessage closing(const Fields& f) {
         f.only({"caption", "at", "size", "font", "align"});
         out_.lines.emplace("closing", f.line());
-        ex::ClosingMessage m{text(f, "caption"), f.point("at"), f.size("size")};
+        ex::ClosingMessage m{f.text("caption"), f.point("at"), f.size("size")};
         m.font = font(f, "font", ex::kEquationFont);
         m.align = align(f, ex::Align::Centre);
         return m;
@@ -310,7 +316,7 @@ private:
     ex::StaticLabel label(const Fields& f) {
         f.only({"kind", "name", "caption", "at", "size", "font", "align", "fits"});
         const auto kind = static_cast<ex::StaticLabel::Kind>(f.choice("kind", {"heading", "axis", "inert"}));
-        ex::StaticLabel l{kind, name(f, "name"), text(f, "caption"), f.point("at"), f.size("size")};
+        ex::StaticLabel l{kind, name(f, "name"), f.text("caption"), f.point("at"), f.size("size")};
         l.font = font(f, "font", ex::kAxisNumberFont);
         l.align = align(f, ex::Align::Centre);
         l.fitsCaption = f.flag("fits");
@@ -319,7 +325,7 @@ private:
 
     ex::EquationLabel equation(const Fields& f) {
         f.only({"name", "caption", "at", "width", "height", "align", "font"});
-        ex::EquationLabel e{name(f, "name"), text(f, "caption"), f.point("at"),
+        ex::EquationLabel e{name(f, "name"), f.text("caption"), f.point("at"),
                             static_cast<int>(f.integer("width", 0, kMaxTwips))};
         e.align = align(f, ex::Align::Left);
         if (f.find("height")) e.height = static_cast<int>(f.integer("height", 0, kMaxTwips));
@@ -329,9 +335,10 @@ private:
 
     ex::Step step(const Fields& f) {
         f.only({"button", "caption", "at", "size", "reveals", "next", "fill", "draw"});
-        ex::Step s{name(f, "button"), text(f, "caption"), f.point("at"), {}, nullptr};
+        ex::Step s{name(f, "button"), f.text("caption"), f.point("at"), {}, std::nullopt};
         if (f.find("size")) s.size = f.size("size");
         const toml::array& reveals = f.array("reveals", kMaxRevealsPerStep);
+        s.reveals.reserve(reveals.size());
         for (std::size_t i = 0; i < reveals.size(); ++i)
             s.reveals.push_back(equation(f.tableOf("reveals", i, *reveals.get(i))));
         s.next = optionalText(f, "next");
@@ -394,10 +401,10 @@ QString Error::text() const {
     return out + what;
 }
 
-std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Error* error) {
+std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Error* error) {
     auto fail = [&](int line, const QString& field, const QString& what) {
         if (error) *error = Error{name, line, field, what};
-        return nullptr;
+        return std::nullopt;
     };
     if (bytes.size() > kMaxFileBytes)
         return fail(0, {}, QCoreApplication::translate("sheetfile", "is larger than %1 bytes").arg(kMaxFileBytes));
@@ -409,11 +416,11 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
     if (!ascii)
         return fail(badLine, {}, QCoreApplication::translate("sheetfile", "not a valid sheet file: bytes that are no UTF-8, or a backslash before a letter beyond ASCII"));
 
-    auto out = std::make_unique<SheetFile>();
-    out->name = QFileInfo(name).fileName().toStdString();
+    SheetFile out;
+    out.name = QFileInfo(name).fileName().toStdString();
     try {
         const toml::table root = toml::parse(*ascii);
-        Reader(*out).read(root);
+        Reader(out).read(root);
     } catch (const toml::parse_error& e) {
         return fail(static_cast<int>(e.source().begin.line), {},
                     QCoreApplication::translate("sheetfile", "not a valid sheet file: %1").arg(QString::fromUtf8(e.description().data(),
@@ -444,9 +451,9 @@ std::optional<QByteArray> readFile(const QString& path, std::size_t most, Error*
     return bytes;
 }
 
-std::unique_ptr<SheetFile> load(const QString& path, Error* error) {
+std::optional<SheetFile> load(const QString& path, Error* error) {
     const std::optional<QByteArray> bytes = readFile(path, kMaxFileBytes, error);
-    if (!bytes) return nullptr;
+    if (!bytes) return std::nullopt;
     return parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), path, error);
 }
 

@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <memory>
 #include <string_view>
 
 #include "sheetfile/sheetfile.h"
@@ -28,7 +27,7 @@ struct Error {
 };
 
 // Reads `bytes` as the sheet file `name` (the name messages give).
-std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Error* error);
+std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Error* error);
 
 // The bytes of the file at `path`: only a regular file, and no more than
 // one byte past `most` of it, so that the caller sees it is too large.
@@ -36,6 +35,6 @@ std::optional<QByteArray> readFile(const QString& path, std::size_t most, Error*
 
 // Reads the file at `path`, only a regular file and no more than
 // kMaxFileBytes of it; messages name it as `path`.
-std::unique_ptr<SheetFile> load(const QString& path, Error* error);
+std::optional<SheetFile> load(const QString& path, Error* error);
 
 }  // namespace sheetfile

@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A sheet read from a sheet file: the engine's records, the text they point
-// into, and the line of each row, for messages that name where a thing is.
+// A sheet read from a sheet file: the engine's records and the line of each
+// row, for messages that name where a thing is.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 
@@ -17,12 +16,7 @@ namespace sheetfile {
 // The current format version, written at the top of every sheet file.
 inline constexpr int kFormat = 1;
 
-class SheetFile {
-public:
-    SheetFile() = default;
-    SheetFile(const SheetFile&) = delete;
-    SheetFile& operator=(const SheetFile&) = delete;
-
+struct SheetFile {
     ex::Sheet sheet{};
     // The file's name as messages give it, such as "krab.toml".
     std::string name;
@@ -36,12 +30,6 @@ public:
         const auto window = lines.find("window");
         return window != lines.end() ? window->second : 1;
     }
-
-    // Keeps a copy of the text for the records to point at.
-    const char* keep(std::string text) { return text_.emplace_back(std::move(text)).c_str(); }
-
-private:
-    std::deque<std::string> text_;   // a deque never moves what it holds
 };
 
 }  // namespace sheetfile

@@ -14,10 +14,10 @@
 namespace sheetfile {
 namespace {
 
-std::string quoted(const char* text) {
+std::string quoted(std::string_view text) {
     std::string out = "\"";
-    for (const char* p = text ? text : ""; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -72,14 +72,12 @@ std::string colour(ex::Rgb c) {
 }
 
 bool sameFont(const ex::Font& a, const ex::Font& b) {
-    const bool sameFamily = (!a.family && !b.family) ||
-                            (a.family && b.family && std::string(a.family) == b.family);
-    return sameFamily && a.points == b.points && a.bold == b.bold && a.underline == b.underline;
+    return a.family == b.family && a.points == b.points && a.bold == b.bold && a.underline == b.underline;
 }
 
 std::string font(const ex::Font& f) {
     std::string out = "{ ";
-    if (f.family) out += "family = " + quoted(f.family) + ", ";
+    if (f.family) out += "family = " + quoted(*f.family) + ", ";
     if (f.points) out += "size = " + number(f.points) + ", ";
     if (f.bold) out += "bold = true, ";
     if (f.underline) out += "underline = true, ";
@@ -212,7 +210,7 @@ std::string write(const ex::Sheet& s) {
             reveals += er.done();
         }
         r.add("reveals", reveals + "]");
-        if (st.next) r.add("next", quoted(st.next));
+        if (st.next) r.add("next", quoted(*st.next));
         if (st.drawing) r.add("fill", colour(st.drawing->fill)).add("draw", drawing(*st.drawing));
         line("    " + r.done() + ",");
     }
@@ -224,7 +222,7 @@ std::string write(const ex::Sheet& s) {
         Row r;
         r.add("name", quoted(t.name)).add("square", pair(t.square));
         r.add("fill", colour(t.drawing.fill)).add("draw", drawing(t.drawing));
-        if (t.caption) r.add("caption", quoted(t.caption));
+        if (t.caption) r.add("caption", quoted(*t.caption));
         line("    " + r.done() + ",");
     }
     line("]");
@@ -233,7 +231,7 @@ std::string write(const ex::Sheet& s) {
     line("# Every control, the uppermost first.");
     line("order = [");
     std::string row;
-    for (const char* name : s.order) {
+    for (const std::string& name : s.order) {
         const std::string item = quoted(name) + ",";
         if (!row.empty() && row.size() + item.size() > 92) {
             line("    " + row);

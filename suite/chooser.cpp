@@ -114,11 +114,11 @@ Chooser::~Chooser() = default;
 
 QString Chooser::makerProgram() {
     // Installed, its Latin alias stands beside it; a build tree has only the
-    // program under its own name.
+    // program under its own name. A folder of that name is no program.
     const QDir here(QCoreApplication::applicationDirPath());
     for (const QString& name : {QStringLiteral("maker"), QStringLiteral("Конструктор рисунков")}) {
-        const QString path = here.filePath(name);
-        if (const QFileInfo info(path); info.isFile() && info.isExecutable()) return path;
+        const QFileInfo program(here.filePath(name));
+        if (program.isFile() && program.isExecutable()) return program.filePath();
     }
     return here.filePath(QStringLiteral("maker"));
 }
@@ -168,7 +168,10 @@ void Chooser::open(QListWidgetItem* item) {
     if (!item) return;
     const QString alias = item->data(kAliasRole).toString();
     if (!alias.isEmpty()) {
-        chosen_ = builtin::find(alias.toStdString());
+        const sheetfile::SheetFile* builtin = builtin::find(alias.toStdString());
+        chosen_.reset();
+        if (builtin) chosen_ = *builtin;
+        chosenBuiltIn_ = builtin != nullptr;
         accept();
         return;
     }
@@ -177,13 +180,13 @@ void Chooser::open(QListWidgetItem* item) {
 
 void Chooser::openFile(const QString& path) {
     sheetfile::Error e;
-    std::unique_ptr<sheetfile::SheetFile> file = sheetfile::load(path, &e);
+    std::optional<sheetfile::SheetFile> file = sheetfile::load(path, &e);
     if (!file) {
         error_(this, e.text());
         return;
     }
-    owned_ = std::move(file);
-    chosen_ = owned_.get();
+    chosen_ = std::move(file);
+    chosenBuiltIn_ = false;
     accept();
 }
 
@@ -232,8 +235,7 @@ int openChooser(int argc, char** argv) {
     if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) return 0;
     const ex::Sheet& sheet = chooser.chosen()->sheet;
     // A built-in picture wears its own icon, as its program does.
-    if (builtin::find(sheet.alias) == chooser.chosen())
-        QApplication::setWindowIcon(pictureIcon(QLatin1String(sheet.alias)));
+    if (chooser.chosenBuiltIn()) QApplication::setWindowIcon(pictureIcon(QLatin1String(sheet.alias.c_str())));
     return ex::runExercise(sheet, argc, argv);
 }
 

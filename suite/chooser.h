@@ -10,7 +10,7 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include "sheetfile/sheetfile.h"
 
@@ -35,8 +35,10 @@ public:
     // `tochkograf print --open` does; in the list's context menu and a button.
     QAction* worksheetAction() const { return worksheet_; }
 
-    // The sheet picked, once the chooser has closed on it; else nullptr.
-    const sheetfile::SheetFile* chosen() const { return chosen_; }
+    // The sheet picked, once the chooser has closed on it.
+    const std::optional<sheetfile::SheetFile>& chosen() const { return chosen_; }
+    // The sheet picked is one of the built-in pictures.
+    bool chosenBuiltIn() const { return chosenBuiltIn_; }
 
     // Reads the list again: a picture saved meanwhile joins it.
     void reload();
@@ -65,8 +67,8 @@ private:
     QPushButton* newPicture_;
     QAction* worksheet_;
     ErrorHandler error_;
-    std::unique_ptr<sheetfile::SheetFile> owned_;
-    const sheetfile::SheetFile* chosen_ = nullptr;
+    std::optional<sheetfile::SheetFile> chosen_;
+    bool chosenBuiltIn_ = false;
 };
 
 // The About box's text: what the program is, and its licence.

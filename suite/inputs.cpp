@@ -19,18 +19,18 @@ Input Input::resolve(const QString& fileOrName, QString* error) {
     // A built-in picture, unless a file of that name is at hand.
     if (!QFileInfo::exists(fileOrName)) {
         if (const sheetfile::SheetFile* builtin = builtin::find(fileOrName.toStdString())) {
-            in.sheet_ = builtin;
+            in.file_ = *builtin;
             in.name_ = QString::fromStdString(builtin->name);
+            in.builtIn_ = true;
             return in;
         }
     }
     sheetfile::Error e;
-    in.owned_ = sheetfile::load(fileOrName, &e);
-    if (!in.owned_) {
+    in.file_ = sheetfile::load(fileOrName, &e);
+    if (!in.file_) {
         if (error) *error = e.text();
         return in;
     }
-    in.sheet_ = in.owned_.get();
     in.name_ = fileOrName;
     return in;
 }

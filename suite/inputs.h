@@ -7,26 +7,27 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <optional>
 
 #include "sheetfile/sheetfile.h"
 
 namespace suite {
 
-// A sheet to work on: either read from a file and owned here, or one of the
-// built-in pictures.
+// A sheet to work on: read from a file, or one of the built-in pictures.
 class Input {
 public:
     static Input resolve(const QString& fileOrName, QString* error);
-    explicit operator bool() const { return sheet_ != nullptr; }
-    const sheetfile::SheetFile& file() const { return *sheet_; }
+    explicit operator bool() const { return file_.has_value(); }
+    const sheetfile::SheetFile& file() const { return *file_; }
     // The name messages give: the path as typed, or "krab.tochkograf.toml".
     const QString& name() const { return name_; }
+    // One of the built-in pictures, named by its alias or its name.
+    bool builtIn() const { return builtIn_; }
 
 private:
-    std::unique_ptr<sheetfile::SheetFile> owned_;
-    const sheetfile::SheetFile* sheet_ = nullptr;
+    std::optional<sheetfile::SheetFile> file_;
     QString name_;
+    bool builtIn_ = false;
 };
 
 // Writes the message on stderr, and into a message box as well when the

@@ -45,7 +45,7 @@ int makeFromPoints(const QString& points, const QString& output, bool guiErrors)
     QString why;
     const auto made = maker::makeSheet(*picture, &why);
     if (!made) return bad(points + QStringLiteral(": ") + why);
-    if (!sheetfile::save(made->sheet, output, &why)) return bad(output + QStringLiteral(": ") + why);
+    if (!sheetfile::save(*made, output, &why)) return bad(output + QStringLiteral(": ") + why);
     return 0;
 }
 

@@ -17,7 +17,6 @@
 #include "sheetfile/extension.h"
 #include "suite/inputs.h"
 #include "worksheet/pdf.h"
-#include "builtin/sheets.h"
 
 namespace suite {
 namespace {
@@ -60,8 +59,8 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
     QString path = options.output;
     bool installed = false;   // shipped with the package: shown as it is
     if (path.isEmpty()) {
-        const QString alias = QString::fromLatin1(in.file().sheet.alias ? in.file().sheet.alias : "");
-        installed = builtin::find(input.toStdString()) == &in.file() && !options.mono && !options.points &&
+        const QString alias = QString::fromLatin1(in.file().sheet.alias.c_str());
+        installed = in.builtIn() && !options.mono && !options.points &&
                     QFileInfo(installedWorksheet(alias)).isFile();
         path = installed ? installedWorksheet(alias) : cachedWorksheet(in.name(), options);
     }

@@ -57,11 +57,11 @@ void addRows(std::vector<Case> SheetCases::*kind) {
     QTest::addColumn<const SheetCases*>("sheet");
     QTest::addColumn<const Case*>("row");
     for (const SheetCases* s : allSheets())
-        for (const Case& c : s->*kind) QTest::addRow("%s: %s", s->sheet.alias, c.tag) << s << &c;
+        for (const Case& c : s->*kind) QTest::addRow("%s: %s", s->sheet.alias.c_str(), c.tag) << s << &c;
 }
 
 // The button of a step, from 1: the chain's the cases expect, else the sheet's.
-const char* stepButton(const SheetCases& s, int step) {
+std::string stepButton(const SheetCases& s, int step) {
     return s.chain.empty() ? s.sheet.steps[step - 1].button : s.chain[step - 1];
 }
 
@@ -150,7 +150,7 @@ void CasesTest::stepReveals() {
     Harness h(sheet->sheet);
     QVERIFY(h.runSteps(row->step - 1, sheet->chain));
 
-    const char* name = row->button ? row->button : stepButton(*sheet, row->step);
+    const std::string name = row->button ? std::string(row->button) : stepButton(*sheet, row->step);
     QPushButton* b = h.button(name);
     QVERIFY(b);
     QVERIFY(b->isVisible());
@@ -396,7 +396,7 @@ void CasesTest::dotAndSegmentOrder() {
 void CasesTest::bigButtonFonts_data() {
     QTest::addColumn<const SheetCases*>("sheet");
     for (const SheetCases* s : allSheets())
-        if (s->fonts) QTest::newRow(s->sheet.alias) << s;
+        if (s->fonts) QTest::newRow(s->sheet.alias.c_str()) << s;
 }
 
 // "Начать" bold; "Очистить" in the engine's Clear font or in Start's face.

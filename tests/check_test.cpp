@@ -39,7 +39,7 @@ Sheet fixture() {
         .labels = {{StaticLabel::AxisNumber, "ly5(0)", "5", {3840, 2280}, {495, 495}}},
         .steps = {
             {"Cmd1", "Начать", {8280, 120}, {{"Lbl1", "[0;2] y=1", {8280, 720}, 2175}}, "Cmd2"},
-            {"Cmd2", "Шаг 2", {10440, 720}, {{"Lbl2", "(0;1)", {8280, 1080}, 1335}}, nullptr},
+            {"Cmd2", "Шаг 2", {10440, 720}, {{"Lbl2", "(0;1)", {8280, 1080}, 1335}}, std::nullopt},
         },
         .targets = {
             {"T1", {3800, 3000}, {c, {dot({0, 1}, 60, c)}}},
@@ -52,7 +52,7 @@ Sheet fixture() {
 // A sheet of controls strewn at random over and beside a small window, on
 // twips that fall between pixels, in a shuffled order that leaves some out.
 struct Strewn {
-    std::deque<std::string> names;    // the records point into these
+    int names = 0;
     Sheet sheet;
 };
 
@@ -63,7 +63,7 @@ Strewn strew(QRandomGenerator& random) {
     s.labels.clear();
     s.targets.clear();
     auto name = [&](const char* stem) {
-        return out.names.emplace_back(stem + std::to_string(out.names.size())).c_str();
+        return stem + std::to_string(out.names++);
     };
     auto at = [&] { return TwipPoint{random.bounded(-400, s.client.width), random.bounded(-400, s.client.height)}; };
     auto size = [&](int most) { return TwipSize{random.bounded(-20, most), random.bounded(-20, most)}; };
@@ -74,7 +74,7 @@ Strewn strew(QRandomGenerator& random) {
     s.steps[0].reveals[0].at = at();      // hidden at start-up
     s.steps[1].at = at();
     for (int i = random.bounded(20); i > 0; --i)
-        s.labels.push_back({StaticLabel::Inert, name("L"), nullptr, at(), size(1500)});
+        s.labels.push_back({StaticLabel::Inert, name("L"), "", at(), size(1500)});
     for (int i = 1 + random.bounded(24); i > 0; --i)
         s.targets.push_back({name("T"), at(), {palette(13), {}}});
     s.order = {"Cmd1", "Cmd2", "Cmd16", "Lbl1", "Lbl2"};
@@ -159,13 +159,13 @@ private slots:
             "Cmd2 | segment from (0, 3) to (0, 1) drawn by Cmd2 is named by no equation; its equation is \"x=0 при y[1;3]\""};
 
         QTest::newRow("target covered by a label above it") << Change([](Sheet& s) {
-            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", "", {3700, 2900}, {400, 400}});
             s.order.insert(s.order.begin(), "Lbl9");
         }) << QStringList{
             "Lbl2 | equation \"(0;1)\" of Lbl2 is drawn by no reachable target",
             "T1 | target T1 cannot be reached by a press: its square lies under Lbl9"};
         QTest::newRow("a label below does not cover") << Change([](Sheet& s) {
-            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", "", {3700, 2900}, {400, 400}});
             s.order.push_back("Lbl9");
         }) << QStringList{};
         QTest::newRow("a button covers whatever the order") << Change([](Sheet& s) {
@@ -182,7 +182,7 @@ private slots:
             "T3 | target T3 cannot be reached by a press: its square lies under T2",
             "T3 | targets T2 and T3 lie on one square at 4200, 3000 twips"};
         QTest::newRow("target under a button and labels above") << Change([c](Sheet& s) {
-            s.labels.push_back({StaticLabel::Inert, "Lbl9", nullptr, {3700, 2900}, {400, 400}});
+            s.labels.push_back({StaticLabel::Inert, "Lbl9", "", {3700, 2900}, {400, 400}});
             s.clear.at = {2800, 2950};   // over T1's square, short of T2's
             s.order = {"Cmd2", "Lbl9", "Cmd1", "Lbl2", "Lbl1", "T1", "T2", "ly5(0)", "Cmd16"};
         }) << QStringList{
@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("window fits a small screen") << Change([](Sheet& s) { s.client = {15270, 10500}; })
             << QStringList{};
 
-        QTest::newRow("step no step reveals") << Change([](Sheet& s) { s.steps[0].next = nullptr; })
+        QTest::newRow("step no step reveals") << Change([](Sheet& s) { s.steps[0].next = std::nullopt; })
             << QStringList{"Cmd2 | step Cmd2 (\"Шаг 2\") is revealed by no step"};
         QTest::newRow("next naming nothing") << Change([](Sheet& s) { s.steps[1].next = "Cmd9"; })
             << QStringList{"Cmd2 | next of step Cmd2 names Cmd9, which is no step button"};
@@ -231,7 +231,7 @@ private slots:
         QTest::newRow("cycle apart from the first step") << Change([](Sheet& s) {
             s.steps.push_back({"Cmd3", "Шаг 3", {10440, 1080}, {}, "Cmd2"});
             s.steps[1].next = "Cmd3";
-            s.steps[0].next = nullptr;
+            s.steps[0].next = std::nullopt;
             s.order.push_back("Cmd3");
         }) << QStringList{"Cmd2 | steps Cmd2 -> Cmd3 -> Cmd2 form a cycle"};
         QTest::newRow("step revealed twice") << Change([](Sheet& s) {
@@ -284,11 +284,11 @@ private slots:
     void builtInSheetsNameTheirControls() {
         for (const Sheet* s : builtin::all()) {
             std::set<std::string> names{"window"};
-            for (const char* n : s->order) names.insert(n);
+            for (const std::string& n : s->order) names.insert(n);
             const auto findings = check::check(*s);
             for (const check::Finding& f : findings) {
                 QVERIFY2(names.count(f.control), (std::string(s->alias) + ": " + f.control).c_str());
-                qInfo("%s: %s%s", s->alias, f.note ? "note: " : "", qPrintable(f.text));
+                qInfo("%s: %s%s", s->alias.c_str(), f.note ? "note: " : "", qPrintable(f.text));
             }
             QCOMPARE(lines(check::check(*s)), lines(findings));
         }

@@ -182,7 +182,7 @@ private slots:
             QCoreApplication::processEvents();
             return session.shown(session.find(st.reveals.front().name));
         };
-        for (std::size_t k = 0; k < last; ++k) QVERIFY2(runStep(k), sheet.steps[k].caption);
+        for (std::size_t k = 0; k < last; ++k) QVERIFY2(runStep(k), sheet.steps[k].caption.c_str());
         // Unscrolled, the press at its place lands beside the window.
         bar->setValue(0);
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, centre(sheet.steps[last]));
@@ -191,7 +191,7 @@ private slots:
         shown->messages.clear();
         bar->setValue(bar->maximum());
         QCOMPARE(bar->value(), pixelOf(sheet.client.width) - area->viewport()->width());
-        QVERIFY2(runStep(last), sheet.steps[last].caption);
+        QVERIFY2(runStep(last), sheet.steps[last].caption.c_str());
 
         // A target within the scrolled view: the same drawing as the
         // reference window's after a press on the same twips. A press taken

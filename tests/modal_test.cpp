@@ -69,7 +69,7 @@ private slots:
 
 void ModalTest::boxBlocksWindow_data() {
     QTest::addColumn<const Sheet*>("sheet");
-    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
+    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
 }
 
 void ModalTest::boxBlocksWindow() {
@@ -86,7 +86,7 @@ void ModalTest::boxBlocksWindow() {
 
     const Session& s = w->session();
     h.clickButton(sheet->start.name);
-    const int step = s.find(sheet->steps.front().next);
+    const int step = s.find(sheet->steps.front().next.value_or(""));
     QVERIFY(step >= 0 && w->button(step)->isVisible());
     const QPoint stepAt = w->button(step)->geometry().center();
     const QPoint clearAt = w->button(s.find(sheet->clear.name))->geometry().center();

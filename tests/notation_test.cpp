@@ -258,7 +258,7 @@ private slots:
         for (const ex::Sheet* sheet : builtin::all())
             for (const ex::Step& step : sheet->steps)
                 for (const ex::EquationLabel& label : step.reveals) {
-                    const QByteArray where = QByteArray(sheet->alias) + " " + label.name + ": " + label.caption;
+                    const QByteArray where = QByteArray::fromStdString(sheet->alias + " " + label.name + ": " + label.caption);
                     const auto e = notation::parseEquation(label.caption);
                     QVERIFY2(e, where.constData());
                     QVERIFY2(notation::parseEquation(notation::caption(*e)) == e, where.constData());

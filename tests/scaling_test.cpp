@@ -146,7 +146,7 @@ private slots:
 private:
     void sheetRows() {
         QTest::addColumn<const Sheet*>("sheet");
-        for (const Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
+        for (const Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
     }
 };
 

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(s.program), QStringLiteral("Проба"));
         QCOMPARE(s.client, (ex::TwipSize{9000, 6000}));
         QCOMPARE(s.steps.size(), std::size_t(1));
-        QCOMPARE(s.steps[0].next, nullptr);
+        QVERIFY(!s.steps[0].next);
         QCOMPARE(s.targets[0].drawing.items.size(), std::size_t(2));
         QCOMPARE(s.targets[0].drawing.items[1].radius, 60);
         QCOMPARE(s.order.size(), std::size_t(5));
@@ -129,7 +129,7 @@ private slots:
     void roundTrip_data() {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < builtin::all().size(); ++i)
-            QTest::newRow(builtin::all()[i]->alias) << static_cast<int>(i);
+            QTest::newRow(builtin::all()[i]->alias.c_str()) << static_cast<int>(i);
     }
     void roundTrip() {
         QFETCH(int, index);

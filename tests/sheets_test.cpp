@@ -33,7 +33,7 @@ private:
 void SheetsTest::invariants_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < builtin::all().size(); ++i)
-        QTest::newRow(builtin::all()[i]->alias) << static_cast<int>(i);
+        QTest::newRow(builtin::all()[i]->alias.c_str()) << static_cast<int>(i);
 }
 
 const Sheet* SheetsTest::sheet() const {
@@ -61,7 +61,7 @@ void SheetsTest::uniqueNamesAndOrder() {
     for (const auto& [name, count] : names) QVERIFY2(count == 1, name.c_str());
 
     std::map<std::string, int> inOrder;
-    for (const char* n : s.order) ++inOrder[n];
+    for (const std::string& n : s.order) ++inOrder[n];
     for (const auto& [name, count] : inOrder) {
         QVERIFY2(count == 1, ("listed twice: " + name).c_str());
         QVERIFY2(names.count(name), ("unknown in the order: " + name).c_str());
@@ -90,16 +90,16 @@ void SheetsTest::stepChain() {
         if (i > 0)
             QCOMPARE(QString::fromUtf8(step.caption), QStringLiteral("Шаг %1").arg(i + 1));
         const bool last = i + 1 == s.steps.size();
-        QVERIFY2(last == (step.next == nullptr), step.button);
+        QVERIFY2(last == !step.next, step.button.c_str());
         if (!last) {
-            QCOMPARE(QString::fromUtf8(step.next), QString::fromUtf8(s.steps[i + 1].button));
-            ++nextOf[step.next];
+            QCOMPARE(QString::fromStdString(*step.next), QString::fromStdString(s.steps[i + 1].button));
+            ++nextOf[*step.next];
         }
-        QVERIFY2(!step.reveals.empty() && step.reveals.size() <= 4, step.button);
+        QVERIFY2(!step.reveals.empty() && step.reveals.size() <= 4, step.button.c_str());
         for (const EquationLabel& e : step.reveals) ++revealedBy[e.name];
     }
     for (std::size_t i = 1; i < s.steps.size(); ++i)
-        QVERIFY2(nextOf[s.steps[i].button] == 1, s.steps[i].button);
+        QVERIFY2(nextOf[s.steps[i].button] == 1, s.steps[i].button.c_str());
     for (const auto& [name, count] : revealedBy) QVERIFY2(count == 1, name.c_str());
 }
 
@@ -114,17 +114,17 @@ void SheetsTest::targets() {
                 const TwipPointF tw = toTwips(s.layout, p);
                 return tw.x >= g.left && tw.x <= g.right && tw.y >= g.top && tw.y <= g.bottom;
             };
-            QVERIFY2(onPlane(item.a), t.name);
-            if (item.kind == Item::Segment) QVERIFY2(onPlane(item.b), t.name);
+            QVERIFY2(onPlane(item.a), t.name.c_str());
+            if (item.kind == Item::Segment) QVERIFY2(onPlane(item.b), t.name.c_str());
             if (item.kind == Item::Dot) {
                 ++dots;
-                QVERIFY2(item.radius >= 30 && item.radius <= 90, t.name);
+                QVERIFY2(item.radius >= 30 && item.radius <= 90, t.name.c_str());
             }
         }
-        QVERIFY2(dots == 1, t.name);
+        QVERIFY2(dots == 1, t.name.c_str());
         // The hit square lies on the plane, about the target's dot.
-        QVERIFY2(t.square.x >= g.left - 100 && t.square.x + 240 <= g.right + 140, t.name);
-        QVERIFY2(t.square.y >= g.top - 100 && t.square.y + 240 <= g.bottom + 140, t.name);
+        QVERIFY2(t.square.x >= g.left - 100 && t.square.x + 240 <= g.right + 140, t.name.c_str());
+        QVERIFY2(t.square.y >= g.top - 100 && t.square.y + 240 <= g.bottom + 140, t.name.c_str());
     }
 }
 

@@ -213,7 +213,7 @@ private slots:
 
 void SoakTest::randomEvents_data() {
     QTest::addColumn<const Sheet*>("sheet");
-    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
+    for (const Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
 }
 
 void SoakTest::randomEvents() {

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,18 +58,18 @@ public:
     }
 
     // A click on a button widget by its control name, through the window.
-    void clickButton(const char* name) {
+    void clickButton(const std::string& name) {
         QPushButton* b = button(name);
-        QVERIFY2(b, name);
-        QVERIFY2(b->isVisible(), name);
+        QVERIFY2(b, name.c_str());
+        QVERIFY2(b->isVisible(), name.c_str());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                           b->geometry().center());
     }
-    QPushButton* button(const char* name) const {
+    QPushButton* button(std::string_view name) const {
         const int i = session().find(name);
         return i < 0 ? nullptr : window->button(i);
     }
-    bool shown(const char* name) const {
+    bool shown(std::string_view name) const {
         const int i = session().find(name);
         return i >= 0 && session().shown(i);
     }

@@ -85,7 +85,7 @@ private:
 void drawSome(Harness& h) {
     h.clickButton(h.sheet().start.name);
     const Session& s = h.session();
-    const int next = s.find(h.sheet().steps.front().next);
+    const int next = s.find(h.sheet().steps.front().next.value_or(""));
     if (next >= 0) h.clickButton(s.controls()[next].name.c_str());
     int drawn = 0;
     for (const Control& c : s.controls()) {
@@ -125,7 +125,7 @@ void SurviveTest::drawingSurvives_data() {
     };
     for (const Sheet* s : builtin::all())
         for (const auto& [name, happening] : happenings)
-            QTest::addRow("%s %s", s->alias, name) << s << happening;
+            QTest::addRow("%s %s", s->alias.c_str(), name) << s << happening;
 }
 
 void SurviveTest::drawingSurvives() {

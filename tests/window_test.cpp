@@ -57,6 +57,7 @@ private slots:
     void misplacedPresses();
     void realMessageBox();
     void escapePressesStart();
+    void keepsItsOwnSheet();
 };
 
 void WindowTest::startUp() {
@@ -136,10 +137,10 @@ void WindowTest::stepChain() {
     QCOMPARE(h.image(), image);
 
     for (std::size_t i = 1; i < steps.size(); ++i) {
-        QVERIFY2(!h.shown(steps[i].reveals.front().name), steps[i].button);
+        QVERIFY2(!h.shown(steps[i].reveals.front().name), steps[i].button.c_str());
         h.clickButton(steps[i].button);
-        for (const EquationLabel& e : steps[i].reveals) QVERIFY2(h.shown(e.name), e.name);
-        if (steps[i].next) QVERIFY2(h.button(steps[i].next)->isVisible(), steps[i].next);
+        for (const EquationLabel& e : steps[i].reveals) QVERIFY2(h.shown(e.name), e.name.c_str());
+        if (steps[i].next) QVERIFY2(h.button(*steps[i].next)->isVisible(), steps[i].next->c_str());
     }
     // "Шаг 47" shows three labels, "Шаг 48" the right eye's point only.
     for (const char* name : {"Label20", "Label81", "Label82", "Label83"}) QVERIFY(h.shown(name));
@@ -309,6 +310,34 @@ void WindowTest::escapePressesStart() {
     QTest::keyClick(h.window->windowHandle(), Qt::Key_Escape);
     QVERIFY(h.shown("Lbl1"));
     QVERIFY(h.button("Cmd2")->isVisible());
+}
+
+// A window that keeps its sheet, as the maker's tried picture does, answers
+// from its own copy: emptying the sheet it was made from changes nothing.
+void WindowTest::keepsItsOwnSheet() {
+    auto drive = [](ExerciseWindow& w) {
+        w.setMessageHandler([](QWidget*, const QString&, const QString&) {});
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) return QImage();
+        const Session& s = w.session();
+        for (const Step& step : s.sheet().steps) {
+            const int i = s.find(step.button);
+            if (i >= 0 && w.button(i)->isVisible()) w.button(i)->click();
+        }
+        for (const Control& c : s.controls())
+            if (c.kind == Control::Target)
+                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                                  QPoint(pixelOf(c.rect.left + c.rect.width / 2), pixelOf(c.rect.top + c.rect.height / 2)));
+        return w.grab().toImage();
+    };
+    Sheet source = builtin::krab;
+    ExerciseWindow own(std::make_unique<const Sheet>(source));
+    source = Sheet{};
+    ExerciseWindow builtIn(builtin::krab);
+    const QImage shown = drive(own);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(own.windowTitle(), QStringLiteral("Краб"));
+    QCOMPARE(shown, drive(builtIn));
 }
 
 QTEST_MAIN(WindowTest)

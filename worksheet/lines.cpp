@@ -29,7 +29,7 @@ std::vector<SheetLine> pupilLines(const ex::Sheet& sheet) {
     };
     std::vector<std::pair<Spot, const ex::StaticLabel*>> headings;
     for (const ex::StaticLabel& h : sheet.labels) {
-        if (h.kind != ex::StaticLabel::Heading || !h.caption || onPlane(sheet, h)) continue;
+        if (h.kind != ex::StaticLabel::Heading || onPlane(sheet, h)) continue;
         Spot best;
         int distance = INT_MAX;
         for (std::size_t s = 0; s < sheet.steps.size(); ++s)

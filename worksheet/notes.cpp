@@ -23,7 +23,7 @@ namespace {
 
 using notation::Equation;
 
-QString q(const char* s) { return QString::fromUtf8(s ? s : ""); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString segmentText(ex::PlanePoint a, ex::PlanePoint b) {
     return bookPoint(a) + QStringLiteral(" — ") + bookPoint(b);
@@ -110,12 +110,12 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
             if (!f.note) found[f.control].push_back(std::move(f));
     }
     if (found.empty()) return {};
-    auto flagged = [&](const char* name) { return name && found.count(name); };
+    auto flagged = [&](const std::string& name) { return found.count(name) > 0; };
 
     std::vector<Equation> named;
     for (const ex::Step& s : sheet.steps)
         for (const ex::EquationLabel& l : s.reveals)
-            if (auto e = notation::parseEquation(l.caption ? l.caption : "")) named.push_back(*e);
+            if (auto e = notation::parseEquation(l.caption)) named.push_back(*e);
     auto unnamed = [&](const ex::Item& item) {
         if (item.kind != ex::Item::Segment) return false;
         const auto e = notation::equationOf(item.a, item.b);
@@ -134,7 +134,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
             const ex::EquationLabel& label = st.reveals[i];
             if (!flagged(label.name)) continue;
             const QString head = QStringLiteral("«%1» (шаг %2): ").arg(q(label.caption)).arg(step);
-            const auto e = notation::parseEquation(label.caption ? label.caption : "");
+            const auto e = notation::parseEquation(label.caption);
             if (!e) {
                 notes.push_back({step, head + QStringLiteral("это не уравнение, по нему ничего не построить.")});
                 continue;
@@ -185,7 +185,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
 
     // A step the pupil cannot reach: the check says it best.
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
-        const char* button = sheet.steps[s].button;
+        const std::string& button = sheet.steps[s].button;
         if (!flagged(button) || (sheet.steps[s].drawing && std::any_of(sheet.steps[s].drawing->items.begin(),
                                                                          sheet.steps[s].drawing->items.end(), unnamed)))
             continue;

@@ -80,7 +80,7 @@ public:
         p_.setPen(Qt::black);
         for (auto it = sheet_.labels.rbegin(); it != sheet_.labels.rend(); ++it) {
             const ex::StaticLabel& l = *it;
-            if (!l.caption || !*l.caption) continue;
+            if (l.caption.empty()) continue;
             if (l.kind == ex::StaticLabel::Heading && !onPlane(sheet_, l)) continue;
             const QRectF r(at(l.at.x, l.at.y), at(l.at.x + l.size.width, l.at.y + l.size.height));
             QFont f = ex::toQFont(l.font);

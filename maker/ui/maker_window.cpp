@@ -290,7 +290,7 @@ bool MakerWindow::saveAs() {
 bool MakerWindow::saveTo(const QString& path) {
     QString why;
     const auto made = makeSheet(editor_.picture(), &why);
-    if (!made || !sheetfile::save(made->sheet, path, &why)) {
+    if (!made || !sheetfile::save(*made, path, &why)) {
         error(tr("The sheet was not saved: %1").arg(why));
         return false;
     }
@@ -313,18 +313,15 @@ void MakerWindow::print() {
     const auto made = makeSheet(editor_.picture(), &why);
     if (!made) return error(why);
     const QString path = QFileDialog::getSaveFileName(this, tr("Print the worksheet"), q(editor_.picture().title) + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
-    if (!path.isEmpty() && !worksheet::writeWorksheet(made->sheet, path, &why)) error(why);
+    if (!path.isEmpty() && !worksheet::writeWorksheet(*made, path, &why)) error(why);
 }
 
 void MakerWindow::tryIt() {
     QString why;
     auto made = makeSheet(editor_.picture(), &why);
     if (!made) return error(why);
-    auto* window = new ex::ExerciseWindow(made->sheet);
+    auto* window = new ex::ExerciseWindow(std::make_unique<const ex::Sheet>(std::move(*made)));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    tried_.push_back(std::move(made));
-    auto it = std::prev(tried_.end());
-    connect(window, &QObject::destroyed, this, [this, it] { tried_.erase(it); });
     window->show();
 }
 

@@ -8,12 +8,9 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <list>
-#include <memory>
 
 #include "maker/editor.h"
 #include "maker/recovery.h"
-#include "sheetfile/sheetfile.h"
 
 class QAction;
 class QActionGroup;
@@ -109,7 +106,6 @@ private:
     Recovery recovery_;
     QTimer recoveryTimer_;
     QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
-    std::list<std::unique_ptr<sheetfile::SheetFile>> tried_;   // sheets of open exercise windows
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;

@@ -65,7 +65,7 @@ public:
         auto rect = [](TwipPoint at, TwipSize size) {
             return TwipRect{at.x, at.y, size.width, size.height};
         };
-        auto nonEmpty = [](const char* c) { return c && *c; };
+        auto nonEmpty = [](const std::string& c) { return !c.empty(); };
         add({s.start.name, rect(s.start.at, s.start.size), true});
         add({s.clear.name, rect(s.clear.at, s.clear.size), true});
         for (std::size_t i = 0; i < s.steps.size(); ++i) {
@@ -77,7 +77,7 @@ public:
         for (const StaticLabel& l : s.labels)
             add({l.name, rect(l.at, l.size), false, false, nonEmpty(l.caption)});
         for (const Target& t : s.targets) {
-            Ctl c{t.name, rect(t.square, kTargetSize), false, false, nonEmpty(t.caption)};
+            Ctl c{t.name, rect(t.square, kTargetSize), false, false, nonEmpty(t.caption.value_or(""))};
             c.target = &t;
             add(c);
         }
@@ -88,7 +88,7 @@ public:
 private:
     void add(Ctl c) {
         const auto it = std::find_if(s_.order.begin(), s_.order.end(),
-                                     [&](const char* n) { return c.name == n; });
+                                     [&](const std::string& n) { return c.name == n; });
         c.rank = it != s_.order.end() ? static_cast<int>(it - s_.order.begin())
                                       : static_cast<int>(s_.order.size() + ctls_.size());
         ctls_.push_back(std::move(c));
@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
     const std::string_view arg = argc > 1 ? argv[1] : "--list";
     for (const Sheet* s : builtin::all()) {
         if (arg == "--list") {
-            std::printf("%s %s\n", s->alias, s->program);
+            std::printf("%s %s\n", s->alias.c_str(), s->program.c_str());
         } else if (arg == s->alias) {
             Facts(*s).print();
             return 0;

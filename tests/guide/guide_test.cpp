@@ -112,7 +112,7 @@ private slots:
             for (const ex::Step& step : s->steps)
                 for (const ex::EquationLabel& e : step.reveals)
                     QVERIFY2(!guide::equationForm(e.caption).isEmpty(),
-                             qPrintable(QStringLiteral("%1: %2").arg(s->alias, QString::fromUtf8(e.caption))));
+                             qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(s->alias), QString::fromStdString(e.caption))));
     }
 
     void rowsReplaceOnlyTheTableBody() {
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("stale row")));
         QVERIFY(!html.contains(QStringLiteral("SPDX")));
         for (const ex::Sheet* sheet : builtin::all())
-            QVERIFY2(html.contains(QString::fromUtf8(sheet->program)), sheet->program);
+            QVERIFY2(html.contains(QString::fromStdString(sheet->program)), sheet->program.c_str());
     }
 
     void outputs_data() {

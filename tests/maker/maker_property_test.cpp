@@ -92,7 +92,7 @@ private slots:
             QString error;
             const auto made = maker::makeSheet(picture, &error);
             QVERIFY2(made, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(error)));
-            const ex::Sheet& sheet = made->sheet;
+            const ex::Sheet& sheet = *made;
             QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
 
             const std::string text = sheetfile::write(sheet);
@@ -140,9 +140,9 @@ private slots:
             QString error;
             const auto made = maker::makeSheet(picture, &error);
             QVERIFY2(made, qPrintable(error));
-            QCOMPARE(made->sheet.layout, builtin->layout);
-            for (const check::Finding& f : check::check(made->sheet))
-                QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(builtin->alias).arg(f.text)));
+            QCOMPARE(made->layout, builtin->layout);
+            for (const check::Finding& f : check::check(*made))
+                QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(builtin->alias)).arg(f.text)));
         }
     }
 };

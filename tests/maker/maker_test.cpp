@@ -284,7 +284,7 @@ private slots:
         QString error;
         const auto made = maker::makeSheet(p, &error);
         QVERIFY2(made, qPrintable(error));
-        const ex::Sheet& s = made->sheet;
+        const ex::Sheet& s = *made;
         QCOMPARE(s.layout, ex::Layout::A);
         QCOMPARE(s.steps.size(), std::size_t(40));
         QCOMPARE(s.steps[0].reveals[0].at, ex::TwipPoint(8280, 720));
@@ -351,8 +351,8 @@ private slots:
         QString error;
         const auto made = maker::makeSheet(p, &error);
         QVERIFY(made);
-        QCOMPARE(QString::fromUtf8(made->sheet.steps[0].reveals[0].caption), QStringLiteral("[0;2,5] y=0,2x"));
-        const ex::Session session(made->sheet);
+        QCOMPARE(QString::fromUtf8(made->steps[0].reveals[0].caption), QStringLiteral("[0;2,5] y=0,2x"));
+        const ex::Session session(*made);
         QVERIFY(session.reachable(session.find("Pt2")));
     }
 };

@@ -60,7 +60,7 @@ private slots:
         QString why;
         const auto made = maker::makeSheet(w.editor().picture(), &why);
         QVERIFY2(made, qPrintable(why));
-        QCOMPARE(made->sheet.layout, w.plane()->layout());
+        QCOMPARE(made->layout, w.plane()->layout());
         // Every segment lies where that plane puts it, the first one too,
         // drawn before the plane changed.
         const QImage& image = w.plane()->image();

@@ -67,10 +67,10 @@ maker::Picture zigzag(int n, int shift) {
 }
 
 // As many equations as one window holds: the largest sheet the maker makes.
-std::unique_ptr<sheetfile::SheetFile> bigSheet(int shift) {
+std::optional<ex::Sheet> bigSheet(int shift) {
     for (int n = 400; n > 2; n -= 10)
         if (auto made = maker::makeSheet(zigzag(n, shift), nullptr)) return made;
-    return nullptr;
+    return std::nullopt;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -263,8 +263,8 @@ private slots:
         auto bigA = bigSheet(0), bigB = bigSheet(1), old = bigSheet(2);
         QVERIFY(bigA && bigB && old);
         if (sheet) {
-            QVERIFY(sheetfile::save(bigA->sheet, a, &why) && sheetfile::save(bigB->sheet, b, &why) &&
-                    sheetfile::save(old->sheet, dst, &why));
+            QVERIFY(sheetfile::save(*bigA, a, &why) && sheetfile::save(*bigB, b, &why) &&
+                    sheetfile::save(*old, dst, &why));
         } else {
             QVERIFY(maker::savePoints(zigzag(2000, 0), a, &why) && maker::savePoints(zigzag(2000, 1), b, &why) &&
                     maker::savePoints(zigzag(2000, 2), dst, &why));
@@ -277,7 +277,7 @@ private slots:
         // One save takes about this long; the kills fall anywhere in a few.
         QElapsedTimer t;
         t.start();
-        QVERIFY(sheet ? sheetfile::save(bigA->sheet, dir.filePath("probe"), &why) : maker::savePoints(zigzag(2000, 0), dir.filePath("probe"), &why));
+        QVERIFY(sheet ? sheetfile::save(*bigA, dir.filePath("probe"), &why) : maker::savePoints(zigzag(2000, 0), dir.filePath("probe"), &why));
         const qint64 spanUs = std::max<qint64>(4 * t.nsecsElapsed() / 1000, 2000);
 
         int sawNew = 0;
@@ -323,7 +323,7 @@ private slots:
             QVERIFY(maker::savePoints(small, path, &why));
         } else {
             const auto made = maker::makeSheet(small, &why);
-            QVERIFY(made && sheetfile::save(made->sheet, path, &why));
+            QVERIFY(made && sheetfile::save(*made, path, &why));
         }
         const QByteArray before = bytesOf(path);
         // Free room for a part of the new file, not for all of it.
@@ -335,7 +335,7 @@ private slots:
         if (how == QLatin1String("sheet")) {
             const auto made = maker::makeSheet(big, &why);
             QVERIFY(made);
-            QVERIFY(!sheetfile::save(made->sheet, path, &message));
+            QVERIFY(!sheetfile::save(*made, path, &message));
             QVERIFY2(message.contains(path), qPrintable(message));
         } else if (how == QLatin1String("points")) {
             QVERIFY(!maker::savePoints(big, path, &message));

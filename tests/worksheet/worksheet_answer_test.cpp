@@ -61,7 +61,7 @@ private slots:
         QStringList missing;
         std::set<const ex::Target*> drawn;
         for (const Stroke& s : answerKey(sheet))
-            if (s.target) QVERIFY2(drawn.insert(s.target).second, s.target->name);
+            if (s.target) QVERIFY2(drawn.insert(s.target).second, s.target->name.c_str());
         for (const ex::Target& t : sheet.targets)
             if (!drawn.count(&t)) missing << QString::fromUtf8(t.name);
         QCOMPARE(missing, unreachable);
@@ -76,9 +76,9 @@ private slots:
                 ex::Session pressed = allRevealed(*sheet);
                 ex::Session clicked = allRevealed(*sheet);
                 const ex::Effect e = pressed.press(s.press);
-                QVERIFY2(!e.message, s.target->name);
+                QVERIFY2(!e.message, s.target->name.c_str());
                 clicked.click(clicked.find(s.target->name));
-                QVERIFY2(pressed.canvas().image() == clicked.canvas().image(), s.target->name);
+                QVERIFY2(pressed.canvas().image() == clicked.canvas().image(), s.target->name.c_str());
             }
         }
         // Краб: the right eye `Label85`, above `Lbl1_2(1)`, covers the strip
@@ -101,7 +101,7 @@ private slots:
                     // The last segment closes the outline from its start.
                     QVERIFY(samePoint(i.a, {-3, 6}) && samePoint(i.b, end));
                 } else {
-                    QVERIFY2(samePoint(i.a, end), s.target->name);
+                    QVERIFY2(samePoint(i.a, end), s.target->name.c_str());
                     end = i.b;
                 }
                 ++segments;
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(std::string_view(key[at + 1].target->name), "lbl26");
         for (const ex::Sheet* s : builtin::all())
             if (s != &delfin)
-                for (const Stroke& k : answerKey(*s)) QVERIFY2(k.target, s->alias);
+                for (const Stroke& k : answerKey(*s)) QVERIFY2(k.target, s->alias.c_str());
     }
 
     void pupilLinesNumberEveryLabelByStep() {
@@ -182,7 +182,7 @@ private slots:
             std::vector<std::string> got;
             for (const SheetLine& l : pupilLines(*sheet))
                 if (l.kind != SheetLine::Heading) got.push_back(l.text);
-            QVERIFY2(got == expected, sheet->alias);
+            QVERIFY2(got == expected, sheet->alias.c_str());
         }
         const auto krab = pupilLines(sheetNamed("krab"));
         QCOMPARE(krab.front().text, std::string("Шаг 1: [-3;3] y=6"));

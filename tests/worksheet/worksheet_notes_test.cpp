@@ -108,7 +108,7 @@ private slots:
     // No finding of the check on an equation is lost: its caption heads a note.
     void everyFlaggedEquationHasItsNote_data() {
         QTest::addColumn<const ex::Sheet*>("sheet");
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
+        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
     }
     void everyFlaggedEquationHasItsNote() {
         QFETCH(const ex::Sheet*, sheet);

@@ -61,7 +61,7 @@ bool lightGrid(int grey) { return grey >= 150 && grey <= 215; }
 // a margin for the face's overhang: the text lies above the drawing.
 bool underCaption(const ex::Sheet& sheet, double x, double y) {
     for (const ex::StaticLabel& l : sheet.labels)
-        if (l.caption && *l.caption && x >= l.at.x - 30 && x < l.at.x + l.size.width + 30 &&
+        if (!l.caption.empty() && x >= l.at.x - 30 && x < l.at.x + l.size.width + 30 &&
             y >= l.at.y - 30 && y < l.at.y + l.size.height + 30)
             return true;
     return false;
@@ -103,7 +103,7 @@ class WorksheetPdfTest : public QObject {
     QString pdf(const ex::Sheet& s) const { return dir_.filePath(QString::fromLatin1(s.alias) + ".pdf"); }
 
     const QImage& page(const ex::Sheet& s, int n) {
-        const QString key = QStringLiteral("%1-%2").arg(s.alias).arg(n);
+        const QString key = QStringLiteral("%1-%2").arg(QString::fromStdString(s.alias)).arg(n);
         auto it = pages_.find(key);
         if (it == pages_.end()) {
             const QString out = dir_.filePath(key);
@@ -164,12 +164,12 @@ private slots:
         tool.start(QStringLiteral(WORKSHEET_TOOL), {dir_.path()});
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitCode(), 0);
-        for (const ex::Sheet* s : builtin::all()) QVERIFY2(QFile::exists(pdf(*s)), s->alias);
+        for (const ex::Sheet* s : builtin::all()) QVERIFY2(QFile::exists(pdf(*s)), s->alias.c_str());
     }
 
     void sheets_data() {
         QTest::addColumn<const ex::Sheet*>("sheet");
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias) << s;
+        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
     }
 
     void twoA4Pages_data() { sheets_data(); }
@@ -254,7 +254,7 @@ private slots:
                 const ex::Rgb got = rgbAt(img, QPointF(plane.box.left() + (t.x - g.left) * plane.pointsPerTwip,
                                                        plane.box.top() + (t.y - g.top) * plane.pointsPerTwip));
                 QVERIFY2(got == want, qPrintable(QStringLiteral("%1 at (%2, %3): page %4, window %5")
-                                                     .arg(s.target ? s.target->name : "step")
+                                                     .arg(QString::fromStdString(s.target ? s.target->name : "step"))
                                                      .arg(p.x).arg(p.y)
                                                      .arg(shown(got), shown(want))));
                 colours.insert(want.r << 16 | want.g << 8 | want.b);
@@ -311,7 +311,7 @@ private slots:
             if (h.kind == ex::StaticLabel::Heading)
                 QVERIFY2(std::any_of(all.begin(), all.end(),
                                      [&](const Line& l) { return l.text == QString::fromUtf8(h.caption); }),
-                         h.caption);
+                         h.caption.c_str());
         // The axis numbers stand on the plane.
         const PagePlane plane = pagePlane(*sheet);
         for (const ex::StaticLabel& a : sheet->labels)
@@ -319,7 +319,7 @@ private slots:
                 QVERIFY2(std::any_of(all.begin(), all.end(), [&](const Line& l) {
                              return l.text == QString::fromUtf8(a.caption) && plane.box.contains(l.left, l.top);
                          }),
-                         a.name);
+                         a.name.c_str());
     }
 
     // The answer key carries no equation list: only its title and the plane.

@@ -84,7 +84,7 @@ class WorksheetPrintTest : public QObject {
     QTemporaryDir dir_;
 
     QString pdf(const ex::Sheet& s, const char* kind) const {
-        return dir_.filePath(QStringLiteral("%1%2.pdf").arg(s.alias, kind));
+        return dir_.filePath(QStringLiteral("%1%2.pdf").arg(QString::fromStdString(s.alias), kind));
     }
 
 private slots:
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(dir_.isValid());
         for (const ex::Sheet* s : builtin::all())
             for (auto [kind, option] : {std::pair{"", ""}, {"-mono", "--mono"}, {"-points", "--points"}}) {
-                QStringList args{"print", s->alias, "-o", pdf(*s, kind)};
+                QStringList args{"print", QString::fromStdString(s->alias), "-o", pdf(*s, kind)};
                 if (*option) args << option;
                 QCOMPARE(run(TOCHKOGRAF, args), 0);
             }
@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<const ex::Sheet*>("sheet");
         QTest::addColumn<bool>("notes");   // the check finds something a pupil meets
         const std::set<QString> withNotes{"dinozavr", "redezoz", "velmor", "dazerer", "sobaka", "delfin"};
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias) << s << bool(withNotes.count(s->alias));
+        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s << bool(withNotes.count(QString::fromStdString(s->alias)));
     }
 
     void everyKindIsTwoA4Pages_data() { sheets_data(); }

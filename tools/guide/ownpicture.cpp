@@ -129,7 +129,7 @@ QImage chooserWithFish() {
         QString why;
         const auto made = maker::makeSheet(window.editor().picture(), &why);
         if (!made || !QDir().mkpath(folder) ||
-            !sheetfile::save(made->sheet, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension),
+            !sheetfile::save(*made, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension),
                              &why))
             return {};
     }

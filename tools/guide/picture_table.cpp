@@ -34,7 +34,7 @@ char layoutLetter(ex::Layout l) {
 
 }  // namespace
 
-QString equationForm(const char* caption) {
+QString equationForm(std::string_view caption) {
     const auto e = notation::parseEquation(caption);
     if (!e) return {};
     switch (e->kind) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "records/exercise.h"
 
@@ -26,7 +27,7 @@ struct PictureFacts {
 
 // The form of one caption: "y = b", "y = kx", "y = kx + b", "x = a" or
 // "(x; y)"; empty where the caption names none of them.
-QString equationForm(const char* caption);
+QString equationForm(std::string_view caption);
 
 PictureFacts pictureFacts(const ex::Sheet& sheet);
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     else {
         const ex::Sheet* sheet = nullptr;
         for (const ex::Sheet* s : builtin::all())
-            if (std::strcmp(s->alias, argv[1]) == 0) sheet = s;
+            if (s->alias == argv[1]) sheet = s;
         if (!sheet) {
             std::fprintf(stderr, "%s: no sheet or picture named %s\n", argv[0], argv[1]);
             return 2;

@@ -5,9 +5,16 @@
 // What a sheet file may hold at most. A file comes from anyone; these keep
 // reading it bounded in time and memory, far above what a picture needs (the
 // largest built-in sheet has about 200 controls and is 30 KiB).
+//
+// Each rule is written once, here, for the reader and the writer both, so
+// that what the one writes the other reads: nothing where a value keeps
+// within it, else the message a reader gives for it.
 #pragma once
 
+#include <QString>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace sheetfile {
 
@@ -22,5 +29,18 @@ inline constexpr int kMaxTwips = 2 * kMaxClientTwips; // any position or size, e
 inline constexpr double kMaxPlaneUnits = 100;         // a plane coordinate, either sign
 inline constexpr int kMaxRadiusTwips = 1500;          // a dot of at most 100 px
 inline constexpr double kMaxFontPoints = 72;
+
+// A text in UTF-8: a name, a caption, a title.
+inline bool textFits(std::string_view utf8) { return utf8.size() <= kMaxTextBytes; }
+
+std::optional<QString> fileFault(std::size_t bytes);
+std::optional<QString> textFault(std::string_view utf8);
+// A control's name; `controls` counts it with those before it.
+std::optional<QString> nameFault(std::string_view utf8, std::size_t controls);
+// A list of `count` entries.
+std::optional<QString> entriesFault(std::size_t count, std::size_t most);
+std::optional<QString> wholeFault(long long value, long long low, long long high);
+// NaN and the infinities keep within no range.
+std::optional<QString> numberFault(double value, double low, double high);
 
 }  // namespace sheetfile

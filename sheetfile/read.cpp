@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -78,8 +77,7 @@ public:
     std::string textOf(std::string_view key, const toml::node& n) const {
         const auto* s = n.as_string();
         if (!s) fail(key, QCoreApplication::translate("sheetfile", "must be a text in quotes"), &n);
-        if (s->get().size() > kMaxTextBytes)
-            fail(key, QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes), &n);
+        if (const auto fault = textFault(s->get())) fail(key, *fault, &n);
         return s->get();
     }
 
@@ -89,8 +87,7 @@ public:
     long long integerOf(std::string_view key, const toml::node& n, long long low, long long high) const {
         const auto* i = n.as_integer();
         if (!i) fail(key, QCoreApplication::translate("sheetfile", "must be a whole number"), &n);
-        if (i->get() < low || i->get() > high)
-            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
+        if (const auto fault = wholeFault(i->get(), low, high)) fail(key, *fault, &n);
         return i->get();
     }
 
@@ -99,8 +96,7 @@ public:
         if (const auto* i = n.as_integer()) v = static_cast<double>(i->get());
         else if (const auto* f = n.as_floating_point()) v = f->get();
         else fail(key, QCoreApplication::translate("sheetfile", "must be a number"), &n);
-        if (!std::isfinite(v) || v < low || v > high)
-            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
+        if (const auto fault = numberFault(v, low, high)) fail(key, *fault, &n);
         return v;
     }
 
@@ -115,7 +111,7 @@ public:
         const toml::node& n = need(key);
         const auto* a = n.as_array();
         if (!a) fail(key, QCoreApplication::translate("sheetfile", "must be a list in [ ]"), &n);
-        if (a->size() > most) fail(key, QCoreApplication::translate("sheetfile", "has more than %1 entries").arg(most), &n);
+        if (const auto fault = entriesFault(a->size(), most)) fail(key, *fault, &n);
         return *a;
     }
 
@@ -265,9 +261,7 @@ private:
     // A control's name, and the line that messages about it give.
     const char* name(const Fields& f, std::string_view key) {
         const std::string n = f.text(key);
-        if (n.empty()) f.fail(key, QCoreApplication::translate("sheetfile", "must not be empty"));
-        if (++controls_ > kMaxControls)
-            f.fail(key, QCoreApplication::translate("sheetfile", "the sheet has more than %1 controls").arg(kMaxControls));
+        if (const auto fault = nameFault(n, ++controls_)) f.fail(key, *fault);
         out_.lines.emplace(n, f.line());
         return out_.keep(n);
     }
@@ -399,8 +393,7 @@ std::unique_ptr<SheetFile> parse(std::string_view bytes, const QString& name, Er
         if (error) *error = Error{name, line, field, what};
         return nullptr;
     };
-    if (bytes.size() > kMaxFileBytes)
-        return fail(0, {}, QCoreApplication::translate("sheetfile", "is larger than %1 bytes").arg(kMaxFileBytes));
+    if (const auto fault = fileFault(bytes.size())) return fail(0, {}, *fault);
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return fail(0, {}, QCoreApplication::translate("sheetfile", "is empty"));
 

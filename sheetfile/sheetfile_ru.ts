@@ -23,7 +23,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть текстом в кавычках</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="81"/>
+        <location filename="limits.cpp" line="22"/>
         <source>is longer than %1 bytes</source>
         <translation>длиннее %1 байт</translation>
     </message>
@@ -33,8 +33,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть целым числом</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="92"/>
-        <location filename="read.cpp" line="102"/>
+        <location filename="limits.cpp" line="40"/>
+        <location filename="limits.cpp" line="45"/>
         <source>must be between %1 and %2</source>
         <translation>должно быть от %1 до %2</translation>
     </message>
@@ -54,7 +54,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть списком в [ ]</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="117"/>
+        <location filename="limits.cpp" line="35"/>
         <source>has more than %1 entries</source>
         <translation>содержит больше %1 элементов</translation>
     </message>
@@ -89,12 +89,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>формат %1 эта программа не читает (она читает формат %2)</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="267"/>
+        <location filename="limits.cpp" line="27"/>
         <source>must not be empty</source>
         <translation>не должно быть пустым</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="269"/>
+        <location filename="limits.cpp" line="29"/>
         <source>the sheet has more than %1 controls</source>
         <translation>в листе больше %1 элементов</translation>
     </message>
@@ -109,7 +109,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть списком из %1 координат</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="402"/>
+        <location filename="limits.cpp" line="17"/>
         <source>is larger than %1 bytes</source>
         <translation>больше %1 байт</translation>
     </message>

@@ -58,9 +58,9 @@ std::optional<QString> beyondLimits(const Picture& picture) {
             return tr("a press on the point %1 would draw %2 different segments and its dot, more than the %3 "
                       "items one press may draw: end some of those segments at another point")
                 .arg(pointName(d.at)).arg(d.segments.size()).arg(sheetfile::kMaxItemsPerDrawing);
-        if (d.style.radius < 1 || d.style.radius > sheetfile::kMaxRadiusTwips)
-            return tr("the dot on the point %1 has a radius of %2 twips, and a sheet takes 1 to %3: choose another radius")
-                .arg(pointName(d.at)).arg(d.style.radius).arg(sheetfile::kMaxRadiusTwips);
+        if (d.style.radius < sheetfile::kRadius.low || d.style.radius > sheetfile::kRadius.high)
+            return tr("the dot on the point %1 has a radius of %2 twips, and a sheet takes %3 to %4: choose another radius")
+                .arg(pointName(d.at)).arg(d.style.radius).arg(sheetfile::kRadius.low).arg(sheetfile::kRadius.high);
     }
     return std::nullopt;
 }

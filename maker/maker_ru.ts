@@ -170,8 +170,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location filename="limits.cpp" line="62"/>
-        <source>the dot on the point %1 has a radius of %2 twips, and a sheet takes 1 to %3: choose another radius</source>
-        <translation>у точки %1 радиус %2 твипов, а лист допускает от 1 до %3: выберите другой радиус</translation>
+        <source>the dot on the point %1 has a radius of %2 twips, and a sheet takes %3 to %4: choose another radius</source>
+        <translation>у точки %1 радиус %2 твипов, а лист допускает от %3 до %4: выберите другой радиус</translation>
     </message>
     <message>
         <location filename="make_sheet.cpp" line="232"/>

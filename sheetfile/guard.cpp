@@ -43,6 +43,16 @@ bool matters(char c) {
 
 }  // namespace
 
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
+        std::size_t length = 0;
+        if (!decode(s, i, &length)) return false;
+        i += length - 1;
+    }
+    return true;
+}
+
 std::optional<std::string> asciiText(std::string_view s, int* badLine) {
     // Where the parser would be, for a text that is valid TOML: outside
     // quotes, in a comment, or in one of the four kinds of quoted text.

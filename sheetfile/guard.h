@@ -21,4 +21,8 @@ namespace sheetfile {
 // UTF-8 or a backslash escapes a character beyond ASCII.
 std::optional<std::string> asciiText(std::string_view bytes, int* badLine);
 
+// Whether the bytes are UTF-8 as asciiText takes it: no overlong form, no
+// surrogate, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view bytes);
+
 }  // namespace sheetfile

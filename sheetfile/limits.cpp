@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "sheetfile/guard.h"
+
 namespace sheetfile {
 
 // Messages are translated under the context "sheetfile", written out at each
@@ -18,8 +20,11 @@ std::optional<QString> fileFault(std::size_t bytes) {
 }
 
 std::optional<QString> textFault(std::string_view utf8) {
-    if (textFits(utf8)) return std::nullopt;
-    return QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes);
+    if (!textFits(utf8)) return QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes);
+    // A file read is UTF-8 throughout (the guard sees to it); records made
+    // in code may hold any bytes, and a file of them would not read.
+    if (!isUtf8(utf8)) return QCoreApplication::translate("sheetfile", "is no UTF-8 text");
+    return std::nullopt;
 }
 
 std::optional<QString> nameFault(std::string_view utf8, std::size_t controls) {
@@ -35,14 +40,14 @@ std::optional<QString> entriesFault(std::size_t count, std::size_t most) {
     return QCoreApplication::translate("sheetfile", "has more than %1 entries").arg(most);
 }
 
-std::optional<QString> wholeFault(long long value, long long low, long long high) {
-    if (value >= low && value <= high) return std::nullopt;
-    return QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high);
+std::optional<QString> wholeFault(long long value, Whole range) {
+    if (value >= range.low && value <= range.high) return std::nullopt;
+    return QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(range.low).arg(range.high);
 }
 
-std::optional<QString> numberFault(double value, double low, double high) {
-    if (std::isfinite(value) && value >= low && value <= high) return std::nullopt;
-    return QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high);
+std::optional<QString> numberFault(double value, Number range) {
+    if (std::isfinite(value) && value >= range.low && value <= range.high) return std::nullopt;
+    return QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(range.low).arg(range.high);
 }
 
 }  // namespace sheetfile

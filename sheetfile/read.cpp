@@ -81,22 +81,20 @@ public:
         return s->get();
     }
 
-    long long integer(std::string_view key, long long low, long long high) const {
-        return integerOf(key, need(key), low, high);
-    }
-    long long integerOf(std::string_view key, const toml::node& n, long long low, long long high) const {
+    long long integer(std::string_view key, Whole range) const { return integerOf(key, need(key), range); }
+    long long integerOf(std::string_view key, const toml::node& n, Whole range) const {
         const auto* i = n.as_integer();
         if (!i) fail(key, QCoreApplication::translate("sheetfile", "must be a whole number"), &n);
-        if (const auto fault = wholeFault(i->get(), low, high)) fail(key, *fault, &n);
+        if (const auto fault = wholeFault(i->get(), range)) fail(key, *fault, &n);
         return i->get();
     }
 
-    double numberOf(std::string_view key, const toml::node& n, double low, double high) const {
+    double numberOf(std::string_view key, const toml::node& n, Number range) const {
         double v = 0;
         if (const auto* i = n.as_integer()) v = static_cast<double>(i->get());
         else if (const auto* f = n.as_floating_point()) v = f->get();
         else fail(key, QCoreApplication::translate("sheetfile", "must be a number"), &n);
-        if (const auto fault = numberFault(v, low, high)) fail(key, *fault, &n);
+        if (const auto fault = numberFault(v, range)) fail(key, *fault, &n);
         return v;
     }
 
@@ -142,20 +140,20 @@ public:
         fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
     }
 
-    // [a, b], each a whole number in [low, high].
-    std::pair<int, int> pair(std::string_view key, int low, int high) const {
+    // [a, b], each a whole number in the range.
+    std::pair<int, int> pair(std::string_view key, Whole range) const {
         const toml::node& n = need(key);
         const auto* a = n.as_array();
         if (!a || a->size() != 2) fail(key, QCoreApplication::translate("sheetfile", "must be a pair of whole numbers [a, b]"), &n);
-        return {static_cast<int>(integerOf(key, *a->get(0), low, high)),
-                static_cast<int>(integerOf(key, *a->get(1), low, high))};
+        return {static_cast<int>(integerOf(key, *a->get(0), range)),
+                static_cast<int>(integerOf(key, *a->get(1), range))};
     }
     ex::TwipPoint point(std::string_view key) const {
-        const auto [x, y] = pair(key, -kMaxTwips, kMaxTwips);
+        const auto [x, y] = pair(key, kPosition);
         return {x, y};
     }
     ex::TwipSize size(std::string_view key) const {
-        const auto [w, h] = pair(key, 0, kMaxTwips);
+        const auto [w, h] = pair(key, kExtent);
         return {w, h};
     }
 
@@ -172,7 +170,7 @@ public:
 
     // A plane coordinate: a number, or a fraction in quotes such as "-28/3".
     double coordinateOf(std::string_view key, const toml::node& n) const {
-        if (!n.is_string()) return numberOf(key, n, -kMaxPlaneUnits, kMaxPlaneUnits);
+        if (!n.is_string()) return numberOf(key, n, kPlaneUnits);
         const std::string s = textOf(key, n);
         long long num = 0, den = 0;
         const char* end = s.data() + s.size();
@@ -185,10 +183,10 @@ public:
         if (ok) {
             const auto [p, e] = std::from_chars(s.data() + slash + 1, end, den);
             ok = e == std::errc() && p == end && den > 0 && den <= 1000 &&
-                 std::llabs(num) <= static_cast<long long>(kMaxPlaneUnits) * den;
+                 std::llabs(num) <= static_cast<long long>(kPlaneUnits.high) * den;
         }
         if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a number or a fraction such as \"-28/3\" between %1 and %2")
-                               .arg(-kMaxPlaneUnits).arg(kMaxPlaneUnits), &n);
+                               .arg(kPlaneUnits.low).arg(kPlaneUnits.high), &n);
         return static_cast<double>(num) / static_cast<double>(den);
     }
 
@@ -213,7 +211,7 @@ public:
         f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement",
                 "position", "background", "layout", "start", "clear", "closing", "labels",
                 "steps", "targets", "order"});
-        const long long format = f.integerOf("format", f.need("format"), 0, 1LL << 40);
+        const long long format = f.integerOf("format", f.need("format"), Whole{0, 1LL << 40});
         if (format != kFormat)
             f.fail("format", QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
                                  .arg(format).arg(kFormat), f.find("format"));
@@ -225,7 +223,7 @@ public:
         s.form = text(f, "form");
         s.caption = text(f, "caption");
         out_.lines.emplace("window", lineOf(f.need("client"), 1));
-        const auto [w, h] = f.pair("client", 1, kMaxClientTwips);
+        const auto [w, h] = f.pair("client", kClientSide);
         s.client = {w, h};
         s.placement = f.choice("placement", {"default", "manual"}) ? ex::Placement::Manual
                                                                    : ex::Placement::Default;
@@ -247,7 +245,7 @@ public:
         for (std::size_t i = 0; i < targets.size(); ++i)
             s.targets.push_back(target(f.tableOf("targets", i, *targets.get(i))));
 
-        const toml::array& order = f.array("order", 2 * kMaxControls);
+        const toml::array& order = f.array("order", kMaxOrder);
         for (std::size_t i = 0; i < order.size(); ++i)
             s.order.push_back(out_.keep(f.textOf(indexed("order", i), *order.get(i))));
     }
@@ -272,7 +270,7 @@ private:
         t.only({"family", "size", "bold", "underline"});
         ex::Font font;
         font.family = optionalText(t, "family");
-        if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, 1, kMaxFontPoints);
+        if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, kFontSize);
         font.bold = t.flag("bold");
         font.underline = t.flag("underline");
         return font;
@@ -314,9 +312,9 @@ private:
     ex::EquationLabel equation(const Fields& f) {
         f.only({"name", "caption", "at", "width", "height", "align", "font"});
         ex::EquationLabel e{name(f, "name"), text(f, "caption"), f.point("at"),
-                            static_cast<int>(f.integer("width", 0, kMaxTwips))};
+                            static_cast<int>(f.integer("width", kExtent))};
         e.align = align(f, ex::Align::Left);
-        if (f.find("height")) e.height = static_cast<int>(f.integer("height", 0, kMaxTwips));
+        if (f.find("height")) e.height = static_cast<int>(f.integer("height", kExtent));
         e.font = font(f, "font", ex::kEquationFont);
         return e;
     }
@@ -360,7 +358,7 @@ private:
         if (!f.find("dot")) f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
         const ex::Rgb colour = f.colour("colour");
         const auto c = coordinates(f, "dot", 2);
-        const int radius = static_cast<int>(f.integer("radius", 1, kMaxRadiusTwips));
+        const int radius = static_cast<int>(f.integer("radius", kRadius));
         return ex::dot({c[0], c[1]}, radius, colour);
     }
 

@@ -36,8 +36,8 @@ public:
         text("title", s.title);
         text("form", s.form);
         text("caption", s.caption);
-        whole("client", s.client.width, 1, kMaxClientTwips);
-        whole("client", s.client.height, 1, kMaxClientTwips);
+        whole("client", s.client.width, kClientSide);
+        whole("client", s.client.height, kClientSide);
         point("position", s.clientPosition);
         button("start", s.start);
         button("clear", s.clear);
@@ -72,7 +72,7 @@ public:
             if (present(t.caption)) text(member(at, "caption"), t.caption);
         }
 
-        entries("order", s.order.size(), 2 * kMaxControls);
+        entries("order", s.order.size(), kMaxOrder);
         for (std::size_t i = 0; i < s.order.size(); ++i) text(indexed("order", i), s.order[i]);
     }
 
@@ -85,21 +85,19 @@ private:
     static void entries(const std::string& field, std::size_t count, std::size_t most) {
         check(field, entriesFault(count, most));
     }
-    static void whole(const std::string& field, long long value, long long low, long long high) {
-        check(field, wholeFault(value, low, high));
-    }
+    static void whole(const std::string& field, long long value, Whole range) { check(field, wholeFault(value, range)); }
     static void point(const std::string& field, ex::TwipPoint p) {
-        whole(field, p.x, -kMaxTwips, kMaxTwips);
-        whole(field, p.y, -kMaxTwips, kMaxTwips);
+        whole(field, p.x, kPosition);
+        whole(field, p.y, kPosition);
     }
     static void size(const std::string& field, ex::TwipSize s) {
-        whole(field, s.width, 0, kMaxTwips);
-        whole(field, s.height, 0, kMaxTwips);
+        whole(field, s.width, kExtent);
+        whole(field, s.height, kExtent);
     }
     // The writer leaves out a family of none and a size of 0.
     void font(const std::string& field, const ex::Font& f) {
         if (present(f.family)) text(member(field, "family"), f.family);
-        if (f.points != 0) check(member(field, "size"), numberFault(f.points, 1, kMaxFontPoints));
+        if (f.points != 0) check(member(field, "size"), numberFault(f.points, kFontSize));
     }
 
     void button(const std::string& field, const ex::Button& b) {
@@ -123,8 +121,8 @@ private:
             name(member(at, "name"), e.name);
             text(member(at, "caption"), e.caption);
             point(member(at, "at"), e.at);
-            whole(member(at, "width"), e.width, 0, kMaxTwips);
-            whole(member(at, "height"), e.height, 0, kMaxTwips);
+            whole(member(at, "width"), e.width, kExtent);
+            whole(member(at, "height"), e.height, kExtent);
             font(member(at, "font"), e.font);
         }
         if (present(s.next)) text(member(field, "next"), s.next);
@@ -143,12 +141,12 @@ private:
             } else {
                 const std::string key = member(at, "dot");
                 for (double v : {item.a.x, item.a.y}) coordinate(key, v);
-                whole(member(at, "radius"), item.radius, 1, kMaxRadiusTwips);
+                whole(member(at, "radius"), item.radius, kRadius);
             }
         }
     }
     static void coordinate(const std::string& field, double v) {
-        check(field, numberFault(v, -kMaxPlaneUnits, kMaxPlaneUnits));
+        check(field, numberFault(v, kPlaneUnits));
     }
 
     std::size_t controls_ = 0;        // counted as the reader counts them

@@ -323,17 +323,26 @@ private slots:
         }
     }
 
-    // Every field within its limit and still a file larger than a reader takes.
-    void writesNoFileTooLargeToRead() {
+    // What a reader refuses as a whole file, and the writer before that.
+    void writesNoFileAReaderRefusesWhole() {
         sheetfile::Error e;
         const auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
         QVERIFY2(base, qPrintable(e.text()));
+        // Every field within its limit, and a file larger than a reader takes.
         ex::Sheet s = base->sheet;
         s.targets[0].drawing.items.resize(sheetfile::kMaxItemsPerDrawing, s.targets[0].drawing.items[0]);
         s.targets.resize(sheetfile::kMaxControls - 10, s.targets[0]);
         QVERIFY(sheetfile::write(s, &e).empty());
         QCOMPARE(e.field, QString());
         QCOMPARE(e.what, QStringLiteral("is larger than 1048576 bytes"));
+        // Bytes that are no UTF-8, which records made in code may hold.
+        for (const char* bytes : {"\xC3\x28", "\xED\xA0\x80", "a\xFF"}) {
+            ex::Sheet t = base->sheet;
+            t.steps[0].reveals[0].caption = bytes;
+            QVERIFY(sheetfile::write(t, &e).empty());
+            QCOMPARE(e.field, QStringLiteral("steps[1].reveals[1].caption"));
+            QCOMPARE(e.what, QStringLiteral("is no UTF-8 text"));
+        }
     }
 
     // A save refused leaves the file that was there as it was.

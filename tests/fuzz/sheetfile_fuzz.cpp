@@ -45,6 +45,8 @@ private:
         return kept_.emplace_back(std::move(t)).c_str();
     }
     const char* nearLimit() {
+        // Now and then bytes that are no UTF-8: a cut sequence, a surrogate.
+        if (pick(0, 7) == 0) return pick(0, 1) ? "a\xC3" : "\xED\xA0\x80";
         const std::size_t sizes[] = {0, 1, sheetfile::kMaxTextBytes - 1, sheetfile::kMaxTextBytes, sheetfile::kMaxTextBytes + 1};
         return text(sizes[pick(0, 4)]);
     }

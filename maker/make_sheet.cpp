@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/fonts.h"
 #include "engine/plane.h"
 #include "maker/equations.h"
+#include "maker/limits.h"
 #include "notation/caption.h"
 #include "sheetfile/guard.h"
+#include "sheetfile/within.h"
 
 namespace maker {
 namespace {
@@ -93,6 +96,23 @@ std::vector<PointDrawing> pointDrawings(const Picture& picture) {
             owner.segments.push_back({a, b});
             owner.colours.push_back(line.style.segment);
         }
+    // A segment drawn again later in the same press, from the same end,
+    // paints the same pixels over whatever came between, in whatever
+    // colour: the earlier one changes nothing and goes. A line back and
+    // forth between two points stays two items, within what a press may
+    // draw, however often the teacher clicked.
+    for (PointDrawing& d : out) {
+        std::set<std::pair<Point, Point>> later;
+        std::size_t kept = d.segments.size();
+        for (std::size_t i = d.segments.size(); i-- > 0;) {
+            if (!later.insert(d.segments[i]).second) continue;
+            --kept;
+            d.segments[kept] = d.segments[i];
+            d.colours[kept] = d.colours[i];
+        }
+        d.segments.erase(d.segments.begin(), d.segments.begin() + static_cast<std::ptrdiff_t>(kept));
+        d.colours.erase(d.colours.begin(), d.colours.begin() + static_cast<std::ptrdiff_t>(kept));
+    }
     return out;
 }
 
@@ -111,6 +131,7 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
             if (!holds(*layout, p))
                 return fail(tr("the point %1 lies outside plane %2")
                                 .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
+    if (const auto beyond = beyondLimits(picture)) return fail(*beyond);
 
     ex::Sheet s{};
     const std::string title = picture.title.empty() ? std::string("Рисунок") : picture.title;
@@ -233,6 +254,11 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
     for (std::size_t i = 1; i < s.steps.size(); ++i) s.order.push_back(s.steps[i].button);
     s.order.push_back(s.start.name);
     s.order.push_back(s.clear.name);
+    // What the picture decides was checked above; this holds the rest to
+    // what a reader takes, so that no sheet made is one the writer refuses.
+    sheetfile::Error beyond;
+    if (!sheetfile::withinLimits(s, &beyond))
+        return fail(tr("the sheet would break a limit of sheet files, %1: %2").arg(beyond.field, beyond.what));
     return s;
 }
 

@@ -22,12 +22,15 @@ inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixe
                                         ex::kMaxClientHeight * ex::kTwipsPerPixel};
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
-// point outside its layout, or with more equations than the window holds.
+// point outside its layout, with more equations than the window holds, or
+// beyond a limit of sheet files (maker/limits.h): a sheet made is always
+// one the writer takes and a reader reads back.
 std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error);
 
 // What each target of a made sheet draws: the point's own segments, those
-// whose other end a pupil reached before, then the point's dot. Points in
-// the order they first appear; a point's dot takes the style of that line.
+// whose other end a pupil reached before, each the last time it comes, then
+// the point's dot. Points in the order they first appear; a point's dot
+// takes the style of that line.
 struct PointDrawing {
     Point at;
     Style style;

@@ -65,6 +65,16 @@ std::string shown(std::string_view text) {
     return out;
 }
 
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
+        std::size_t length = 0;
+        if (!decode(s, i, &length)) return false;
+        i += length - 1;
+    }
+    return true;
+}
+
 std::optional<std::string> asciiText(std::string_view s, int* badLine) {
     // Where the parser would be, for a text that is valid TOML: outside
     // quotes, in a comment, or in one of the four kinds of quoted text.

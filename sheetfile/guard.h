@@ -29,4 +29,8 @@ int notUtf8Line(std::string_view bytes);
 // as the escape \uXXXX, so that the message neither ends nor breaks there.
 std::string shown(std::string_view text);
 
+// Whether the bytes are UTF-8 as asciiText takes it: no overlong form, no
+// surrogate, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view bytes);
+
 }  // namespace sheetfile

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -78,31 +77,26 @@ public:
     std::string textOf(std::string_view key, const toml::node& n) const {
         const auto* s = n.as_string();
         if (!s) fail(key, QCoreApplication::translate("sheetfile", "must be a text in quotes"), &n);
-        if (s->get().size() > kMaxTextBytes)
-            fail(key, QCoreApplication::translate("sheetfile", "is longer than %1 bytes").arg(kMaxTextBytes), &n);
+        if (const auto fault = textFault(s->get())) fail(key, *fault, &n);
         // A text ends at its first NUL ("\u0000"): no name or caption holds one.
         const std::string& text = s->get();
         return text.substr(0, text.find('\0'));
     }
 
-    long long integer(std::string_view key, long long low, long long high) const {
-        return integerOf(key, need(key), low, high);
-    }
-    long long integerOf(std::string_view key, const toml::node& n, long long low, long long high) const {
+    long long integer(std::string_view key, Whole range) const { return integerOf(key, need(key), range); }
+    long long integerOf(std::string_view key, const toml::node& n, Whole range) const {
         const auto* i = n.as_integer();
         if (!i) fail(key, QCoreApplication::translate("sheetfile", "must be a whole number"), &n);
-        if (i->get() < low || i->get() > high)
-            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
+        if (const auto fault = wholeFault(i->get(), range)) fail(key, *fault, &n);
         return i->get();
     }
 
-    double numberOf(std::string_view key, const toml::node& n, double low, double high) const {
+    double numberOf(std::string_view key, const toml::node& n, Number range) const {
         double v = 0;
         if (const auto* i = n.as_integer()) v = static_cast<double>(i->get());
         else if (const auto* f = n.as_floating_point()) v = f->get();
         else fail(key, QCoreApplication::translate("sheetfile", "must be a number"), &n);
-        if (!std::isfinite(v) || v < low || v > high)
-            fail(key, QCoreApplication::translate("sheetfile", "must be between %1 and %2").arg(low).arg(high), &n);
+        if (const auto fault = numberFault(v, range)) fail(key, *fault, &n);
         return v;
     }
 
@@ -117,7 +111,7 @@ public:
         const toml::node& n = need(key);
         const auto* a = n.as_array();
         if (!a) fail(key, QCoreApplication::translate("sheetfile", "must be a list in [ ]"), &n);
-        if (a->size() > most) fail(key, QCoreApplication::translate("sheetfile", "has more than %1 entries").arg(most), &n);
+        if (const auto fault = entriesFault(a->size(), most)) fail(key, *fault, &n);
         return *a;
     }
 
@@ -148,20 +142,20 @@ public:
         fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
     }
 
-    // [a, b], each a whole number in [low, high].
-    std::pair<int, int> pair(std::string_view key, int low, int high) const {
+    // [a, b], each a whole number in the range.
+    std::pair<int, int> pair(std::string_view key, Whole range) const {
         const toml::node& n = need(key);
         const auto* a = n.as_array();
         if (!a || a->size() != 2) fail(key, QCoreApplication::translate("sheetfile", "must be a pair of whole numbers [a, b]"), &n);
-        return {static_cast<int>(integerOf(key, *a->get(0), low, high)),
-                static_cast<int>(integerOf(key, *a->get(1), low, high))};
+        return {static_cast<int>(integerOf(key, *a->get(0), range)),
+                static_cast<int>(integerOf(key, *a->get(1), range))};
     }
     ex::TwipPoint point(std::string_view key) const {
-        const auto [x, y] = pair(key, -kMaxTwips, kMaxTwips);
+        const auto [x, y] = pair(key, kPosition);
         return {x, y};
     }
     ex::TwipSize size(std::string_view key) const {
-        const auto [w, h] = pair(key, 0, kMaxTwips);
+        const auto [w, h] = pair(key, kExtent);
         return {w, h};
     }
 
@@ -178,7 +172,7 @@ public:
 
     // A plane coordinate: a number, or a fraction in quotes such as "-28/3".
     double coordinateOf(std::string_view key, const toml::node& n) const {
-        if (!n.is_string()) return numberOf(key, n, -kMaxPlaneUnits, kMaxPlaneUnits);
+        if (!n.is_string()) return numberOf(key, n, kPlaneUnits);
         const std::string s = textOf(key, n);
         long long num = 0, den = 0;
         const char* end = s.data() + s.size();
@@ -191,10 +185,10 @@ public:
         if (ok) {
             const auto [p, e] = std::from_chars(s.data() + slash + 1, end, den);
             ok = e == std::errc() && p == end && den > 0 && den <= 1000 &&
-                 std::llabs(num) <= static_cast<long long>(kMaxPlaneUnits) * den;
+                 std::llabs(num) <= static_cast<long long>(kPlaneUnits.high) * den;
         }
         if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a number or a fraction such as \"-28/3\" between %1 and %2")
-                               .arg(-kMaxPlaneUnits).arg(kMaxPlaneUnits), &n);
+                               .arg(kPlaneUnits.low).arg(kPlaneUnits.high), &n);
         return static_cast<double>(num) / static_cast<double>(den);
     }
 
@@ -219,7 +213,7 @@ public:
         f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement",
                 "position", "background", "layout", "start", "clear", "closing", "labels",
                 "steps", "targets", "order"});
-        const long long format = f.integerOf("format", f.need("format"), 0, 1LL << 40);
+        const long long format = f.integerOf("format", f.need("format"), Whole{0, 1LL << 40});
         if (format != kFormat)
             f.fail("format", QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
                                  .arg(format).arg(kFormat), f.find("format"));
@@ -231,7 +225,7 @@ public:
         s.form = f.text("form");
         s.caption = f.text("caption");
         out_.lines.emplace("window", lineOf(f.need("client"), 1));
-        const auto [w, h] = f.pair("client", 1, kMaxClientTwips);
+        const auto [w, h] = f.pair("client", kClientSide);
         s.client = {w, h};
         s.placement = f.choice("placement", {"default", "manual"}) ? ex::Placement::Manual
                                                                    : ex::Placement::Default;
@@ -256,7 +250,7 @@ public:
         for (std::size_t i = 0; i < targets.size(); ++i)
             s.targets.push_back(target(f.tableOf("targets", i, *targets.get(i))));
 
-        const toml::array& order = f.array("order", 2 * kMaxControls);
+        const toml::array& order = f.array("order", kMaxOrder);
         s.order.reserve(order.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             s.order.push_back(f.textOf(indexed("order", i), *order.get(i)));
@@ -271,9 +265,7 @@ private:
     // A control's name, and the line that messages about it give.
     std::string name(const Fields& f, std::string_view key) {
         std::string n = f.text(key);
-        if (n.empty()) f.fail(key, QCoreApplication::translate("sheetfile", "must not be empty"));
-        if (++controls_ > kMaxControls)
-            f.fail(key, QCoreApplication::translate("sheetfile", "the sheet has more than %1 controls").arg(kMaxControls));
+        if (const auto fault = nameFault(n, ++controls_)) f.fail(key, *fault);
         out_.lines.emplace(n, f.line());
         return n;
     }
@@ -284,7 +276,7 @@ private:
         t.only({"family", "size", "bold", "underline"});
         ex::Font font;
         font.family = optionalText(t, "family");
-        if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, 1, kMaxFontPoints);
+        if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, kFontSize);
         font.bold = t.flag("bold");
         font.underline = t.flag("underline");
         return font;
@@ -326,9 +318,9 @@ private:
     ex::EquationLabel equation(const Fields& f) {
         f.only({"name", "caption", "at", "width", "height", "align", "font"});
         ex::EquationLabel e{name(f, "name"), f.text("caption"), f.point("at"),
-                            static_cast<int>(f.integer("width", 0, kMaxTwips))};
+                            static_cast<int>(f.integer("width", kExtent))};
         e.align = align(f, ex::Align::Left);
-        if (f.find("height")) e.height = static_cast<int>(f.integer("height", 0, kMaxTwips));
+        if (f.find("height")) e.height = static_cast<int>(f.integer("height", kExtent));
         e.font = font(f, "font", ex::kEquationFont);
         return e;
     }
@@ -373,7 +365,7 @@ private:
         if (!f.find("dot")) f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
         const ex::Rgb colour = f.colour("colour");
         const auto c = coordinates(f, "dot", 2);
-        const int radius = static_cast<int>(f.integer("radius", 1, kMaxRadiusTwips));
+        const int radius = static_cast<int>(f.integer("radius", kRadius));
         return ex::dot({c[0], c[1]}, radius, colour);
     }
 
@@ -406,8 +398,7 @@ std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Erro
         if (error) *error = Error{name, line, field, what};
         return std::nullopt;
     };
-    if (bytes.size() > kMaxFileBytes)
-        return fail(0, {}, QCoreApplication::translate("sheetfile", "is larger than %1 bytes").arg(kMaxFileBytes));
+    if (const auto fault = fileFault(bytes.size())) return fail(0, {}, *fault);
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return fail(0, {}, QCoreApplication::translate("sheetfile", "is empty"));
 

@@ -13,18 +13,10 @@
 #include <optional>
 #include <string_view>
 
+#include "sheetfile/error.h"
 #include "sheetfile/sheetfile.h"
 
 namespace sheetfile {
-
-struct Error {
-    QString file;
-    int line = 0;                     // 0 where the file as a whole is at fault
-    QString field;                    // such as "steps[3].reveals[0].caption"
-    QString what;
-    // "FILE:LINE: FIELD: WHAT", the line and field left out where unknown.
-    QString text() const;
-};
 
 // Reads `bytes` as the sheet file `name` (the name messages give).
 std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Error* error);

@@ -8,6 +8,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>sheetfile</name>
     <message>
+        <source>holds the character U+0000, which a sheet file cannot keep</source>
+        <translation>содержит символ U+0000, который файл рисунка не может хранить</translation>
+    </message>
+    <message>
         <location filename="read.cpp" line="65"/>
         <source>unknown field</source>
         <translation>неизвестное поле</translation>
@@ -23,9 +27,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть текстом в кавычках</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="81"/>
+        <location filename="limits.cpp" line="23"/>
         <source>is longer than %1 bytes</source>
         <translation>длиннее %1 байт</translation>
+    </message>
+    <message>
+        <location filename="limits.cpp" line="26"/>
+        <source>is no UTF-8 text</source>
+        <translation>не текст в UTF-8</translation>
     </message>
     <message>
         <location filename="read.cpp" line="90"/>
@@ -33,8 +42,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть целым числом</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="92"/>
-        <location filename="read.cpp" line="102"/>
+        <location filename="limits.cpp" line="45"/>
+        <location filename="limits.cpp" line="50"/>
         <source>must be between %1 and %2</source>
         <translation>должно быть от %1 до %2</translation>
     </message>
@@ -54,7 +63,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть списком в [ ]</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="117"/>
+        <location filename="limits.cpp" line="40"/>
         <source>has more than %1 entries</source>
         <translation>содержит больше %1 элементов</translation>
     </message>
@@ -89,12 +98,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>формат %1 эта программа не читает (она читает формат %2)</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="267"/>
+        <location filename="limits.cpp" line="32"/>
         <source>must not be empty</source>
         <translation>не должно быть пустым</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="269"/>
+        <location filename="limits.cpp" line="34"/>
         <source>the sheet has more than %1 controls</source>
         <translation>в листе больше %1 элементов</translation>
     </message>
@@ -109,7 +118,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>должно быть списком из %1 координат</translation>
     </message>
     <message>
-        <location filename="read.cpp" line="402"/>
+        <location filename="limits.cpp" line="19"/>
         <source>is larger than %1 bytes</source>
         <translation>больше %1 байт</translation>
     </message>

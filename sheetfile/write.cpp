@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "sheetfile/limits.h"
 #include "sheetfile/sheetfile.h"
+#include "sheetfile/within.h"
 
 namespace sheetfile {
 namespace {
@@ -148,7 +150,8 @@ const char* layoutName(ex::Layout l) {
 
 }  // namespace
 
-std::string write(const ex::Sheet& s) {
+std::string write(const ex::Sheet& s, Error* error) {
+    if (!withinLimits(s, error)) return {};
     std::string out;
     auto line = [&](const std::string& text) { out += text + "\n"; };
     auto field = [&](const char* key, const std::string& value) { line(std::string(key) + " = " + value); };
@@ -241,6 +244,11 @@ std::string write(const ex::Sheet& s) {
     }
     if (!row.empty()) line("    " + row);
     line("]");
+    // Every field within its limit, and still more than a reader takes.
+    if (const auto fault = fileFault(out.size())) {
+        if (error) *error = Error{{}, 0, {}, *fault};
+        return {};
+    }
     return out;
 }
 
@@ -261,8 +269,11 @@ bool saveText(std::string_view text, const QString& path, QString* error) {
 }
 
 bool save(const ex::Sheet& sheet, const QString& path, QString* error) {
+    Error beyond;
+    const std::string text = write(sheet, &beyond);
     QString why;
-    if (saveText(write(sheet), path, &why)) return true;
+    if (text.empty()) why = beyond.field.isEmpty() ? beyond.what : beyond.field + QStringLiteral(": ") + beyond.what;
+    else if (saveText(text, path, &why)) return true;
     if (error) *error = QCoreApplication::translate("sheetfile", "Cannot save %1: %2").arg(path, why);
     return false;
 }

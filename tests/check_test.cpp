@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
-#include <deque>
 #include <functional>
 #include <set>
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <sys/stat.h>
 
 #include "engine/fonts.h"
@@ -69,6 +70,23 @@ std::string manySteps(std::size_t count) {
         steps += "{ button = \"S" + std::to_string(i) + "\", caption = \"Шаг\", at = [0, 0], reveals = [] },\n";
     std::string out = withLine(18, "");
     out.replace(out.find("steps = [\n"), 10, steps);
+    return out;
+}
+
+// A sheet at or one past a limit: `push` sets it there, and the text the
+// writer gives at the limit, changed from `at` to `past`, is that sheet as
+// a teacher's file would hold it.
+struct Limit {
+    const char* name;
+    std::function<void(ex::Sheet&, bool past)> push;
+    std::string at, past;
+    const char* field;                // as the reader names it
+    const char* what;
+};
+
+std::string repeat(const char* piece, std::size_t times) {
+    std::string out;
+    while (times--) out += piece;
     return out;
 }
 
@@ -245,6 +263,139 @@ private slots:
         QVERIFY2(e.what.contains(what), qPrintable(e.what));
         QVERIFY(e.text().startsWith(line ? QStringLiteral("bad.tochkograf.toml:%1: ").arg(line)
                                          : QStringLiteral("bad.tochkograf.toml: ")));
+    }
+
+    // The writer refuses what no reader takes, naming the field as the
+    // reader names it, and takes all up to the limit, which reads back.
+    // A reader ends a text at its first NUL, so the writer keeps none.
+    void writerRefusesANul() {
+        sheetfile::Error e;
+        auto sheet = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
+        QVERIFY2(sheet, qPrintable(e.text()));
+        sheet->sheet.labels[0].caption = std::string("a\0b", 3);
+        QVERIFY(sheetfile::write(sheet->sheet, &e).empty());
+        QCOMPARE(e.field, QStringLiteral("labels[1].caption"));
+        QVERIFY2(e.what.contains(QStringLiteral("U+0000")), qPrintable(e.what));
+    }
+
+    void writesOnlyWhatReadsBack() {
+        sheetfile::Error e;
+        const auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
+        QVERIFY2(base, qPrintable(e.text()));
+        const std::string a256(256, 'a'), a257(257, 'a');
+        // A letter and its combining accents: 1 + 2 bytes each.
+        const std::string accented255 = "a" + repeat("\xCC\x81", 127), accented257 = "a" + repeat("\xCC\x81", 128);
+        const ex::Item extra = ex::dot({1, 1}, 30, ex::palette(0));
+        const std::string extraRow = "{ dot = [1, 1], radius = 30, colour = \"#000000\" }, ";
+        const Limit limits[] = {
+            {"title", [&](ex::Sheet& s, bool past) { s.title = (past ? a257 : a256); },
+             "title = \"" + a256, "title = \"" + a257, "title", "is longer than 256 bytes"},
+            {"caption in combining accents", [&](ex::Sheet& s, bool past) { s.labels[0].caption = (past ? accented257 : accented255); },
+             accented255 + "\"", accented257 + "\"", "labels[1].caption", "is longer than 256 bytes"},
+            {"order", [&](ex::Sheet& s, bool past) { s.order[2] = (past ? a257 : a256); },
+             "\"" + a256, "\"" + a257, "order[3]", "is longer than 256 bytes"},
+            {"empty name", [&](ex::Sheet& s, bool past) { s.steps[0].reveals[0].name = past ? "" : "Q"; },
+             "name = \"Q\"", "name = \"\"", "steps[1].reveals[1].name", "must not be empty"},
+            {"items of a target", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items.resize(past ? 51 : 50, extra); },
+             "draw = [", "draw = [" + extraRow, "targets[1].draw", "has more than 50 entries"},
+            {"items of a step", [&](ex::Sheet& s, bool past) { s.steps[0].drawing = ex::Drawing{{}, std::vector(past ? 51 : 50, extra)}; },
+             "draw = [", "draw = [" + extraRow, "steps[1].draw", "has more than 50 entries"},
+            {"reveals", [&](ex::Sheet& s, bool past) { s.steps[0].reveals.resize(past ? 51 : 50, {"X", "", {0, 0}, 0}); },
+             "reveals = [", "reveals = [{ name = \"X\", caption = \"\", at = [0, 0], width = 0 }, ", "steps[1].reveals", "has more than 50 entries"},
+            {"steps", [&](ex::Sheet& s, bool past) { s.steps.resize(past ? 501 : 500, {"X", "", {0, 0}, {}, std::nullopt}); },
+             "steps = [\n", "steps = [\n{ button = \"X\", caption = \"\", at = [0, 0], reveals = [] },\n", "steps", "has more than 500 entries"},
+            // Two big buttons, a step, its reveal and a target, and labels to 2000.
+            {"controls", [&](ex::Sheet& s, bool past) { s.labels.resize(past ? 1996 : 1995, s.labels[0]); },
+             "labels = [\n", "labels = [\n{ kind = \"inert\", name = \"X\", caption = \"\", at = [0, 0], size = [0, 0] },\n",
+             "targets[1].name", "the sheet has more than 2000 controls"},
+            {"client", [&](ex::Sheet& s, bool past) { s.client.width = past ? 57601 : 57600; },
+             "client = [57600", "client = [57601", "client", "between 1 and 57600"},
+            {"client of nothing", [&](ex::Sheet& s, bool past) { s.client.height = past ? 0 : 1; },
+             ", 1]\nplacement", ", 0]\nplacement", "client", "between 1 and 57600"},
+            {"position", [&](ex::Sheet& s, bool past) { s.start.at.y = past ? -115201 : -115200; },
+             "-115200", "-115201", "start.at", "between -115200 and 115200"},
+            {"size", [&](ex::Sheet& s, bool past) { s.steps[0].size.height = past ? -1 : 0; },
+             "size = [735, 0]", "size = [735, -1]", "steps[1].size", "between 0 and 115200"},
+            {"width", [&](ex::Sheet& s, bool past) { s.steps[0].reveals[0].width = past ? 115201 : 115200; },
+             "width = 115200", "width = 115201", "steps[1].reveals[1].width", "between 0 and 115200"},
+            {"plane units", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[0].b.x = past ? 100.5 : -100; },
+             "-100", "100.5", "targets[1].draw[1].segment", "between -100 and 100"},
+            {"not a number", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].a.y = past ? std::nan("") : 99.5; },
+             "99.5", "nan", "targets[1].draw[2].dot", "between -100 and 100"},
+            {"radius", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 1501 : 1500; },
+             "radius = 1500", "radius = 1501", "targets[1].draw[2].radius", "between 1 and 1500"},
+            {"radius of nothing", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 0 : 1; },
+             "radius = 1,", "radius = 0,", "targets[1].draw[2].radius", "between 1 and 1500"},
+            {"font points", [&](ex::Sheet& s, bool past) { s.labels[0].font.points = past ? 72.5 : 72; },
+             "size = 72,", "size = 72.5,", "labels[1].font.size", "between 1 and 72"},
+            {"font family", [&](ex::Sheet& s, bool past) { s.clear.font.family = (past ? a257 : a256); },
+             a256, a257, "clear.font.family", "is longer than 256 bytes"},
+        };
+        for (const Limit& limit : limits) {
+            ex::Sheet s = base->sheet;
+            limit.push(s, false);
+            const std::string text = sheetfile::write(s, &e);
+            QVERIFY2(!text.empty(), qPrintable(QStringLiteral("%1: %2").arg(limit.name, e.text())));
+            const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
+            QVERIFY2(back, qPrintable(QStringLiteral("%1: %2").arg(limit.name, e.text())));
+            QCOMPARE(sheetfile::write(back->sheet), text);
+
+            limit.push(s, true);
+            sheetfile::Error refused;
+            QVERIFY2(sheetfile::write(s, &refused).empty(), limit.name);
+            QCOMPARE(refused.field, QString::fromUtf8(limit.field));
+            QVERIFY2(refused.what.contains(QString::fromUtf8(limit.what)), qPrintable(refused.what));
+            // The reader says the same of the same sheet in a file.
+            std::string file = text;
+            const auto where = file.find(limit.at);
+            QVERIFY2(where != std::string::npos, limit.name);
+            file.replace(where, limit.at.size(), limit.past);
+            sheetfile::Error read;
+            QVERIFY2(!sheetfile::parse(file, QStringLiteral("x"), &read), limit.name);
+            QCOMPARE(read.field, refused.field);
+            QCOMPARE(read.what, refused.what);
+        }
+    }
+
+    // What a reader refuses as a whole file, and the writer before that.
+    void writesNoFileAReaderRefusesWhole() {
+        sheetfile::Error e;
+        const auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
+        QVERIFY2(base, qPrintable(e.text()));
+        // Every field within its limit, and a file larger than a reader takes.
+        ex::Sheet s = base->sheet;
+        s.targets[0].drawing.items.resize(sheetfile::kMaxItemsPerDrawing, s.targets[0].drawing.items[0]);
+        s.targets.resize(sheetfile::kMaxControls - 10, s.targets[0]);
+        QVERIFY(sheetfile::write(s, &e).empty());
+        QCOMPARE(e.field, QString());
+        QCOMPARE(e.what, QStringLiteral("is larger than 1048576 bytes"));
+        // Bytes that are no UTF-8, which records made in code may hold.
+        for (const char* bytes : {"\xC3\x28", "\xED\xA0\x80", "a\xFF"}) {
+            ex::Sheet t = base->sheet;
+            t.steps[0].reveals[0].caption = bytes;
+            QVERIFY(sheetfile::write(t, &e).empty());
+            QCOMPARE(e.field, QStringLiteral("steps[1].reveals[1].caption"));
+            QCOMPARE(e.what, QStringLiteral("is no UTF-8 text"));
+        }
+    }
+
+    // A save refused leaves the file that was there as it was.
+    void saveRefusesRecordsBeyondTheLimits() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("krab.tochkograf.toml"));
+        QString error;
+        QVERIFY2(sheetfile::save(builtin::krab, path, &error), qPrintable(error));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        ex::Sheet s = builtin::krab;
+        s.targets[1].drawing.items.resize(sheetfile::kMaxItemsPerDrawing + 1, s.targets[1].drawing.items[0]);
+        QVERIFY(!sheetfile::save(s, path, &error));
+        QCOMPARE(error, QStringLiteral("Cannot save %1: targets[2].draw: has more than 50 entries").arg(path));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 
     // Letters beyond ASCII read as they stand in every kind of quoted text,

@@ -33,6 +33,7 @@
 #include "suite/folder.h"
 #include "worksheet/pdf.h"
 #include "maker/ui/planeview.h"
+#include "maker/ui/text_input.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 #include "builtin/sheets.h"
@@ -372,19 +373,16 @@ void MakerWindow::deletePoint(Point at) {
 }
 
 void MakerWindow::editTitle() {
-    bool ok = false;
-    const QString t = QInputDialog::getText(this, tr("Title"), tr("Title of the picture:"), QLineEdit::Normal,
-                                            q(editor_.picture().title), &ok);
-    if (ok && editor_.setTitle(t.trimmed().toStdString())) changed();
+    const auto t = askText(this, tr("Title"), tr("Title of the picture:"), q(editor_.picture().title));
+    if (t && editor_.setTitle(t->trimmed().toStdString())) changed();
 }
 
 void MakerWindow::editHeading() {
     const int line = editor_.currentLine();
     if (line < 0) return;
-    bool ok = false;
-    const QString t = QInputDialog::getText(this, tr("Heading"), tr("Heading over the line's equations (empty: none):"),
-                                            QLineEdit::Normal, q(editor_.picture().lines[line].heading), &ok);
-    if (ok && editor_.setHeading(line, t.trimmed().toStdString())) changed();
+    const auto t = askText(this, tr("Heading"), tr("Heading over the line's equations (empty: none):"),
+                           q(editor_.picture().lines[line].heading));
+    if (t && editor_.setHeading(line, t->trimmed().toStdString())) changed();
 }
 
 void MakerWindow::editPerStep() {
@@ -394,10 +392,9 @@ void MakerWindow::editPerStep() {
 }
 
 void MakerWindow::editClosing() {
-    bool ok = false;
-    const QString t = QInputDialog::getText(this, tr("Closing message"), tr("Shown when the picture is done (empty: none):"),
-                                            QLineEdit::Normal, q(editor_.picture().closing), &ok);
-    if (ok && editor_.setClosing(t.trimmed().toStdString())) changed();
+    const auto t = askText(this, tr("Closing message"), tr("Shown when the picture is done (empty: none):"),
+                           q(editor_.picture().closing));
+    if (t && editor_.setClosing(t->trimmed().toStdString())) changed();
 }
 
 void MakerWindow::choosePlane(QAction* action) {

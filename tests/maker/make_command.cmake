@@ -2,7 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs tochkograf make and check on one good and one bad points list.
+# Runs tochkograf make and check on good and bad points lists, and on lists
+# at the limits of sheet files: what make writes, check and make read back.
 file(MAKE_DIRECTORY ${DIR})
 file(WRITE ${DIR}/good.txt "# Кот\nlayout A\n(-3; 6), (3; 6), (5; 6,5), (−3; 6)\n== Глаз\n(1; 7)\n")
 file(WRITE ${DIR}/bad.txt "(1; 1)\n# ...\n(2; 2), (3;)\n")
@@ -46,3 +47,25 @@ run(2 make ${DIR}/big.txt -o ${DIR}/big.tochkograf.toml)
 if(NOT err MATCHES "big.txt: the 126 equations do not fit one window: it holds 5 columns of 25 rows; equation 126 \\(\"\\(-12;3\\)\", line 126 of the picture\\) and those after it do not fit")
   message(FATAL_ERROR "unexpected message: ${err}")
 endif()
+
+# Back and forth 51 times between two points: a press draws each way once.
+string(REPEAT ", (0; 0), (1; 0)" 25 zigzag)
+file(WRITE ${DIR}/zigzag.txt "# Зигзаг\n(0; 0), (1; 0)${zigzag}\n")
+run(0 make ${DIR}/zigzag.txt -o ${DIR}/zigzag.tochkograf.toml)
+run(0 check ${DIR}/zigzag.tochkograf.toml)
+
+# A title and a heading past what a sheet file keeps: refused, saying so,
+# and no sheet left behind.
+string(REPEAT "a" 257 title)
+string(REPEAT "́" 128 accents)
+file(WRITE ${DIR}/title.txt "# ${title}\n(0; 0), (1; 0)\n")
+file(WRITE ${DIR}/heading.txt "== a${accents}\n(0; 0), (1; 0)\n")
+foreach(case title heading)
+  run(2 make ${DIR}/${case}.txt -o ${DIR}/${case}.tochkograf.toml)
+  if(NOT err MATCHES "${case}.txt: the ${case}[^\n]* is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it")
+    message(FATAL_ERROR "unexpected message: ${err}")
+  endif()
+  if(EXISTS ${DIR}/${case}.tochkograf.toml)
+    message(FATAL_ERROR "a list past the limits left a sheet behind")
+  endif()
+endforeach()

@@ -4,7 +4,8 @@
 
 // Random pictures through the whole path: every sheet made reads back as
 // the same sheet, the check finds nothing, and a pupil pressing the points
-// in the order of the steps draws exactly the picture.
+// in the order of the steps draws exactly the picture. Pictures at and past
+// the limits of sheet files are made so, or refused with a message.
 #include <QGuiApplication>
 #include <QTest>
 #include <random>
@@ -16,6 +17,7 @@
 #include "maker/equations.h"
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
+#include "sheetfile/limits.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 #include "builtin/sheets.h"
@@ -51,6 +53,63 @@ maker::Picture randomPicture(std::mt19937& rng) {
     return p;
 }
 
+// A text of exactly `bytes` bytes of UTF-8: letters, Cyrillic letters and
+// combining accents mixed.
+std::string textOf(std::size_t bytes, std::mt19937& rng) {
+    std::string t;
+    while (t.size() < bytes) {
+        const bool two = bytes - t.size() >= 2 && rng() % 2;
+        t += two ? (rng() % 2 ? "\xCC\x81" : "б") : "a";
+    }
+    return t;
+}
+
+// A random picture pushed to or past one limit a sheet file sets.
+maker::Picture nearALimit(std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto bytes = [&] { return sheetfile::kMaxTextBytes - 2 + static_cast<std::size_t>(pick(0, 4)); };
+    maker::Picture p = randomPicture(rng);
+    maker::Line back;                 // back and forth between a few points
+    const maker::Point centre = maker::Point::whole(pick(-5, 5), pick(-5, 5));
+    switch (pick(0, 6)) {
+    case 0: p.title = textOf(bytes(), rng); break;
+    case 1: p.lines[pick(0, static_cast<int>(p.lines.size()) - 1)].heading = textOf(bytes(), rng); break;
+    case 2: p.closing = textOf(bytes(), rng); break;
+    case 3:
+        p.perStep = pick(45, 55);
+        p.lines = {};
+        for (int i = 0; i < 56; ++i) back.points.push_back(maker::Point::whole(i % 2 ? -10 : 10, i % 31 - 15));
+        p.lines.push_back(back);
+        break;
+    case 4: {
+        const int radii[] = {-1, 0, 1, sheetfile::kMaxRadiusTwips, sheetfile::kMaxRadiusTwips + 1};
+        p.lines[pick(0, static_cast<int>(p.lines.size()) - 1)].style.radius = radii[pick(0, 4)];
+        break;
+    }
+    case 5: {
+        const maker::Point ends[] = {centre, maker::Point::whole(7, 1), maker::Point::whole(-3, -8)};
+        const int n = pick(2, 3);
+        for (int i = pick(40, 110); i > 0; --i) {
+            const maker::Point q = ends[pick(0, n - 1)];
+            if (back.points.empty() || back.points.back() != q) back.points.push_back(q);
+        }
+        back.style.segment = ex::palette(pick(0, 14));
+        p.lines.push_back(back);
+        break;
+    }
+    case 6: {
+        // A star whose centre comes last, each spoke both ways: the centre draws them all.
+        maker::Line around;
+        for (int i = pick(20, 27); i > 0; --i) around.points.push_back(maker::Point::whole(i % 13 - 6, i / 13 * 3 - 12));
+        back.points.push_back(centre);
+        for (maker::Point q : around.points) back.points.insert(back.points.end(), {q, centre});
+        p.lines = {around, back};
+        break;
+    }
+    }
+    return p;
+}
+
 // The picture as a pupil builds it: at each first press of a point, every
 // segment whose ends are both pressed now and that is not drawn yet, then
 // the point's dot in the style of the line it first appears in.
@@ -79,6 +138,37 @@ QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vecto
     return canvas.image();
 }
 
+// A sheet made reads back as the same sheet, the check finds nothing, and
+// pressing the points in the order of the steps draws exactly the picture.
+void readsBackAsDrawn(const maker::Picture& picture, const ex::Sheet& sheet, int run) {
+    QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
+    sheetfile::Error readError;
+    const std::string text = sheetfile::write(sheet, &readError);
+    QVERIFY2(!text.empty(), qPrintable(QStringLiteral("run %1: the writer refused the sheet made: %2").arg(run).arg(readError.text())));
+    const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &readError);
+    QVERIFY2(read, qPrintable(readError.text()));
+    QCOMPARE(sheetfile::write(read->sheet), text);
+
+    for (const check::Finding& f : check::check(read->sheet))
+        QVERIFY2(f.note, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(f.text)));
+
+    std::vector<maker::Point> presses;
+    const QImage expected = drawnDirectly(picture, read->sheet, &presses);
+    ex::Session session(read->sheet);
+    // The points in the order of the steps, each pressed where it lies.
+    for (maker::Point at : presses) {
+        const auto t = ex::toTwips(sheet.layout, at.plane());
+        const ex::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
+        QVERIFY2(!e.message, qPrintable(QStringLiteral("run %1: a press on a point found no target").arg(run)));
+    }
+    if (session.canvas().image() != expected) {
+        expected.save(QStringLiteral("property-expected.png"));
+        session.canvas().image().save(QStringLiteral("property-drawn.png"));
+        QFAIL(qPrintable(QStringLiteral("run %1: the pressed picture differs (see property-*.png)").arg(run)));
+    }
+    QCOMPARE(session.closingShown(), !picture.closing.empty());
+}
+
 }  // namespace
 
 class MakerProperty : public QObject {
@@ -86,40 +176,39 @@ class MakerProperty : public QObject {
 private slots:
     void randomPictures() {
         std::mt19937 rng(20240517);
-        const int runs = 2000;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < 2000; ++run) {
             const maker::Picture picture = randomPicture(rng);
             QString error;
             const auto made = maker::makeSheet(picture, &error);
             QVERIFY2(made, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(error)));
-            const ex::Sheet& sheet = *made;
-            QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
-
-            const std::string text = sheetfile::write(sheet);
-            sheetfile::Error readError;
-            const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &readError);
-            QVERIFY2(read, qPrintable(readError.text()));
-            QCOMPARE(sheetfile::write(read->sheet), text);
-
-            for (const check::Finding& f : check::check(read->sheet))
-                QVERIFY2(f.note, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(f.text)));
-
-            std::vector<maker::Point> presses;
-            const QImage expected = drawnDirectly(picture, read->sheet, &presses);
-            ex::Session session(read->sheet);
-            // The points in the order of the steps, each pressed where it lies.
-            for (maker::Point at : presses) {
-                const auto t = ex::toTwips(sheet.layout, at.plane());
-                const ex::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
-                QVERIFY2(!e.message, qPrintable(QStringLiteral("run %1: a press on a point found no target").arg(run)));
-            }
-            if (session.canvas().image() != expected) {
-                expected.save(QStringLiteral("property-expected.png"));
-                session.canvas().image().save(QStringLiteral("property-drawn.png"));
-                QFAIL(qPrintable(QStringLiteral("run %1: the pressed picture differs (see property-*.png)").arg(run)));
-            }
-            QCOMPARE(session.closingShown(), !picture.closing.empty());
+            readsBackAsDrawn(picture, *made, run);
+            if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // At and past every limit a picture can reach: a text, the equations of
+    // a step, a dot's radius, what one press draws, the window.
+    void picturesNearTheLimits() {
+        std::mt19937 rng(20240611);
+        int made = 0, refused = 0;
+        for (int run = 0; run < 600; ++run) {
+            const maker::Picture picture = nearALimit(rng);
+            QString error;
+            const auto sheet = maker::makeSheet(picture, &error);
+            bool tooLong = !sheetfile::textFits(picture.title) || !sheetfile::textFits(picture.closing);
+            for (const maker::Line& l : picture.lines) tooLong = tooLong || !sheetfile::textFits(l.heading);
+            if (!sheet) {
+                QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("run %1: refused, saying nothing").arg(run)));
+                ++refused;
+                continue;
+            }
+            QVERIFY2(!tooLong, qPrintable(QStringLiteral("run %1: a text past the limit was made").arg(run)));
+            ++made;
+            readsBackAsDrawn(picture, *sheet, run);
+            if (QTest::currentTestFailed()) return;
+        }
+        // Both sides of the limits were reached.
+        QVERIFY(made > 100 && refused > 100);
     }
 
     // A variant of each of the nine keeps its drawing, every segment once,

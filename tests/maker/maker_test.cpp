@@ -8,13 +8,17 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "engine/plane.h"
 #include "engine/session.h"
 #include "maker/editor.h"
 #include "maker/equations.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"
+#include "sheetfile/read.h"
+#include "sheetfile/write.h"
 
 using maker::Point;
+Q_DECLARE_METATYPE(maker::Picture)
 
 namespace {
 
@@ -39,6 +43,37 @@ std::vector<Point> row(int n, int y) {
     std::vector<Point> v;
     for (int i = 0; i < n; ++i) v.push_back(Point::whole(i % 2 ? -10 : 10, y + i % 31));
     return v;
+}
+
+// A star: `spokes` points on a line, then a line from the centre to each
+// and back, so that every spoke, both ways, is the centre's to draw.
+maker::Picture star(int spokes) {
+    maker::Line around;
+    for (int i = 0; i < spokes; ++i) around.points.push_back(Point::whole(i % 13 - 6, i / 13 * 3 - 6));
+    maker::Line rays;
+    const Point centre = Point::whole(0, 8);
+    rays.points.push_back(centre);
+    for (Point p : around.points) rays.points.insert(rays.points.end(), {p, centre});
+    maker::Picture p;
+    p.lines = {around, rays};
+    return p;
+}
+
+std::string repeat(const char* piece, int times) {
+    std::string out;
+    while (times-- > 0) out += piece;
+    return out;
+}
+
+// The sheet a picture makes, written and read back.
+std::optional<sheetfile::SheetFile> madeAndReadBack(const maker::Picture& p, QString* error) {
+    const auto made = maker::makeSheet(p, error);
+    if (!made) return std::nullopt;
+    sheetfile::Error e;
+    const std::string text = sheetfile::write(*made, &e);
+    auto back = text.empty() ? std::nullopt : sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &e);
+    if (!back) *error = e.text();
+    return back;
 }
 
 }  // namespace
@@ -343,6 +378,84 @@ private slots:
         off.layout = ex::Layout::C;
         QVERIFY(!maker::makeSheet(off, &error));
         QCOMPARE(error, QStringLiteral("the point (17; 0) lies outside plane C"));
+    }
+
+    // Clicked back and forth between two points, 51 segments: each press
+    // draws each way once, the last time it comes, and the picture a pupil
+    // gets is the one of every segment.
+    void aZigzagKeepsWithinWhatAPressDraws() {
+        std::string text = "# Зигзаг\n";
+        for (int i = 0; i < 26; ++i) text += i ? ", (0; 0), (1; 0)" : "(0; 0), (1; 0)";
+        sheetfile::Error e;
+        auto picture = maker::readPoints(text, QStringLiteral("zigzag.txt"), &e);
+        QVERIFY2(picture, qPrintable(e.text()));
+        // The last segment each way in a colour of its own: that colour shows.
+        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {ex::palette(9), ex::palette(9), 60}, {}});
+        QString error;
+        const auto back = madeAndReadBack(*picture, &error);
+        QVERIFY2(back, qPrintable(error));
+        const ex::Sheet& s = back->sheet;
+        QCOMPARE(s.targets.size(), std::size_t(2));
+        QCOMPARE(s.targets[1].drawing.items.size(), std::size_t(3));
+
+        ex::Canvas direct(s.client, s.background);
+        ex::drawPlane(direct, s.layout);
+        direct.setFillSolid(true);
+        direct.setFillColour(ex::palette(13));
+        const auto at = [&](Point p) { return ex::toTwips(s.layout, p.plane()); };
+        direct.circle(at(Point::whole(0, 0)).x, at(Point::whole(0, 0)).y, 60, ex::palette(13));
+        for (const maker::Line& l : picture->lines)
+            for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+                direct.line(at(l.points[i]).x, at(l.points[i]).y, at(l.points[i + 1]).x, at(l.points[i + 1]).y, l.style.segment);
+        direct.circle(at(Point::whole(1, 0)).x, at(Point::whole(1, 0)).y, 60, ex::palette(13));
+        ex::Session session(s);
+        for (Point p : {Point::whole(0, 0), Point::whole(1, 0)})
+            QVERIFY(!session.press({static_cast<int>(std::lround(at(p).x)), static_cast<int>(std::lround(at(p).y))}).message);
+        QCOMPARE(session.canvas().image(), direct.image());
+    }
+
+    // Up to each limit the sheet is made and reads back; one past it the
+    // maker refuses, saying which limit and what to change.
+    void refusesWhatNoSheetFileHolds_data() {
+        QTest::addColumn<maker::Picture>("at");
+        QTest::addColumn<maker::Picture>("past");
+        QTest::addColumn<QString>("message");
+        const maker::Picture two = line({Point::whole(0, 0), Point::whole(1, 0)});
+        auto titled = [&](std::string title) { maker::Picture p = two; p.title = std::move(title); return p; };
+        auto headed = [&](std::string heading) { maker::Picture p = two; p.lines[0].heading = std::move(heading); return p; };
+        auto closing = [&](std::string text) { maker::Picture p = two; p.closing = std::move(text); return p; };
+        auto perStep = [](int per) {
+            maker::Picture p = line(row(52, -15));
+            p.perStep = per;
+            return p;
+        };
+        auto radius = [&](int r) { maker::Picture p = two; p.lines[0].style.radius = r; return p; };
+        const std::string accents = repeat("\xCC\x81", 127);
+        QTest::newRow("title") << titled(std::string(256, 'a')) << titled(std::string(257, 'a'))
+                               << "the title is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it";
+        QTest::newRow("heading in combining accents")
+            << headed("a" + accents) << headed("a" + accents + "\xCC\x81")
+            << QString::fromUtf8("the heading \"a" + accents.substr(0, 38) + "…\" is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it");
+        QTest::newRow("closing message") << closing(repeat("б", 128)) << closing(std::string(257, 'b'))
+                                         << "the closing message is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it";
+        QTest::newRow("equations a step") << perStep(50) << perStep(51)
+                                          << "step 1 reveals 51 equations, more than the 50 one step may: set fewer equations per step";
+        QTest::newRow("items a press") << star(24) << star(25)
+                                       << "a press on the point (0; 8) would draw 50 different segments and its dot, more than the 50 items "
+                                          "one press may draw: end some of those segments at another point";
+        QTest::newRow("radius") << radius(1500) << radius(1501)
+                                << "the dot on the point (0; 0) has a radius of 1501 twips, and a sheet takes 1 to 1500: choose another radius";
+        QTest::newRow("no radius") << radius(1) << radius(0)
+                                   << "the dot on the point (0; 0) has a radius of 0 twips, and a sheet takes 1 to 1500: choose another radius";
+    }
+    void refusesWhatNoSheetFileHolds() {
+        QFETCH(maker::Picture, at);
+        QFETCH(maker::Picture, past);
+        QFETCH(QString, message);
+        QString error;
+        QVERIFY2(madeAndReadBack(at, &error), qPrintable(error));
+        QVERIFY(!maker::makeSheet(past, &error));
+        QCOMPARE(error, message);
     }
 
     void halfUnitsMakeNotesOnly() {

@@ -2,11 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The maker's window: it draws on the plane the sheet will get, and a
-// drawing undone back to its file counts as saved.
+// The maker's window: it draws on the plane the sheet will get, a drawing
+// undone back to its file counts as saved, and what it saves reads back.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +20,7 @@
 #include "maker/make_sheet.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/maker_window.h"
+#include "sheetfile/read.h"
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)
@@ -29,6 +35,37 @@ QAction* action(maker::MakerWindow& w, const char* text) {
 }
 
 bool marked(const maker::MakerWindow& w) { return w.windowTitle().contains(QLatin1String(" *")); }
+
+// What a text dialog said and held once `text` was typed into it, key by
+// key, over what it held; OK is then pressed where it may be.
+struct Typed {
+    QString label, value;
+    bool okEnabled = false;
+};
+Typed typeInto(QAction* action, const QString& text) {
+    Typed out;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer.stop();
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->selectAll();
+        // One key event a character: QTest's own key clicks know ASCII only.
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &key);
+        }
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        out = {dialog->labelText(), dialog->textValue(), ok->isEnabled()};
+        if (out.okEnabled) ok->click();
+        else dialog->reject();
+    });
+    timer.start();
+    action->trigger();
+    return out;
+}
 
 }  // namespace
 
@@ -87,6 +124,58 @@ private slots:
         QCOMPARE(w.editor().picture().lines.back().points, std::vector{Point::whole(3, 2)});
         QCOMPARE(w.equationList()->count(), 1);            // the dot left
         QVERIFY(marked(w));
+    }
+
+    // Clicked back and forth 55 times and saved: the file opens again.
+    void aZigzagSavesAFileThatReadsBack() {
+        QTemporaryDir dir;
+        maker::MakerWindow w;
+        for (int i = 0; i < 55; ++i) w.addPoint(Point::whole(i % 2, 0));
+        QCOMPARE(w.editor().picture().lines.back().points.size(), std::size_t(55));
+        const QString path = dir.filePath("zigzag.tochkograf.toml");
+        BoxAnswers boxes(QMessageBox::Ok);
+        QVERIFY2(w.saveTo(path), qPrintable(boxes.texts.join('\n')));
+        QVERIFY(!marked(w));
+        sheetfile::Error e;
+        const auto back = sheetfile::load(path, &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(back->sheet.steps.size(), std::size_t(54));
+        maker::MakerWindow again;
+        QVERIFY(again.open(path));
+    }
+
+    // A title or heading longer than a sheet keeps is refused as it is
+    // typed, in bytes of UTF-8, and the dialog says so.
+    void refusesATextTooLongAsItIsTyped_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("title in Cyrillic") << "&Title…" << QString(300, QChar(0x436)) << QString(128, QChar(0x436));
+        QTest::newRow("heading in combining accents")
+            << "&Heading over the line…" << "a" + QString(200, QChar(0x301)) << "a" + QString(127, QChar(0x301));
+        QTest::newRow("closing message") << "&Closing message…" << QString(256, QChar('z')) << QString(256, QChar('z'));
+    }
+    void refusesATextTooLongAsItIsTyped() {
+        QFETCH(QString, action);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        maker::MakerWindow w;
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(1, 0));
+        QAction* a = nullptr;
+        for (QAction* each : w.findChildren<QAction*>())
+            if (each->text() == action) a = each;
+        QVERIFY(a);
+        const Typed t = typeInto(a, typed);
+        QCOMPARE(t.value, kept);
+        QVERIFY(t.okEnabled);
+        const bool refused = kept != typed;
+        QCOMPARE(t.label.contains(QLatin1String("A sheet keeps at most 256 bytes")), refused);
+        const maker::Picture& p = w.editor().picture();
+        const std::string now = action.startsWith("&Title") ? p.title : action.startsWith("&Heading") ? p.lines[0].heading : p.closing;
+        QCOMPARE(QString::fromStdString(now), kept);
+        QTemporaryDir dir;
+        QVERIFY(w.saveTo(dir.filePath("long.tochkograf.toml")));
     }
 
     void undoneToItsFileItCountsAsSaved() {

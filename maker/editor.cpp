@@ -5,17 +5,41 @@
 #include "maker/editor.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
+
+#include "maker/limits.h"
+#include "sheetfile/limits.h"
 
 namespace maker {
 
 Editor::Editor(Picture picture) { now_.picture = std::move(picture); }
 
 void Editor::begin() {
+    refusal_.clear();
     undo_.push_back(now_);
     if (undo_.size() > kMaxUndo) undo_.pop_front();
     redo_.clear();
     now_.revision = ++lastRevision_;
     appended_ = false;
+}
+
+bool Editor::keepWithinLimits(Point at) {
+    // A press on a point draws only segments that end there, so while those
+    // stay few the whole picture needs no look: nearly every change.
+    std::set<std::pair<Point, Point>> ending;
+    for (const Line& line : now_.picture.lines)
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const Point a = line.points[i - 1], b = line.points[i];
+            if (a == at || b == at) ending.insert(std::minmax(a, b));
+        }
+    if (ending.size() + 1 <= sheetfile::kMaxItemsPerDrawing) return true;
+    auto beyond = beyondLimits(now_.picture);
+    if (!beyond) return true;
+    now_ = std::move(undo_.back());
+    undo_.pop_back();
+    refusal_ = std::move(*beyond);
+    return false;
 }
 
 bool Editor::valid(int line, int index) const {
@@ -42,7 +66,7 @@ bool Editor::addPoint(Point p) {
     }
     lines[now_.open].points.push_back(p);
     appended_ = append;
-    return true;
+    return keepWithinLimits(p);
 }
 
 void Editor::endLine() {
@@ -61,7 +85,7 @@ bool Editor::movePoint(int line, int index, Point to) {
         return false;
     begin();
     now_.picture.lines[line].points[index] = to;
-    return true;
+    return keepWithinLimits(to);
 }
 
 bool Editor::deletePoint(int line, int index) {

@@ -7,6 +7,7 @@
 // and surer than an inverse for every kind of change.
 #pragma once
 
+#include <QString>
 #include <deque>
 
 #include "maker/picture.h"
@@ -40,12 +41,14 @@ public:
     Style style;
 
     // Adds a point to the open line or starts a line with it. Nothing
-    // happens (false) for the point the open line ends with, or for a point
-    // no layout holds.
+    // happens (false) for the point the open line ends with, for a point
+    // no layout holds, or where a press on the point would then draw more
+    // than a sheet file lets one press draw (see refusal()).
     bool addPoint(Point p);
     // The next click starts a new line; a line of one point stays a dot.
     void endLine();
 
+    // Refused (false) like addPoint where the press on `to` would draw too much.
     bool movePoint(int line, int index, Point to);
     bool deletePoint(int line, int index);   // a line left empty goes too
     // The same for the point drawn at `at`, as the plane knows it: lines
@@ -63,6 +66,10 @@ public:
     bool setClosing(const std::string& closing);
     // Starts over from another picture, as one change.
     void replace(Picture picture);
+
+    // Why the last add or move was refused, for the window to say; empty
+    // where it was not refused for a limit.
+    const QString& refusal() const { return refusal_; }
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -82,12 +89,14 @@ private:
         long revision = 0;
     };
     void begin();                     // keeps the state before a change
+    bool keepWithinLimits(Point at);  // undoes a change past the limits
     bool valid(int line, int index) const;
 
     State now_;
     std::deque<State> undo_, redo_;
     long lastRevision_ = 0;           // never handed out twice
     long saved_ = 0;                  // the revision saved, or -1
+    QString refusal_;
     bool appended_ = false;
 };
 

@@ -171,6 +171,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>maker::MakerWindow</name>
     <message>
+        <source>The point is not added: %1.</source>
+        <translation>Точка не добавлена: %1.</translation>
+    </message>
+    <message>
+        <source>The point is not moved: %1.</source>
+        <translation>Точка не перемещена: %1.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>

@@ -360,12 +360,13 @@ void MakerWindow::deleteLine() {
 }
 
 void MakerWindow::addPoint(Point p) {
-    if (!editor_.addPoint(p)) return;
-    changed();
+    if (editor_.addPoint(p)) changed();
+    else if (!editor_.refusal().isEmpty()) error(tr("The point is not added: %1.").arg(editor_.refusal()));
 }
 
 void MakerWindow::movePoint(Point from, Point to) {
     if (editor_.movePointAt(from, to)) changed();
+    else if (!editor_.refusal().isEmpty()) error(tr("The point is not moved: %1.").arg(editor_.refusal()));
 }
 
 void MakerWindow::deletePoint(Point at) {

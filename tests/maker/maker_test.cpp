@@ -11,6 +11,7 @@
 #include "engine/plane.h"
 #include "engine/session.h"
 #include "maker/editor.h"
+#include "maker/limits.h"
 #include "maker/equations.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"
@@ -302,6 +303,35 @@ private slots:
         e.endLine();
         QVERIFY(e.addPoint(Point::whole(-4, 4)));
         QCOMPARE(e.currentLine(), 2);
+    }
+
+    // Spokes towards a point that the pupil reaches after all their rims: the
+    // press on it draws every spoke, so the click that would give it a 51st
+    // item is refused at once, saying why, and the picture stays as it was;
+    // a move onto the point is refused the same way.
+    void refusesAClickThatAPressCouldNotDraw() {
+        maker::Editor editor;
+        const Point hub = Point::whole(0, 0);
+        auto rim = [](int i) { return Point::whole(i % 25 - 12, 2 + i / 25); };
+        for (int i = 0; i < 51; ++i) {
+            QVERIFY(editor.addPoint(rim(i)));
+            editor.endLine();
+        }
+        for (int i = 0; i < 50; ++i) {
+            QVERIFY(editor.addPoint(rim(i)));
+            const bool added = editor.addPoint(hub);
+            QCOMPARE(added, i < 49);         // 49 segments and the dot: 50 items
+            QCOMPARE(editor.refusal().isEmpty(), added);
+            editor.endLine();
+        }
+        QVERIFY2(editor.refusal().contains(QStringLiteral("(0; 0)")), qPrintable(editor.refusal()));
+        QCOMPARE(editor.picture().lines.back().points, std::vector{rim(49)});   // the click before stays
+        QVERIFY(editor.addPoint(rim(50)));
+        QVERIFY(editor.addPoint(Point::whole(12, 5)));
+        QVERIFY(!editor.movePointAt(Point::whole(12, 5), hub));
+        QVERIFY(!editor.refusal().isEmpty());
+        QCOMPARE(editor.picture().lines.back().points, (std::vector{rim(50), Point::whole(12, 5)}));
+        QVERIFY(!maker::beyondLimits(editor.picture()));
     }
 
     void deletingAPointJoinsItsNeighbours() {

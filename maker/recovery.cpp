@@ -14,6 +14,7 @@
 
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
+#include "maker/points_list.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
@@ -25,8 +26,20 @@ namespace {
 // recovery.tochkograf.toml, which the same pattern finds.
 const QString kPrefix = QStringLiteral("recovery");
 
+// A drawing no sheet can hold (one too big for one window) is kept as a
+// points list beside where its sheet would be: its points, lines and
+// headings come back, if not its colours.
+const QString kPointsSuffix = QStringLiteral(".txt");
+
+QString pointsPathOf(const QString& sheetPath) { return sheetPath + kPointsSuffix; }
+
+// The session's sheet path for either of its files; the lock goes by it.
+QString sheetPathOf(const QString& path) {
+    return path.endsWith(kPointsSuffix) ? path.chopped(kPointsSuffix.size()) : path;
+}
+
 std::unique_ptr<QLockFile> lockFor(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(sheetPathOf(path) + QStringLiteral(".lock"));
     // Stale only when its process is gone: a maker may run for days.
     lock->setStaleLockTime(0);
     return lock;
@@ -41,6 +54,11 @@ LeftDrawing::~LeftDrawing() = default;
 
 std::optional<Picture> LeftDrawing::read(QString* error) const {
     sheetfile::Error e;
+    if (path_.endsWith(kPointsSuffix)) {
+        auto picture = loadPoints(path_, &e);
+        if (!picture && error) *error = e.text();
+        return picture;
+    }
     const auto file = sheetfile::load(path_, &e);
     if (!file) {
         if (error) *error = e.text();
@@ -65,7 +83,7 @@ Recovery::Recovery(QString folder) : folder_(std::move(folder)) {
     do {
         path_ = folder_ + QLatin1Char('/') + kPrefix + QLatin1Char('-') +
                 QString::number(QRandomGenerator::system()->generate(), 16) + QLatin1String(sheetfile::kExtension);
-    } while (QFile::exists(path_) || QFile::exists(path_ + QStringLiteral(".lock")));
+    } while (QFile::exists(path_) || QFile::exists(pointsPathOf(path_)) || QFile::exists(path_ + QStringLiteral(".lock")));
 }
 
 Recovery::~Recovery() = default;
@@ -93,21 +111,29 @@ bool Recovery::keep(const Picture& picture, QString* error) {
     }
     // The lock first: another maker that sees the file sees it held.
     if (!lock(error)) return false;
-    const auto made = makeSheet(picture, error);
-    return made && sheetfile::save(*made, path_, error);
+    QString refused;
+    if (const auto made = makeSheet(picture, &refused)) {
+        if (!sheetfile::save(*made, path_, error)) return false;
+        QFile::remove(pointsPathOf(path_));
+        return true;
+    }
+    if (!savePoints(picture, pointsPathOf(path_), error)) return false;
+    QFile::remove(path_);
+    return true;
 }
 
 void Recovery::discard() {
     QFile::remove(path_);
+    QFile::remove(pointsPathOf(path_));
     lock_.reset();
 }
 
 std::vector<LeftDrawing> Recovery::leftBehind() const {
     std::vector<LeftDrawing> left;
-    const QFileInfoList files = QDir(folder_).entryInfoList({kPrefix + QLatin1Char('*') + QLatin1String(sheetfile::kExtension)},
-                                                             QDir::Files, QDir::Time);
+    const QString sheets = kPrefix + QLatin1Char('*') + QLatin1String(sheetfile::kExtension);
+    const QFileInfoList files = QDir(folder_).entryInfoList({sheets, sheets + kPointsSuffix}, QDir::Files, QDir::Time);
     for (const QFileInfo& f : files) {
-        if (f.fileName() == QFileInfo(path_).fileName()) continue;
+        if (sheetPathOf(f.fileName()) == QFileInfo(path_).fileName()) continue;
         const QString path = f.filePath();
         auto lock = lockFor(path);
         if (!lock->tryLock(0)) {
@@ -122,8 +148,10 @@ std::vector<LeftDrawing> Recovery::leftBehind() const {
 
 bool Recovery::adopt(LeftDrawing& left) {
     if (!lock(nullptr)) return false;
+    const QString own = left.path_.endsWith(kPointsSuffix) ? pointsPathOf(path_) : path_;
     QFile::remove(path_);
-    if (!QFile::rename(left.path_, path_)) return false;
+    QFile::remove(pointsPathOf(path_));
+    if (!QFile::rename(left.path_, own)) return false;
     left.lock_.reset();
     return true;
 }

@@ -570,6 +570,37 @@ private slots:
         }
     }
 
+    // A drawing too big for one window makes no sheet, and still is kept:
+    // as a points list, offered back with its points, lines and headings.
+    void aDrawingNoSheetHoldsIsKeptAsPoints() {
+        maker::Picture big;
+        big.title = "Много точек";
+        for (int i = 0; i < 260; ++i) big.lines.push_back({{Point::whole(i % 26 - 13, i / 26 - 6)}, {}, i == 0 ? "Точки" : ""});
+        QString why;
+        QVERIFY(!maker::makeSheet(big, &why));
+        QString path;
+        {
+            maker::Recovery recovery;
+            QVERIFY2(recovery.keep(big, &why), qPrintable(why));
+            path = recovery.path();
+            QVERIFY(!QFile::exists(path));
+            // Left behind as if its maker had been killed: the lock goes with the object.
+        }
+        maker::Recovery next;
+        auto left = next.leftBehind();
+        QCOMPARE(left.size(), std::size_t(1));
+        QVERIFY2(left.front().path().endsWith(QLatin1String(".txt")), qPrintable(left.front().path()));
+        const auto back = left.front().read(&why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->lines.size(), big.lines.size());
+        for (std::size_t i = 0; i < big.lines.size(); ++i) QCOMPARE(back->lines[i].points, big.lines[i].points);
+        QCOMPARE(back->lines.front().heading, std::string("Точки"));
+        QVERIFY(next.adopt(left.front()));
+        next.discard();
+        QVERIFY(recoveryFiles().isEmpty());
+        QVERIFY(QDir(maker::Recovery::defaultFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+    }
+
     // A recovery file that cannot be written says so in the status bar,
     // which the window has only then; once a write succeeds again, the
     // message goes.

@@ -81,6 +81,7 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     // Started by the first change after a write and not restarted by the
     // ones that follow, so that steady drawing is kept as well.
     recoveryTimer_.setSingleShot(true);
+    recoveryTimer_.setTimerType(Qt::PreciseTimer);
     recoveryTimer_.setInterval(kRecoveryLatencyMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &MakerWindow::writeRecovery);
     changed();

@@ -43,7 +43,8 @@ public:
 
     // The recovery file is written at most this long after a change, however
     // fast the changes come: a kill loses no more than this of the drawing.
-    static constexpr int kRecoveryLatencyMs = 1500;
+    // Half the two seconds promised, so that a busy machine keeps the promise.
+    static constexpr int kRecoveryLatencyMs = 1000;
 
 public slots:
     // The click path the plane takes, for the benchmark and the tests.

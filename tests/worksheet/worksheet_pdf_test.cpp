@@ -143,8 +143,9 @@ class WorksheetPdfTest : public QObject {
                 blank = all[i + 1].left - all[i].right;
         std::vector<Line> out;
         for (std::size_t i = 0; i < all.size(); ++i) {
+            // "Шаг" starts a step's line in any column: no caption holds it.
             const bool joins = !out.empty() && i > 0 && all[i].top == all[i - 1].top && blank > 0 &&
-                               all[i].left - all[i - 1].right < 5.5 * blank;
+                               all[i].left - all[i - 1].right < 5.5 * blank && all[i].text != "Шаг";
             if (!joins) {
                 out.push_back({all[i].left, all[i].top, all[i].text});
                 continue;

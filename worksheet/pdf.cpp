@@ -133,8 +133,8 @@ public:
 
     double bottom() const { return box_.bottom(); }
 
-    // Under a plane too wide for the notebook's square, the square it has,
-    // so that nobody measures the page and wonders; the bottom of it all.
+    // Under a plane too wide for the notebook's square, the square it was
+    // drawn at, lest a pupil copy it at 5 mm; the bottom of plane and note.
     double scaleNote() {
         const double square = g_.unit * scale_ / mm(p_, 1);
         if (square > kNotebookSquare - 0.05) return bottom();

@@ -363,8 +363,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Список не сохранён: %1</translation>
     </message>
     <message>
-        <source>Print the worksheet</source>
-        <translation>Печать рабочего листа</translation>
+        <source>Save the worksheet as PDF</source>
+        <translation>Сохранить рабочий лист как PDF</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Сохранить как &amp;PDF…</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>

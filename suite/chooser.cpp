@@ -23,6 +23,8 @@
 #include "engine/run.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
+#include "suite/inputs.h"
+#include "suite/printing.h"
 #include "sheetfile/read.h"
 #include "builtin/sheets.h"
 
@@ -69,7 +71,7 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     connect(list_, &QListWidget::itemActivated, this, &Chooser::open);
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     list_->addAction(worksheet_);
-    connect(worksheet_, &QAction::triggered, this, &Chooser::showWorksheet);
+    connect(worksheet_, &QAction::triggered, this, &Chooser::printWorksheet);
     connect(list_, &QListWidget::currentItemChanged, this,
             [this](const QListWidgetItem* item) { worksheet_->setEnabled(item != nullptr); });
 
@@ -205,14 +207,13 @@ void Chooser::startMaker() {
         error_(this, tr("The picture maker did not start: %1").arg(QDir::toNativeSeparators(makerProgram())));
 }
 
-void Chooser::showWorksheet() {
+void Chooser::printWorksheet() {
     const QListWidgetItem* item = list_->currentItem();
     if (!item) return;
     const QString alias = item->data(kAliasRole).toString();
-    Options options;
-    options.open = true;
-    printSheet(alias.isEmpty() ? item->data(kPathRole).toString() : alias, options,
-               [this](const QString& message) { error_(this, message); });
+    QString why;
+    const Input in = Input::resolve(alias.isEmpty() ? item->data(kPathRole).toString() : alias, &why);
+    if (!in || (!askAndPrint(in.file().sheet, this, &why) && !why.isEmpty())) error_(this, why);
 }
 
 void Chooser::about() {

@@ -4,7 +4,7 @@
 
 // The window `tochkograf` opens with no file: the nine pictures, the sheet
 // files of the user's own folder, another file, a new picture, and the
-// worksheet of the picture selected. Picking one closes the chooser with
+// worksheet of the picture selected, printed. Picking one closes the chooser with
 // that sheet; the caller runs its exercise.
 #pragma once
 
@@ -31,8 +31,8 @@ public:
 
     QListWidget* list() const { return list_; }
     QPushButton* newPictureButton() const { return newPicture_; }
-    // Shows the selected picture's worksheet in the desktop's PDF viewer, as
-    // `tochkograf print --open` does; in the list's context menu and a button.
+    // Prints the selected picture's worksheet through Qt's print dialog (a
+    // printer, or a PDF file); in the list's context menu and a button.
     QAction* worksheetAction() const { return worksheet_; }
 
     // The sheet picked, once the chooser has closed on it.
@@ -59,7 +59,7 @@ private:
     void openFile(const QString& path);
     void browse();
     void startMaker();
-    void showWorksheet();
+    void printWorksheet();
     void about();
 
     QString folder_;

@@ -17,6 +17,8 @@ struct Options {
     bool mono = false;        // print: the key in black with line styles
     bool points = false;      // print: the points worksheet
     bool open = false;        // print: show the worksheet in the desktop's PDF viewer
+    bool printer = false;     // print: on a printer, with no window
+    QString printerName;      // print: that printer; empty, the default one
 };
 
 // The window of the nine pictures and the user's own; the exercise picked.

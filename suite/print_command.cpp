@@ -6,16 +6,21 @@
 // tochkograf print --open FILE|NAME: the worksheet in the desktop's PDF
 // viewer; a built-in picture's from the package, any other written first
 // into the user's cache.
+// tochkograf print FILE|NAME --printer [--printer-name NAME]: the worksheet
+// on the default printer, or the one named, with no window.
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "suite/commands.h"
 #include "sheetfile/extension.h"
 #include "suite/inputs.h"
+#include "suite/printing.h"
 #include "worksheet/pdf.h"
 
 namespace suite {
@@ -43,6 +48,26 @@ QString cachedWorksheet(const QString& name, const Options& options) {
     return QDir(dir).filePath(base + QStringLiteral(".pdf"));
 }
 
+// Sets `printer` to the one asked for, or the default; false with the
+// reason where there is none of that name, or no default.
+bool choosePrinter(QPrinter& printer, const QString& asked, QString* error) {
+    const QString name = asked.isEmpty() ? QPrinterInfo::defaultPrinterName() : asked;
+    if (name.isEmpty()) {
+        *error = QCoreApplication::translate("tochkograf", "print: there is no default printer; name one with --printer-name");
+        return false;
+    }
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+        const QStringList known = QPrinterInfo::availablePrinterNames();
+        *error = known.isEmpty()
+                     ? QCoreApplication::translate("tochkograf", "print: there is no printer %1: no printer is set up").arg(name)
+                     : QCoreApplication::translate("tochkograf", "print: there is no printer %1; the printers are %2")
+                           .arg(name, known.join(QStringLiteral(", ")));
+        return false;
+    }
+    printer.setPrinterName(name);
+    return true;
+}
+
 }  // namespace
 
 int printSheet(const QString& input, const Options& options, const Reporter& reporter) {
@@ -51,11 +76,20 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
         else report(message, options.guiErrors);
         return code;
     };
-    if (options.output.isEmpty() && !options.open)
+    if (options.printer && (!options.output.isEmpty() || options.open))
+        return fail(QCoreApplication::translate("tochkograf", "print: --printer goes to the printer alone, without -o or --open"), 2);
+    if (options.output.isEmpty() && !options.open && !options.printer)
         return fail(QCoreApplication::translate("tochkograf", "print: say where to write the worksheet with -o FILE.pdf"), 2);
     QString error;
     const Input in = Input::resolve(input, &error);
     if (!in) return fail(error, 2);
+    if (options.printer) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!choosePrinter(printer, options.printerName, &error)) return fail(error, 2);
+        preparePrinter(printer, in.file().sheet);
+        if (!printWorksheet(in.file().sheet, printer, {options.mono, options.points}, &error)) return fail(error, 2);
+        return 0;
+    }
     QString path = options.output;
     bool installed = false;   // shipped with the package: shown as it is
     if (path.isEmpty()) {

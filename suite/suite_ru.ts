@@ -78,6 +78,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
                                          exit code 1 when there are any
   tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet
   tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer
+  tochkograf print FILE|NAME --printer   prints it on the default printer
   tochkograf guide                       opens the teachers&apos; guide
   tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list
 
@@ -91,6 +92,7 @@ Exit code 2: a file or an argument is bad.</source>
                                          код выхода 1, если они есть
   tochkograf print FILE|NAME -o OUT.pdf  записывает рабочий лист на двух страницах
   tochkograf print --open FILE|NAME      показывает рабочий лист в программе просмотра PDF
+  tochkograf print FILE|NAME --printer   печатает его на принтере по умолчанию
   tochkograf guide                       открывает руководство учителя
   tochkograf make POINTS.txt -o SHEET    делает лист по списку точек
 
@@ -180,6 +182,42 @@ NAME — встроенный рисунок по латинскому имен�
     <message>
         <source>print: say where to write the worksheet with -o FILE.pdf</source>
         <translation>print: укажите, куда записать рабочий лист: -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>print: send the worksheet to the default printer.</source>
+        <translation>print: напечатать рабочий лист на принтере по умолчанию.</translation>
+    </message>
+    <message>
+        <source>print: send the worksheet to this printer.</source>
+        <translation>print: напечатать рабочий лист на этом принтере.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>print: --printer goes to the printer alone, without -o or --open</source>
+        <translation>print: --printer печатает на принтере и не сочетается с -o и --open</translation>
+    </message>
+    <message>
+        <source>print: there is no default printer; name one with --printer-name</source>
+        <translation>print: принтер по умолчанию не выбран; назовите принтер в --printer-name</translation>
+    </message>
+    <message>
+        <source>print: there is no printer %1: no printer is set up</source>
+        <translation>print: принтера %1 нет: не настроен ни один принтер</translation>
+    </message>
+    <message>
+        <source>print: there is no printer %1; the printers are %2</source>
+        <translation>print: принтера %1 нет; есть принтеры: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed on %1</source>
+        <translation>Рабочий лист не напечатан на %1</translation>
+    </message>
+    <message>
+        <source>Print the worksheet</source>
+        <translation>Печать рабочего листа</translation>
     </message>
 </context>
 </TS>

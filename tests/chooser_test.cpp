@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -15,6 +16,7 @@
 
 #include "suite/chooser.h"
 #include "suite/folder.h"
+#include "suite/printing.h"
 #include "builtin/sheets.h"
 
 using suite::Chooser;
@@ -214,28 +216,44 @@ private slots:
         QCOMPARE(c.list()->currentRow(), 1);
     }
 
-    // The worksheet of the picture selected, written into the user's cache
-    // and handed to the viewer, as `tochkograf print --open` does; a file
-    // that does not read gives its error and nothing to show.
+    // The worksheet of the picture selected goes through the print dialog to
+    // the printer it was set to (here a PDF file, as "Print to file" sets
+    // it), with no PDF viewer asked; a cancelled dialog prints nothing, and
+    // a file that does not read gives its error and no dialog.
     void worksheet_data() {
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<QByteArray>("own");   // the text of the user's one file, if any
-        QTest::addColumn<QString>("pdf");      // empty: an error
-        QTest::newRow("first picture") << QList<int>{} << QByteArray() << QStringLiteral("krab.pdf");
-        QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QByteArray()
-                                         << QStringLiteral("redezoz.pdf");
-        QTest::newRow("own file") << QList<int>{Qt::Key_End} << builtinText("delfin") << QStringLiteral("mine.pdf");
-        QTest::newRow("broken file") << QList<int>{Qt::Key_End} << QByteArray("format = 1\n[window\n") << QString();
+        QTest::addColumn<QByteArray>("own");     // the text of the user's one file, if any
+        QTest::addColumn<bool>("accept");        // the teacher presses Print
+        QTest::addColumn<QString>("program");    // the job's name; empty: an error
+        QTest::newRow("first picture") << QList<int>{} << QByteArray() << true << QStringLiteral("Краб");
+        QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QByteArray() << true
+                                         << QStringLiteral("Redezoz");
+        QTest::newRow("own file") << QList<int>{Qt::Key_End} << builtinText("delfin") << true
+                                  << QStringLiteral("Дельфин");
+        QTest::newRow("cancelled") << QList<int>{} << QByteArray() << false << QStringLiteral("Краб");
+        QTest::newRow("broken file") << QList<int>{Qt::Key_End} << QByteArray("format = 1\n[window\n") << true
+                                     << QString();
     }
     void worksheet() {
         QFETCH(QList<int>, keys);
         QFETCH(QByteArray, own);
-        QFETCH(QString, pdf);
+        QFETCH(bool, accept);
+        QFETCH(QString, program);
         const QString mine = QDir(folder_).filePath(QStringLiteral("mine.tochkograf.toml"));
         if (!own.isEmpty()) {
             QVERIFY(QDir().mkpath(folder_));
             write(mine, own);
         }
+        const QString out = home_.filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(out);
+        QStringList asked;   // the job names the dialog was shown for
+        QList<QPageLayout> layouts;
+        suite::setPrintDialog([&](QPrinter& printer, QWidget*) {
+            asked << printer.docName();
+            layouts << printer.pageLayout();
+            printer.setOutputFileName(out);
+            return accept;
+        });
         Viewer viewer;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "show");
         Chooser c(folder_);
@@ -248,25 +266,30 @@ private slots:
         QVERIFY(button && button->isEnabled());
         button->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        suite::setPrintDialog({});
 
         // The chooser stays open for the exercise.
         QVERIFY(c.isVisible());
         QVERIFY(!c.chosen());
-        if (pdf.isEmpty()) {
-            QCOMPARE(viewer.shown.size(), 0);
+        QCOMPARE(viewer.shown.size(), 0);
+        if (program.isEmpty()) {
+            QCOMPARE(asked.size(), 0);
             QCOMPARE(errors.size(), 1);
             QVERIFY2(errors[0].startsWith(mine + QLatin1Char(':')), qPrintable(errors[0]));
             return;
         }
         QCOMPARE(errors, QStringList());
-        QCOMPARE(viewer.shown.size(), 1);
-        const QString path = viewer.shown[0].toLocalFile();
-        QCOMPARE(QFileInfo(path).fileName(), pdf);
-        QVERIFY2(path.startsWith(home_.path()), qPrintable(path));
-        QFile f(path);
+        QCOMPARE(asked, QStringList{program});
+        QCOMPARE(layouts[0].pageSize().id(), QPageSize::A4);
+        QCOMPARE(layouts[0].orientation(), QPageLayout::Portrait);
+        QFile f(out);
+        QCOMPARE(f.exists(), accept);
+        if (!accept) return;
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(5) == "%PDF-");
-        QVERIFY(f.size() > 10000);
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 10000);
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 2);
     }
 
     // With no picture selected there is no worksheet to show.

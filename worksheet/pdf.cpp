@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -24,16 +25,31 @@ namespace worksheet {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr int kDpi = 1200;                      // the writer's device units per inch
-constexpr double kDotsPerPoint = kDpi / 72.0;
+constexpr int kPdfDpi = 1200;                   // the PDF writer's device units per inch
 
 // Margins that every printer can print within, in millimetres.
 constexpr double kMarginSide = 12, kMarginTop = 12, kMarginBottom = 12;
 constexpr double kTitleBand = 19;               // title, fields and task above the plane
 constexpr double kListGap = 6;                  // between the plane and the equations
 constexpr double kColumnGap = 5;
+// The square of a pupil's exercise book: the plane is drawn at it, so that
+// the picture can be copied square for square.
+constexpr double kNotebookSquare = 5;
 
-double mm(double millimetres) { return millimetres * kPointsPerMm * kDotsPerPoint; }
+// Millimetres in the device units of the page being drawn, whichever the
+// device: the PDF writer's or a printer's resolution.
+double mm(const QPainter& p, double millimetres) { return millimetres * p.device()->logicalDpiX() / 25.4; }
+
+// The plane on a printable area `width` points wide, in points from the
+// area's top-left corner: at the notebook's square where it fits, else
+// as wide as the area, and centred.
+PagePlane planeOn(const ex::Sheet& sheet, double width) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+    const double perTwip = std::min(kNotebookSquare * kPointsPerMm / g.unit, width / (g.right - g.left));
+    const double planeWidth = (g.right - g.left) * perTwip;
+    return {QRectF((width - planeWidth) / 2, kTitleBand * kPointsPerMm, planeWidth, (g.bottom - g.top) * perTwip),
+            perTwip};
+}
 
 // A caption's face from the engine's mapping, at a size for paper.
 QFont paperFont(const ex::Font& font, double points) {
@@ -46,15 +62,20 @@ QFont paperFont(const ex::Font& font, double points) {
 // to count squares by.
 const QColor kGrid(175, 175, 175);
 
-// The plane and everything on it, in device units of the page: twips are
-// scaled so that the white box spans the printable width.
+// The plane and everything on it, in device units of the page.
 class PlanePainter {
 public:
-    PlanePainter(QPainter& p, const ex::Sheet& sheet, double top, const Ink& ink)
-        : p_(p), sheet_(sheet), g_(ex::planeGeometry(sheet.layout)), top_(top), ink_(ink),
-          scale_(p.device()->width() / double(g_.right - g_.left)) {}
+    PlanePainter(QPainter& p, const ex::Sheet& sheet, const Ink& ink)
+        : p_(p), sheet_(sheet), g_(ex::planeGeometry(sheet.layout)), ink_(ink) {
+        const double dotsPerPoint = p.device()->logicalDpiX() / 72.0;
+        const PagePlane plane = planeOn(sheet, p.device()->width() / dotsPerPoint);
+        box_ = QRectF(plane.box.topLeft() * dotsPerPoint, plane.box.size() * dotsPerPoint);
+        scale_ = plane.pointsPerTwip * dotsPerPoint;
+    }
 
-    QPointF at(double x, double y) const { return {(x - g_.left) * scale_, top_ + (y - g_.top) * scale_}; }
+    QPointF at(double x, double y) const {
+        return {box_.left() + (x - g_.left) * scale_, box_.top() + (y - g_.top) * scale_};
+    }
     QPointF at(ex::PlanePoint pt) const {
         const ex::TwipPointF t = ex::toTwips(sheet_.layout, pt);
         return at(t.x, t.y);
@@ -110,7 +131,23 @@ public:
         }
     }
 
-    double bottom() const { return top_ + (g_.bottom - g_.top) * scale_; }
+    double bottom() const { return box_.bottom(); }
+
+    // Under a plane too wide for the notebook's square, the square it was
+    // drawn at, lest a pupil copy it at 5 mm; the bottom of plane and note.
+    double scaleNote() {
+        const double square = g_.unit * scale_ / mm(p_, 1);
+        if (square > kNotebookSquare - 0.05) return bottom();
+        const QFont f = paperFont({"Arial", 10, false}, 10);
+        const QFontMetricsF fm(f, p_.device());
+        p_.setFont(f);
+        p_.setPen(Qt::black);
+        const double baseline = bottom() + mm(p_, 1.5) + fm.ascent();
+        p_.drawText(QPointF(box_.left(), baseline),
+                    QStringLiteral("Клетка %1 мм: плоскость не помещается на лист в масштабе тетради")
+                        .arg(QString::number(square, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))));
+        return baseline + fm.descent();
+    }
 
 private:
     void line(QPointF a, QPointF b, const QColor& colour, int pixels, Qt::PenStyle style = Qt::SolidLine) {
@@ -121,9 +158,9 @@ private:
     QPainter& p_;
     const ex::Sheet& sheet_;
     const ex::PlaneGeometry& g_;
-    double top_;
     const Ink& ink_;
-    double scale_;
+    QRectF box_;       // the white box
+    double scale_;     // device units a twip
 };
 
 // The title at the left of the first row; on the pupil's page the fields
@@ -137,31 +174,31 @@ double title(QPainter& p, const QString& text, bool fields) {
         QString label;
         double line;
     };
-    const Field all[] = {{QStringLiteral("Имя: "), mm(58)}, {QStringLiteral("Класс: "), mm(16)},
-                         {QStringLiteral("Дата: "), mm(26)}};
+    const Field all[] = {{QStringLiteral("Имя: "), mm(p, 58)}, {QStringLiteral("Класс: "), mm(p, 16)},
+                         {QStringLiteral("Дата: "), mm(p, 26)}};
     double fieldsWidth = 0;
     if (fields)
-        for (const Field& f : all) fieldsWidth += sm.horizontalAdvance(f.label) + f.line + mm(4);
+        for (const Field& f : all) fieldsWidth += sm.horizontalAdvance(f.label) + f.line + mm(p, 4);
 
     QFont f = paperFont({"Arial", 16, true}, 16);
     for (double pt = 16; pt > 9; pt -= 0.5) {
         f.setPointSizeF(pt);
-        if (QFontMetricsF(f, p.device()).horizontalAdvance(text) + mm(4) <= right - fieldsWidth) break;
+        if (QFontMetricsF(f, p.device()).horizontalAdvance(text) + mm(p, 4) <= right - fieldsWidth) break;
     }
     p.setFont(f);
     p.setPen(Qt::black);
     const double baseline = QFontMetricsF(paperFont({"Arial", 16, true}, 16), p.device()).ascent();
     p.drawText(QPointF(0, baseline), text);
     if (fields) {
-        double x = right - fieldsWidth + mm(4);
+        double x = right - fieldsWidth + mm(p, 4);
         p.setFont(small);
         for (const Field& field : all) {
             p.setPen(Qt::black);
             p.drawText(QPointF(x, baseline), field.label);
             x += sm.horizontalAdvance(field.label);
-            p.setPen(QPen(Qt::black, mm(0.3)));
+            p.setPen(QPen(Qt::black, mm(p, 0.3)));
             p.drawLine(QPointF(x, baseline), QPointF(x + field.line, baseline));
-            x += field.line + mm(4);
+            x += field.line + mm(p, 4);
         }
     }
     return baseline;
@@ -185,15 +222,15 @@ void legend(QPainter& p, double titleBaseline, const Ink& ink) {
     p.setPen(Qt::black);
     QString lead = QStringLiteral("В программе:");
     p.drawText(QPointF(0, y), lead);
-    double x = fm.horizontalAdvance(lead) + mm(3);
+    double x = fm.horizontalAdvance(lead) + mm(p, 3);
     for (const Ink::Entry& e : ink.legend()) {
-        p.setPen(QPen(Qt::black, mm(0.6), e.style, Qt::RoundCap));
-        p.drawLine(QPointF(x, y - fm.xHeight() / 2), QPointF(x + mm(12), y - fm.xHeight() / 2));
-        x += mm(14);
+        p.setPen(QPen(Qt::black, mm(p, 0.6), e.style, Qt::RoundCap));
+        p.drawLine(QPointF(x, y - fm.xHeight() / 2), QPointF(x + mm(p, 12), y - fm.xHeight() / 2));
+        x += mm(p, 14);
         p.setPen(Qt::black);
         const QString name = e.name + QStringLiteral(";");
         p.drawText(QPointF(x, y), name);
-        x += fm.horizontalAdvance(name) + mm(4);
+        x += fm.horizontalAdvance(name) + mm(p, 4);
     }
 }
 
@@ -251,13 +288,13 @@ double pointsList(QPainter& p, const std::vector<PointLine>& lines, const QRectF
 
 // The teacher's notes in a framed box from the area's top: its height.
 double notesBox(QPainter& p, const QStringList& notes, const QRectF& area, double pt, bool draw) {
-    const double pad = mm(2.5);
+    const double pad = mm(p, 2.5);
     const QStringList marks(notes.size(), QStringLiteral("•"));
     const QRectF inner = area.adjusted(pad, pad, -pad, -pad);
     const double height =
         headed(p, QStringLiteral("Замечания для учителя"), notes, marks, inner, pt, draw) + 2 * pad;
     if (draw) {
-        p.setPen(QPen(Qt::black, mm(0.35)));
+        p.setPen(QPen(Qt::black, mm(p, 0.35)));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(area.left(), area.top(), area.width(), height));
     }
@@ -270,7 +307,7 @@ void keyText(QPainter& p, const std::vector<PointLine>& points, const QStringLis
     auto height = [&](double pt, bool draw) {
         const double h = pointsList(p, points, area, pt, draw);
         if (notes.isEmpty()) return h;
-        return h + mm(kListGap) + notesBox(p, notes, area.adjusted(0, h + mm(kListGap), 0, 0), pt, draw);
+        return h + mm(p, kListGap) + notesBox(p, notes, area.adjusted(0, h + mm(p, kListGap), 0, 0), pt, draw);
     };
     double pt = 11;
     while (pt > 7 && height(pt, false) > area.height()) pt -= 0.25;
@@ -315,7 +352,7 @@ void equationList(QPainter& p, const std::vector<SheetLine>& lines, const QRectF
             widest = std::max(widest, l.kind == SheetLine::Step ? w : indent + w);
         }
         const int rows = int(area.height() / lineHeight);
-        const int maxCols = int((area.width() + mm(kColumnGap)) / (widest + mm(kColumnGap)));
+        const int maxCols = int((area.width() + mm(p, kColumnGap)) / (widest + mm(p, kColumnGap)));
         const int cols = columnsFor(rows);
         if (cols < 1 || cols > maxCols) continue;
         int balanced = rows;
@@ -349,40 +386,27 @@ QRectF printableArea() {
 }
 
 PagePlane pagePlane(const ex::Sheet& sheet) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
     const QRectF area = printableArea();
-    const double perTwip = area.width() / (g.right - g.left);
-    return {QRectF(area.left(), area.top() + kTitleBand * kPointsPerMm, area.width(),
-                   (g.bottom - g.top) * perTwip),
-            perTwip};
+    PagePlane plane = planeOn(sheet, area.width());
+    plane.box.translate(area.topLeft());
+    return plane;
 }
 
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error) {
-    return writeWorksheet(sheet, path, Options{}, error);
+QPageLayout pageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMarginSide, kMarginTop, kMarginSide, kMarginBottom), QPageLayout::Millimeter);
 }
 
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options, QString* error) {
-    QPdfWriter writer(path);
-    writer.setResolution(kDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginSide, kMarginTop, kMarginSide, kMarginBottom),
-                                     QPageLayout::Millimeter));
-    const QString program = QString::fromUtf8(sheet.program);
-    writer.setTitle(program);
-    writer.setCreator(QStringLiteral("worksheets"));
-
+bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Options& options) {
     const std::vector<Stroke> key = answerKey(sheet);
     const std::vector<PointLine> points = pointLines(key);
     const Ink colours(key, false), ink(key, options.mono);
+    const QString program = QString::fromUtf8(sheet.program);
 
     QPainter p;
-    if (!p.begin(&writer)) {
-        if (error) *error = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
+    if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double planeTop = mm(kTitleBand);
-    const QRectF page(0, 0, writer.width(), writer.height());
+    const QRectF page(0, 0, device.width(), device.height());
 
     // The pupil's sheet: the empty plane, and the equations or the points.
     const double baseline = title(p, program, true);
@@ -391,10 +415,10 @@ bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& 
                   ? QStringLiteral("Отметь на координатной плоскости точки и соедини их отрезками по порядку.")
                   : QStringLiteral("Построй на координатной плоскости все отрезки и точки по их уравнениям, по порядку."));
     {
-        PlanePainter plane(p, sheet, planeTop, colours);
+        PlanePainter plane(p, sheet, colours);
         plane.plane();
         plane.labels();
-        const double top = plane.bottom() + mm(kListGap);
+        const double top = plane.scaleNote() + mm(p, kListGap);
         const QRectF below(0, top, page.width(), page.height() - top);
         if (options.points) keyText(p, points, {}, below);
         else equationList(p, pupilLines(sheet), below);
@@ -404,19 +428,42 @@ bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& 
     // that a press can reach has been pressed, in the order of the steps;
     // under it the points and, where the pupil will meet a fault of the
     // sheet, the teacher's notes.
-    writer.newPage();
+    if (!device.newPage()) return false;
     const double keyBaseline = title(p, program + QStringLiteral(" — ответ"), false);
     if (ink.mono()) legend(p, keyBaseline, ink);
     {
-        PlanePainter plane(p, sheet, planeTop, ink);
+        PlanePainter plane(p, sheet, ink);
         plane.plane();
         for (const Stroke& s : key) plane.drawing(*s.drawing);
         plane.labels();   // labels lie above the drawing
-        const double top = plane.bottom() + mm(kListGap);
+        const double top = plane.scaleNote() + mm(p, kListGap);
         const QStringList notes = options.points ? QStringList() : teacherNotes(sheet);
         keyText(p, points, notes, QRectF(0, top, page.width(), page.height() - top));
     }
-    if (!p.end()) {
+    return p.end();
+}
+
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error) {
+    return writeWorksheet(sheet, path, Options{}, error);
+}
+
+bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options, QString* error) {
+    // Written beside and renamed into place: a failure leaves no half a PDF.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    bool drawn;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfDpi);
+        writer.setPageLayout(pageLayout());
+        writer.setTitle(QString::fromUtf8(sheet.program));
+        writer.setCreator(QStringLiteral("worksheets"));
+        drawn = drawWorksheet(sheet, writer, options);
+    }
+    if (!drawn || !file.commit()) {
         if (error) *error = QStringLiteral("cannot finish %1").arg(path);
         return false;
     }

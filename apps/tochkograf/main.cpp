@@ -9,6 +9,7 @@
 //   tochkograf check FILE|NAME...          the findings of each sheet
 //   tochkograf print FILE|NAME -o OUT.pdf  the two-page worksheet
 //   tochkograf print --open FILE|NAME      the worksheet in the PDF viewer
+//   tochkograf print FILE|NAME --printer   the worksheet on the default printer
 //   tochkograf guide                       the teachers' guide
 //   tochkograf make POINTS.txt -o SHEET    the sheet of a points list
 //
@@ -32,7 +33,9 @@ bool headless(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--open")) return false;   // the viewer needs the desktop
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
-            if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output")) ++i;
+            if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output") ||
+                !std::strcmp(argv[i], "--printer-name"))
+                ++i;
             continue;
         }
         return !std::strcmp(argv[i], "check") || !std::strcmp(argv[i], "print") || !std::strcmp(argv[i], "make");
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
            "                                         exit code 1 when there are any\n"
            "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
            "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
+           "  tochkograf print FILE|NAME --printer   prints it on the default printer\n"
            "  tochkograf guide                       opens the teachers' guide\n"
            "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n\n"
            "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
@@ -77,7 +81,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption points(QStringLiteral("points"),
                                     QCoreApplication::translate("tochkograf", "print: the points worksheet, the points in order in place of the equations."));
     const QCommandLineOption open(QStringLiteral("open"), QCoreApplication::translate("tochkograf", "print: show the worksheet in the desktop's PDF viewer."));
-    parser.addOptions({output, mono, points, open});
+    const QCommandLineOption printer(QStringLiteral("printer"),
+                                     QCoreApplication::translate("tochkograf", "print: send the worksheet to the default printer."));
+    const QCommandLineOption printerName(QStringLiteral("printer-name"),
+                                         QCoreApplication::translate("tochkograf", "print: send the worksheet to this printer."),
+                                         QCoreApplication::translate("tochkograf", "NAME"));
+    parser.addOptions({output, mono, points, open, printer, printerName});
     parser.addOption(guiErrors);
     parser.addPositionalArgument(QCoreApplication::translate("tochkograf", "command"), QCoreApplication::translate("tochkograf", "FILE, or check, print or guide."));
 
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
     options.mono = parser.isSet(mono);
     options.points = parser.isSet(points);
     options.open = parser.isSet(open);
+    options.printerName = parser.value(printerName);
+    options.printer = parser.isSet(printer) || parser.isSet(printerName);
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {

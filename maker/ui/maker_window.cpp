@@ -31,6 +31,7 @@
 #include "maker/ui/equationrow.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
+#include "suite/printing.h"
 #include "worksheet/pdf.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/text_input.h"
@@ -112,6 +113,9 @@ void MakerWindow::createActions() {
     printAct_ = new QAction(tr("&Print…"), this);
     printAct_->setShortcut(QKeySequence::Print);
     connect(printAct_, &QAction::triggered, this, &MakerWindow::print);
+
+    pdfAct_ = new QAction(tr("Save as P&DF…"), this);
+    connect(pdfAct_, &QAction::triggered, this, &MakerWindow::saveAsPdf);
 
     quitAct_ = new QAction(tr("&Quit"), this);
     quitAct_->setShortcut(QKeySequence::Quit);
@@ -197,6 +201,7 @@ void MakerWindow::createMenus() {
     file->addAction(exportAct_);
     file->addSeparator();
     file->addAction(printAct_);
+    file->addAction(pdfAct_);
     file->addSeparator();
     file->addAction(quitAct_);
 
@@ -314,7 +319,14 @@ void MakerWindow::print() {
     QString why;
     const auto made = makeSheet(editor_.picture(), &why);
     if (!made) return error(why);
-    const QString path = QFileDialog::getSaveFileName(this, tr("Print the worksheet"), q(editor_.picture().title) + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    if (!suite::askAndPrint(*made, this, &why) && !why.isEmpty()) error(why);
+}
+
+void MakerWindow::saveAsPdf() {
+    QString why;
+    const auto made = makeSheet(editor_.picture(), &why);
+    if (!made) return error(why);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the worksheet as PDF"), q(editor_.picture().title) + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (!path.isEmpty() && !worksheet::writeWorksheet(*made, path, &why)) error(why);
 }
 

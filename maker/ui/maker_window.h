@@ -61,7 +61,8 @@ private slots:
     bool save();
     bool saveAs();
     void exportPoints();
-    void print();
+    void print();       // through the print dialog
+    void saveAsPdf();
     void undo();
     void redo();
     void endLine();
@@ -115,6 +116,7 @@ private:
     QAction* saveAsAct_ = nullptr;
     QAction* exportAct_ = nullptr;
     QAction* printAct_ = nullptr;
+    QAction* pdfAct_ = nullptr;
     QAction* quitAct_ = nullptr;
     QAction* undoAct_ = nullptr;
     QAction* redoAct_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "maker/ui/planeview.h"
 #include "maker/ui/maker_window.h"
 #include "sheetfile/read.h"
+#include "suite/printing.h"
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)
@@ -142,6 +144,42 @@ private slots:
         QCOMPARE(back->sheet.steps.size(), std::size_t(54));
         maker::MakerWindow again;
         QVERIFY(again.open(path));
+    }
+
+    // "Печать…" opens the print dialog on the sheet the drawing makes, and
+    // prints where the dialog was set (here a PDF file); "Сохранить как
+    // PDF…" stands beside it.
+    void printsThroughThePrintDialog() {
+        QTemporaryDir dir;
+        maker::MakerWindow w;
+        for (Point p : {Point::whole(0, 0), Point::whole(2, 1), Point::whole(4, 0)}) w.addPoint(p);
+        const QString out = dir.filePath("printed.pdf");
+        QStringList jobs;
+        suite::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+            jobs << printer.docName();
+            printer.setOutputFileName(parent == &w ? out : QString());
+            return true;
+        });
+        auto named = [&](const QString& text) {
+            for (QAction* a : w.findChildren<QAction*>())
+                if (a->text() == text) return a;
+            return static_cast<QAction*>(nullptr);
+        };
+        QAction* print = named(QStringLiteral("&Print…"));
+        QVERIFY(print);
+        QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+        print->trigger();
+        suite::setPrintDialog({});
+        QString why;
+        const auto made = maker::makeSheet(w.editor().picture(), &why);
+        QVERIFY2(made, qPrintable(why));
+        QCOMPARE(jobs, QStringList{QString::fromUtf8(made->program)});
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pdf.count("/Type /Page\n"), 2);
+        QVERIFY(named(QStringLiteral("Save as P&DF…")));
     }
 
     // A title or heading longer than a sheet keeps is refused as it is

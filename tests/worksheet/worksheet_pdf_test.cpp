@@ -19,6 +19,7 @@
 #include "engine/plane.h"
 #include "worksheet/pdf.h"
 #include "builtin/sheets.h"
+#include "tests/worksheet/grid_measure.h"
 
 using namespace worksheet;
 
@@ -142,8 +143,9 @@ class WorksheetPdfTest : public QObject {
                 blank = all[i + 1].left - all[i].right;
         std::vector<Line> out;
         for (std::size_t i = 0; i < all.size(); ++i) {
+            // "Шаг" starts a step's line in any column: no caption holds it.
             const bool joins = !out.empty() && i > 0 && all[i].top == all[i - 1].top && blank > 0 &&
-                               all[i].left - all[i - 1].right < 5.5 * blank;
+                               all[i].left - all[i - 1].right < 5.5 * blank && all[i].text != "Шаг";
             if (!joins) {
                 out.push_back({all[i].left, all[i].top, all[i].text});
                 continue;
@@ -191,7 +193,9 @@ private slots:
         const QImage& img = page(*sheet, 1);
         const PagePlane plane = pagePlane(*sheet);
         const ex::PlaneGeometry& g = ex::planeGeometry(sheet->layout);
-        QVERIFY(std::fabs(plane.box.width() - printableArea().width()) < 1e-9);
+        // Within the printable width, and centred in it.
+        QVERIFY(plane.box.width() <= printableArea().width() + 1e-9);
+        QVERIFY(std::fabs(plane.box.center().x() - printableArea().center().x()) < 1e-9);
         auto at = [&](double x, double y) {
             return QPointF(plane.box.left() + (x - g.left) * plane.pointsPerTwip,
                            plane.box.top() + (y - g.top) * plane.pointsPerTwip);
@@ -320,6 +324,27 @@ private slots:
                              return l.text == QString::fromUtf8(a.caption) && plane.box.contains(l.left, l.top);
                          }),
                          a.name.c_str());
+    }
+
+    // The squares as printed, measured on both pages in both directions:
+    // the 5 mm of an exercise book on layouts A and C; layout B, 45 squares
+    // wide, across the printable 186 mm and saying so under its plane.
+    void squaresOfTheNotebook_data() { sheets_data(); }
+    void squaresOfTheNotebook() {
+        QFETCH(const ex::Sheet*, sheet);
+        const bool fits = sheet->layout != ex::Layout::B;
+        const double square = fits ? 5.0 : 186.0 / 45;
+        const QString note = QStringLiteral("Клетка 4,1 мм: плоскость не помещается на лист в масштабе тетради");
+        for (int n : {1, 2}) {
+            for (bool columns : {true, false}) {
+                const grid::Measured m = grid::measure(pdf(*sheet), n, *sheet, columns, square, n == 1);
+                QVERIFY2(m.failure.isEmpty(), qPrintable(QStringLiteral("page %1, %2: %3")
+                                                             .arg(n).arg(columns ? "across" : "down", m.failure)));
+                qInfo("page %d %s: %d lines, square %.3f mm", n, columns ? "across" : "down", m.lines, m.square);
+            }
+            const QString text = run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf(*sheet), "-"});
+            QCOMPARE(text.simplified().contains(note), !fits);
+        }
     }
 
     // The answer key carries no equation list: only its title and the plane.

@@ -101,7 +101,8 @@ void SettingsTest::read_data() {
     QTest::newRow("a list") << QByteArray("[display]\nscale=1, 5\n") << QByteArray() << 1.0 << false << true;
     QTest::newRow("quoted") << QByteArray("[display]\nscale=\"2\"\n") << QByteArray() << 2.0 << false << false;
     QTest::newRow("no value") << QByteArray("[display]\nscale=\n") << QByteArray() << 1.0 << false << true;
-    QTest::newRow("binary junk") << QByteArray("\x00\xff[\x01=\n\n==[[", 13) << QByteArray() << 1.0 << false << false;
+    static const char junk[] = "\x00\xff[\x01=\n\n==[[";
+    QTest::newRow("binary junk") << QByteArray(junk, sizeof junk - 1) << QByteArray() << 1.0 << false << false;
     QTest::newRow("a line without a key") << QByteArray("[display]\n= 2\nscale\n") << QByteArray() << 1.0 << false << false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scale.h"
 
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -58,13 +59,22 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplaySca
         // window that fits only smaller keeps its scroll bars.
         factor = std::max(1.0, measureFitScale(fitting));
     }
+    if (factor == 1 && first) return first;
+    // What the caller gave the first application passes to the next.
+    const QIcon icon = first ? QGuiApplication::windowIcon() : QIcon();
+    const QString desktopName = first ? QGuiApplication::desktopFileName() : QString();
+    const QString name = first ? QCoreApplication::applicationName() : QString();
     first.reset();
-    if (factor == 1) return std::make_unique<QApplication>(argc, argv);
     // Set for this application only: the programs it starts read the
     // settings themselves.
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+    if (factor != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
     auto app = std::make_unique<QApplication>(argc, argv);
     qunsetenv("QT_SCALE_FACTOR");
+    if (!name.isEmpty()) {
+        QCoreApplication::setApplicationName(name);
+        QGuiApplication::setDesktopFileName(desktopName);
+        QGuiApplication::setWindowIcon(icon);
+    }
     return app;
 }
 

@@ -6,8 +6,8 @@
 
 # The display's scale of tochkograf.conf, in the real programs: no setting
 # leaves the window as ever; scale = 2 shows it twice as large, and a target
-# press draws the same pixels magnified; fit takes the largest factor the
-# screen holds; QT_SCALE_FACTOR in the environment wins; a bad value is
+# press draws the same pixels magnified; fit takes the largest factor from 1
+# that the screen holds; QT_SCALE_FACTOR in the environment wins; a bad value is
 # ignored with a warning. The chooser comes back when its exercise ends.
 #
 #   scale.sh BIN_DIR FACTS_PROGRAM
@@ -113,6 +113,21 @@ if run krab; then
 fi
 stop app_pid
 
+# tochkograf FILE measures with the application it parsed its arguments
+# with, then makes the exercise's.
+fitted="$w $h"
+subject="tochkograf krab (scale = fit)"
+spawn app_pid "$bin/tochkograf" krab 2>"$work/stderr"
+wid=$(wait_window 15 '^Краб$')
+if [[ -n $wid ]]; then
+    sleep 0.5
+    read -r _ _ w h <<<"$(client_of "$wid")"
+    check "client ${w}x${h} as Краб's own under fit" [ "$w $h" == "$fitted" ]
+else
+    fail "no visible window"
+fi
+stop app_pid
+
 for bad in 9 0.5 big "1, 5"; do
     label="scale = $bad"
     setting "$bad"
@@ -122,6 +137,20 @@ for bad in 9 0.5 big "1, 5"; do
     fi
     stop app_pid
 done
+rm -f "$conf"
+
+# Qt's widgets paint no finer than a device pixel ratio of 1: where the
+# window is larger than the screen, fit keeps it as without the setting.
+start_x 1024x768 || exit 1
+label="no setting, 1024x768"
+if run dazerer; then plain="$wx $wy $w $h"; fi
+stop app_pid
+label="scale = fit, 1024x768"
+setting fit
+if run dazerer; then
+    check "the window $wx $wy $w $h as without the setting ($plain)" [ "$wx $wy $w $h" == "${plain:-}" ]
+fi
+stop app_pid
 rm -f "$conf"
 
 # The chooser comes back when the exercise it started ends.

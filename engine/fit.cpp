@@ -5,6 +5,7 @@
 #include "engine/fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ex {
 
@@ -36,6 +37,15 @@ WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRe
         fit.at = *at + QPoint(left - framed.left(), top - framed.top());
     }
     return fit;
+}
+
+double fitScale(QSize content, QMargins frame, QRect available, double maxScale) {
+    if (content.isEmpty()) return 1;
+    // One pixel kept free: the toolkit rounds the scaled window to whole pixels.
+    const QSize room = available.marginsRemoved(frame).size() - QSize(1, 1);
+    const double f = std::min(static_cast<double>(room.width()) / content.width(),
+                              static_cast<double>(room.height()) / content.height());
+    return std::clamp(std::floor(f * 100) / 100, 0.01, maxScale);
 }
 
 }  // namespace ex

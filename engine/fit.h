@@ -34,4 +34,9 @@ struct WindowFit {
 WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available,
                     int scrollBar);
 
+// The largest scale, in hundredths and at most maxScale, at which a window of
+// client size content fits the available area with its frame. The frame is
+// the window system's own and does not grow with the scale.
+double fitScale(QSize content, QMargins frame, QRect available, double maxScale);
+
 }  // namespace ex

@@ -11,10 +11,13 @@
 
 namespace ex {
 
-int runExercise(const Sheet& sheet, int argc, char** argv) {
-    // A program that opens sheets of its own has made the application already.
-    std::optional<QApplication> own;
-    if (!qApp) own.emplace(argc, argv);
+int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
+                std::unique_ptr<QApplication> running) {
+    // A program that opens sheets of its own has made the application
+    // already; fit needs one made for the window's size.
+    const QSize client(pixelOf(sheet.client.width), pixelOf(sheet.client.height));
+    std::unique_ptr<QApplication> own = std::move(running);
+    if (!qApp || (own && scale.fit)) own = makeApplication(argc, argv, scale, client, std::move(own));
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -18,6 +20,8 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <csignal>
+#include <sys/prctl.h>
 
 #include "suite/commands.h"
 #include "engine/run.h"
@@ -27,6 +31,7 @@
 #include "suite/printing.h"
 #include "sheetfile/read.h"
 #include "builtin/sheets.h"
+#include "settings/scale.h"
 
 // The chooser's pictures reach the programs through a static library; naming
 // the resource here keeps the linker from dropping it.
@@ -40,23 +45,22 @@ namespace {
 constexpr int kAliasRole = Qt::UserRole;
 constexpr int kPathRole = Qt::UserRole + 1;
 
-// The installed icon where there is one, else the copy built in for
-// running from the build tree.
-QIcon pictureIcon(const QString& name) {
-    return QIcon::fromTheme(QStringLiteral(EX_SUITE_ID ".") + name,
-                            QIcon(QStringLiteral(":/pictures/%1.png").arg(name)));
-}
-
 void showError(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, Chooser::tr("Tochkograf"), message);
 }
 
 }  // namespace
 
+QIcon pictureIcon(const QString& name) {
+    initPictures();
+    return QIcon::fromTheme(QStringLiteral(EX_SUITE_ID ".") + name,
+                            QIcon(QStringLiteral(":/pictures/%1.png").arg(name)));
+}
+
 Chooser::Chooser(const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder), list_(new QListWidget(this)),
       newPicture_(new QPushButton(tr("New picture"), this)), worksheet_(new QAction(tr("Worksheet"), this)),
-      error_(&showError) {
+      scale_(new QComboBox(this)), error_(&showError) {
     initPictures();
     setWindowTitle(tr("Tochkograf"));
     setWindowIcon(pictureIcon(QStringLiteral("tochkograf")));
@@ -93,11 +97,30 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     connect(about, &QPushButton::clicked, this, &Chooser::about);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The factors a projector or a pupil who sees poorly needs, a value of
+    // the file's own beside them.
+    const settings::Scale current = settings::readScale([](const QString&) {});
+    for (double f : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+        scale_->addItem(QLocale().toString(f), settings::scaleText({f, false}));
+    scale_->addItem(tr("Fit the screen"), settings::scaleText({1, true}));
+    int at = scale_->findData(settings::scaleText(current));
+    if (at < 0) {
+        scale_->addItem(QLocale().toString(current.factor), settings::scaleText(current));
+        at = scale_->count() - 1;
+    }
+    scale_->setCurrentIndex(at);
+    scale_->setToolTip(tr("How large the exercises are shown: for the pictures opened from now on"));
+    auto* scaleLabel = new QLabel(tr("Scale:"), this);
+    scaleLabel->setBuddy(scale_);
+    connect(scale_, &QComboBox::activated, this, &Chooser::scaleChosen);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(browse);
     buttons->addWidget(newPicture_);
     buttons->addWidget(worksheet);
     buttons->addStretch();
+    buttons->addWidget(scaleLabel);
+    buttons->addWidget(scale_);
     buttons->addWidget(about);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -174,6 +197,7 @@ void Chooser::open(QListWidgetItem* item) {
         chosen_.reset();
         if (builtin) chosen_ = *builtin;
         chosenBuiltIn_ = builtin != nullptr;
+        chosenInput_ = alias;
         accept();
         return;
     }
@@ -189,6 +213,7 @@ void Chooser::openFile(const QString& path) {
     }
     chosen_ = std::move(file);
     chosenBuiltIn_ = false;
+    chosenInput_ = path;
     accept();
 }
 
@@ -216,6 +241,12 @@ void Chooser::printWorksheet() {
     if (!in || (!askAndPrint(in.file().sheet, this, &why) && !why.isEmpty())) error_(this, why);
 }
 
+void Chooser::scaleChosen(int index) {
+    const std::optional<settings::Scale> scale = settings::parseScale(scale_->itemData(index).toString());
+    if (scale && !settings::writeScale(*scale))
+        error_(this, tr("The scale could not be saved in %1").arg(QDir::toNativeSeparators(settings::userFile())));
+}
+
 void Chooser::about() {
     QMessageBox::about(this, tr("About Tochkograf"), aboutText());
 }
@@ -231,13 +262,28 @@ QString aboutText() {
         .arg(QStringLiteral(EX_VERSION));
 }
 
-int openChooser(int argc, char** argv) {
+int openChooser(int, char**) {
     Chooser chooser(userSheetFolder());
-    if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) return 0;
-    const ex::Sheet& sheet = chooser.chosen()->sheet;
-    // A built-in picture wears its own icon, as its program does.
-    if (chooser.chosenBuiltIn()) QApplication::setWindowIcon(pictureIcon(QLatin1String(sheet.alias.c_str())));
-    return ex::runExercise(sheet, argc, argv);
+    // Each exercise is a program of its own, started by this one: it reads
+    // the scale as it starts, and the chooser shows again when it closes.
+    while (chooser.exec() == QDialog::Accepted && chooser.chosen()) {
+        QProcess exercise;
+        exercise.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The exercise ends with the chooser.
+        exercise.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        QEventLoop wait;
+        QObject::connect(&exercise, &QProcess::finished, &wait, &QEventLoop::quit);
+        QObject::connect(&exercise, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) wait.quit();
+        });
+        exercise.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gui-errors"), chooser.chosenInput()});
+        if (exercise.waitForStarted(-1)) {
+            if (exercise.state() != QProcess::NotRunning) wait.exec();
+        } else {
+            showError(&chooser, Chooser::tr("The exercise did not start: %1").arg(chooser.chosenInput()));
+        }
+    }
+    return 0;
 }
 
 }  // namespace suite

@@ -4,8 +4,8 @@
 
 // The window `tochkograf` opens with no file: the nine pictures, the sheet
 // files of the user's own folder, another file, a new picture, and the
-// worksheet of the picture selected, printed. Picking one closes the chooser with
-// that sheet; the caller runs its exercise.
+// worksheet of the picture selected, printed, and the display's scale. Picking
+// one closes the chooser with that sheet; the caller runs its exercise.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +15,8 @@
 #include "sheetfile/sheetfile.h"
 
 class QAction;
+class QIcon;
+class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -39,6 +41,12 @@ public:
     const std::optional<sheetfile::SheetFile>& chosen() const { return chosen_; }
     // The sheet picked is one of the built-in pictures.
     bool chosenBuiltIn() const { return chosenBuiltIn_; }
+    // What opens the sheet picked: a built-in picture's alias, or its file.
+    QString chosenInput() const { return chosenInput_; }
+
+    // The display's scale of the settings ("Scale"): a change is written at
+    // once and applies to the programs started afterwards.
+    QComboBox* scaleBox() const { return scale_; }
 
     // Reads the list again: a picture saved meanwhile joins it.
     void reload();
@@ -61,15 +69,22 @@ private:
     void startMaker();
     void printWorksheet();
     void about();
+    void scaleChosen(int index);
 
     QString folder_;
     QListWidget* list_;
     QPushButton* newPicture_;
     QAction* worksheet_;
+    QComboBox* scale_;
     ErrorHandler error_;
     std::optional<sheetfile::SheetFile> chosen_;
     bool chosenBuiltIn_ = false;
+    QString chosenInput_;
 };
+
+// A picture's icon, by its alias (or "tochkograf"): the installed one where
+// there is one, else the copy built in for running from the build tree.
+QIcon pictureIcon(const QString& name);
 
 // The About box's text: what the program is, and its licence.
 QString aboutText();

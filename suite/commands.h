@@ -5,8 +5,12 @@
 // The commands of `tochkograf`, each given the arguments after its name.
 #pragma once
 
+#include <QApplication>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+#include "engine/scale.h"
 
 namespace suite {
 
@@ -19,11 +23,15 @@ struct Options {
     bool open = false;        // print: show the worksheet in the desktop's PDF viewer
     bool printer = false;     // print: on a printer, with no window
     QString printerName;      // print: that printer; empty, the default one
+    ex::DisplayScale scale;   // the exercise's, from the settings
 };
 
-// The window of the nine pictures and the user's own; the exercise picked.
+// The window of the nine pictures and the user's own; the exercise picked
+// runs as a program of its own, and the chooser comes back when it closes.
 int openChooser(int argc, char** argv);
-int openSheet(const QString& file, const Options& options, int argc, char** argv);
+// app: the running application, which the exercise's scale may replace.
+int openSheet(const QString& file, const Options& options, int argc, char** argv,
+              std::unique_ptr<QApplication> app = {});
 int checkSheets(const QStringList& inputs);
 // Where a command's error goes; left empty, to report() as the options say.
 using Reporter = std::function<void(const QString& message)>;

@@ -3,15 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // tochkograf FILE: the exercise of a sheet file, in the engine's window.
+#include <QApplication>
 #include <QCoreApplication>
 
+#include "suite/chooser.h"
 #include "suite/commands.h"
 #include "engine/run.h"
 #include "suite/inputs.h"
 
 namespace suite {
 
-int openSheet(const QString& file, const Options& options, int argc, char** argv) {
+int openSheet(const QString& file, const Options& options, int argc, char** argv,
+              std::unique_ptr<QApplication> app) {
     QString error;
     const Input in = Input::resolve(file, &error);
     if (!in) {
@@ -24,7 +27,9 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
                false);
         return 2;
     }
-    return ex::runExercise(in.file().sheet, argc, argv);
+    // A built-in picture wears its own icon, as its program does.
+    if (in.builtIn()) QApplication::setWindowIcon(pictureIcon(QLatin1String(in.file().sheet.alias.c_str())));
+    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app));
 }
 
 }  // namespace suite

@@ -19,6 +19,26 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>suite::Chooser</name>
     <message>
+        <source>Fit the screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>How large the exercises are shown: for the pictures opened from now on</source>
+        <translation>Размер окон упражнений: для рисунков, открытых после изменения</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>The scale could not be saved in %1</source>
+        <translation>Не удалось сохранить масштаб в %1</translation>
+    </message>
+    <message>
+        <source>The exercise did not start: %1</source>
+        <translation>Упражнение не запустилось: %1</translation>
+    </message>
+    <message>
         <source>Tochkograf</source>
         <translation>Точкограф</translation>
     </message>

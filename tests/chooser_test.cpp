@@ -3,6 +3,7 @@
 // The chooser of `tochkograf`: what it lists, what Enter and Esc do, a
 // broken file in the user's folder, and the worksheet it shows.
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "builtin/sheets.h"
+#include "settings/scale.h"
 
 using suite::Chooser;
 
@@ -299,6 +301,33 @@ private slots:
         c.list()->setCurrentItem(nullptr);
         QVERIFY(!c.worksheetAction()->isEnabled());
         QVERIFY(!buttonOf(c, c.worksheetAction()->text())->isEnabled());
+    }
+
+    // "Scale" writes the user's settings at once, and shows what they hold,
+    // a factor of the file's own too.
+    void scaleWritten() {
+        const QString conf = settings::userFile();
+        QVERIFY(conf.startsWith(home_.path()));
+        QFile::remove(conf);
+        {
+            Chooser c(folder_);
+            QComboBox* box = c.scaleBox();
+            QCOMPARE(box->currentData().toString(), QStringLiteral("1"));
+            const int two = box->findData(QStringLiteral("2"));
+            QVERIFY(two >= 0);
+            box->setCurrentIndex(two);
+            emit box->activated(two);
+            QCOMPARE(settings::readScale(), (settings::Scale{2, false}));
+            const int fit = box->findData(QStringLiteral("fit"));
+            QVERIFY(fit >= 0);
+            QCOMPARE(box->itemText(fit), Chooser::tr("Fit the screen"));
+            emit box->activated(fit);
+            QCOMPARE(settings::readScale(), (settings::Scale{1, true}));
+        }
+        QVERIFY(settings::writeScale({1.75, false}));
+        Chooser c(folder_);
+        QCOMPARE(c.scaleBox()->currentData().toString(), QStringLiteral("1.75"));
+        QFile::remove(conf);
     }
 
     // The licence stands in the About text in every language.

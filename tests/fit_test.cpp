@@ -4,6 +4,7 @@
 
 // Fitting a window to its screen: the geometry alone, as a table.
 #include <QTest>
+#include <cmath>
 
 #include "engine/fit.h"
 
@@ -23,6 +24,8 @@ constexpr int kBar = 14;
 class FitTest : public QObject {
     Q_OBJECT
 private slots:
+    void scale_data();
+    void scale();
     void fit_data() {
         QTest::addColumn<QSize>("content");
         QTest::addColumn<QMargins>("frame");
@@ -111,6 +114,36 @@ private slots:
             QVERIFY(available.contains(QRect(*fit.at, fit.size).marginsAdded(frame)));
     }
 };
+
+void FitTest::scale_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("scale");
+    // Краб on a projector's 2560x1600: the height decides.
+    QTest::newRow("twice and more") << QSize(972, 668) << kNone << QRect(0, 0, 2560, 1600) << 2.39;
+    // The frame does not grow with the window.
+    QTest::newRow("a frame's room kept") << QSize(972, 668) << kTitled << QRect(0, 0, 2560, 1600) << 2.36;
+    QTest::newRow("the width decides") << QSize(1088, 520) << kNone << QRect(0, 0, 2560, 1600) << 2.35;
+    // Below 1 where the window is larger than the screen.
+    QTest::newRow("smaller than the screen") << QSize(1088, 520) << kNone << QRect(0, 0, 1024, 768) << 0.94;
+    // Exactly twice would leave no pixel for the toolkit's rounding.
+    QTest::newRow("not to the last pixel") << QSize(500, 300) << kNone << QRect(0, 0, 1000, 600) << 1.99;
+    QTest::newRow("at most the largest") << QSize(100, 100) << kNone << QRect(0, 0, 2560, 1600) << 3.0;
+    QTest::newRow("a panel's room kept") << QSize(972, 668) << kNone << QRect(0, 40, 1366, 728) << 1.08;
+}
+
+void FitTest::scale() {
+    QFETCH(QSize, content);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    const double f = ex::fitScale(content, frame, available, 3);
+    QCOMPARE(f, scale);
+    // The window at that scale, framed, lies inside the area.
+    QVERIFY(std::lround(content.width() * f) + frame.left() + frame.right() <= available.width());
+    QVERIFY(std::lround(content.height() * f) + frame.top() + frame.bottom() <= available.height());
+}
 
 QTEST_GUILESS_MAIN(FitTest)
 #include "fit_test.moc"

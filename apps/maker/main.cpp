@@ -13,15 +13,21 @@
 #include "maker/ui/maker_window.h"
 #include "suite/display.h"
 #include "suite/translations.h"
+#include "engine/scale.h"
+#include "settings/scale.h"
 
 int main(int argc, char** argv) {
     // --help and --version need no display; the window does.
     const bool display = suite::hasDisplay();
     if (!display) suite::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    // A factor of the settings scales the maker too; fit is for the
+    // exercises' fixed windows, and leaves the maker's own at 1.
+    ex::DisplayScale scale;
+    if (display) scale.factor = settings::readScale().factor;
+    const std::unique_ptr<QApplication> app = ex::makeApplication(argc, argv, scale);
     QCoreApplication::setApplicationName(QStringLiteral("maker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
-    suite::loadTranslations(app);
+    suite::loadTranslations(*app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -23,6 +23,8 @@
 #include "suite/display.h"
 #include "suite/inputs.h"
 #include "suite/translations.h"
+#include "engine/scale.h"
+#include "settings/scale.h"
 
 namespace {
 
@@ -49,12 +51,20 @@ int main(int argc, char** argv) {
     // Without a display everything but a window still works: help, errors
     // and the check need none.
     const bool display = suite::hasDisplay();
-    if (!display || headless(argc, argv)) suite::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    const bool windows = display && !headless(argc, argv);
+    if (!windows) suite::useOffscreenPlatform();
+    // The display's scale, for the chooser and an exercise; what is written
+    // to files or printed stays as it is.
+    ex::DisplayScale scale;
+    if (windows) {
+        const settings::Scale read = settings::readScale();
+        scale = {read.factor, read.fit};
+    }
+    std::unique_ptr<QApplication> app = ex::makeApplication(argc, argv, scale);
     QCoreApplication::setApplicationName(QStringLiteral("tochkograf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
-    suite::loadTranslations(app);
+    suite::loadTranslations(*app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -105,6 +115,7 @@ int main(int argc, char** argv) {
     options.open = parser.isSet(open);
     options.printerName = parser.value(printerName);
     options.printer = parser.isSet(printer) || parser.isSet(printerName);
+    options.scale = scale;
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {
@@ -135,5 +146,5 @@ int main(int argc, char** argv) {
         return suite::openGuide(options);
     }
     if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "open one sheet file at a time"));
-    return suite::openSheet(command, options, argc, argv);
+    return suite::openSheet(command, options, argc, argv, std::move(app));
 }

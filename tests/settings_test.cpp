@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The display's scale of tochkograf.conf: which file wins, what a value
+// means, and that a bad file or value is ignored with a warning.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "settings/scale.h"
+
+using settings::Scale;
+
+Q_DECLARE_METATYPE(std::optional<Scale>)
+
+namespace {
+
+void write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void parse_data();
+    void parse();
+    void read_data();
+    void read();
+    void noFileNoWarning();
+    void writeKeepsOtherSettings();
+
+private:
+    QString user(const char* name = "tochkograf/tochkograf.conf") const { return dir_->filePath(QStringLiteral("home/") + QLatin1String(name)); }
+    QString system() const { return dir_->filePath(QStringLiteral("etc/tochkograf/tochkograf.conf")); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void SettingsTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir_->filePath(QStringLiteral("etc"))));
+}
+
+void SettingsTest::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<Scale>>("scale");
+    const std::optional<Scale> bad;
+    QTest::newRow("1") << "1" << std::optional(Scale{1, false});
+    QTest::newRow("1.5") << "1.5" << std::optional(Scale{1.5, false});
+    QTest::newRow("3, spaced") << " 3 " << std::optional(Scale{3, false});
+    QTest::newRow("fit") << "fit" << std::optional(Scale{1, true});
+    QTest::newRow("Fit") << "Fit" << std::optional(Scale{1, true});
+    QTest::newRow("below 1") << "0.99" << bad;
+    QTest::newRow("0") << "0" << bad;
+    QTest::newRow("negative") << "-2" << bad;
+    QTest::newRow("above 3") << "3.01" << bad;
+    QTest::newRow("a decimal comma") << "1,5" << bad;
+    QTest::newRow("nan") << "nan" << bad;
+    QTest::newRow("inf") << "inf" << bad;
+    QTest::newRow("empty") << "" << bad;
+    QTest::newRow("a word") << "large" << bad;
+    QTest::newRow("a percentage") << "150%" << bad;
+}
+
+void SettingsTest::parse() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<Scale>, scale);
+    QCOMPARE(settings::parseScale(text), scale);
+    if (scale) QCOMPARE(settings::parseScale(settings::scaleText(*scale)), scale);
+}
+
+// The user's file, the system's, and what reads from them.
+void SettingsTest::read_data() {
+    QTest::addColumn<QByteArray>("userText");
+    QTest::addColumn<QByteArray>("systemText");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("the user's") << QByteArray("[display]\nscale=2\n") << QByteArray() << 2.0 << false << false;
+    QTest::newRow("the user's over the system's")
+        << QByteArray("[display]\nscale = 1.5\n") << QByteArray("[display]\nscale=fit\n") << 1.5 << false << false;
+    QTest::newRow("the system's where the user's has none")
+        << QByteArray("[print]\nprinter=Room 12\n") << QByteArray("[display]\nscale=fit\n") << 1.0 << true << false;
+    QTest::newRow("the system's alone") << QByteArray() << QByteArray("[display]\nscale=3\n") << 3.0 << false << false;
+    QTest::newRow("another group's scale") << QByteArray("[print]\nscale=2\n") << QByteArray() << 1.0 << false << false;
+    QTest::newRow("a bad value is not passed over")
+        << QByteArray("[display]\nscale=4\n") << QByteArray("[display]\nscale=2\n") << 1.0 << false << true;
+    QTest::newRow("a list") << QByteArray("[display]\nscale=1, 5\n") << QByteArray() << 1.0 << false << true;
+    QTest::newRow("quoted") << QByteArray("[display]\nscale=\"2\"\n") << QByteArray() << 2.0 << false << false;
+    QTest::newRow("no value") << QByteArray("[display]\nscale=\n") << QByteArray() << 1.0 << false << true;
+    static const char junk[] = "\x00\xff[\x01=\n\n==[[";
+    QTest::newRow("binary junk") << QByteArray(junk, sizeof junk - 1) << QByteArray() << 1.0 << false << false;
+    QTest::newRow("a line without a key") << QByteArray("[display]\n= 2\nscale\n") << QByteArray() << 1.0 << false << false;
+}
+
+void SettingsTest::read() {
+    QFETCH(QByteArray, userText);
+    QFETCH(QByteArray, systemText);
+    QFETCH(double, factor);
+    QFETCH(bool, fit);
+    QFETCH(bool, warned);
+    if (!userText.isNull()) write(user(), userText);
+    if (!systemText.isNull()) write(system(), systemText);
+    QStringList warnings;
+    const Scale s = settings::readScale([&](const QString& w) { warnings << w; });
+    QCOMPARE(s.factor, factor);
+    QCOMPARE(s.fit, fit);
+    QCOMPARE(!warnings.isEmpty(), warned);
+    if (warned) {
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.front().contains(user()), qPrintable(warnings.front()));
+    }
+}
+
+void SettingsTest::noFileNoWarning() {
+    QStringList warnings;
+    QCOMPARE(settings::readScale([&](const QString& w) { warnings << w; }), Scale{});
+    QVERIFY(warnings.isEmpty());
+    QCOMPARE(settings::userFile(), user());
+    QCOMPARE(settings::files(), QStringList({user(), system()}));
+}
+
+// The chooser writes the scale; the file's other settings stay, the
+// folders are made, and what is written reads back.
+void SettingsTest::writeKeepsOtherSettings() {
+    QVERIFY(settings::writeScale({1.25, false}));
+    QCOMPARE(settings::readScale(), (Scale{1.25, false}));
+    write(user(), "[print]\nprinter=Room 12\n\n[display]\nscale=2\n");
+    QVERIFY(settings::writeScale({1, true}));
+    QCOMPARE(settings::readScale(), (Scale{1, true}));
+    QVERIFY2(contents(user()).contains("printer=Room 12"), contents(user()).constData());
+    // A folder where the file should be: no crash, a failure.
+    QVERIFY(QFile::remove(user()));
+    QVERIFY(QDir().mkpath(user()));
+    QVERIFY(!settings::writeScale({2, false}));
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+
+#include "settings_test.moc"

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "notation/equation.h"
 
@@ -18,6 +20,19 @@ struct Piece {
     Style style;
     bool used = false;
 };
+
+// The equation a heading stands over: the highest whose label lies below
+// the heading's top and overlaps it sideways.
+const ex::EquationLabel* labelUnder(const ex::Sheet& sheet, const ex::StaticLabel& heading) {
+    const ex::EquationLabel* best = nullptr;
+    for (const ex::Step& step : sheet.steps)
+        for (const ex::EquationLabel& label : step.reveals) {
+            const bool beside = label.at.x < heading.at.x + heading.size.width && heading.at.x < label.at.x + label.width;
+            if (!beside || label.at.y < heading.at.y) continue;
+            if (!best || label.at.y < best->at.y) best = &label;
+        }
+    return best;
+}
 
 }  // namespace
 
@@ -51,10 +66,18 @@ Picture pictureOf(const ex::Sheet& sheet) {
             pieces.push_back({a, b, style});
         }
 
-    // The order of the equations, where they name a piece.
+    // The order of the equations, where they name a piece; a heading goes
+    // to the first piece named at or below it.
     std::vector<int> order;
+    std::map<const ex::EquationLabel*, const ex::StaticLabel*> headingOf;
+    for (const ex::StaticLabel& h : sheet.labels)
+        if (h.kind == ex::StaticLabel::Heading)
+            if (const ex::EquationLabel* under = labelUnder(sheet, h)) headingOf.emplace(under, &h);
+    std::map<int, std::string> headings;  // by piece
+    std::string pending;                  // the heading of an equation that named no piece
     for (const ex::Step& step : sheet.steps)
         for (const ex::EquationLabel& label : step.reveals) {
+            if (const auto h = headingOf.find(&label); h != headingOf.end()) pending = h->second->caption;
             const auto e = notation::parseEquation(label.caption);
             if (!e) continue;
             for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
@@ -64,6 +87,7 @@ Picture pictureOf(const ex::Sheet& sheet) {
                 if (pe == e) {
                     p.used = true;
                     order.push_back(i);
+                    if (!pending.empty()) headings[i] = std::exchange(pending, std::string());
                     break;
                 }
             }
@@ -73,17 +97,21 @@ Picture pictureOf(const ex::Sheet& sheet) {
 
     for (int i : order) {
         Piece p = pieces[i];
+        const std::string heading = headings.count(i) ? headings[i] : std::string();
         if (p.a == p.b) {
-            picture.lines.push_back({{p.a}, dots.count(p.a) ? dots[p.a] : p.style, {}});
+            picture.lines.push_back({{p.a}, dots.count(p.a) ? dots[p.a] : p.style, heading});
             continue;
         }
-        Line* last = picture.lines.empty() || picture.lines.back().points.size() < 2 ? nullptr : &picture.lines.back();
+        // A heading starts a line of its own.
+        Line* last = !heading.empty() || picture.lines.empty() || picture.lines.back().points.size() < 2
+                         ? nullptr
+                         : &picture.lines.back();
         if (last && last->points.back() == p.b) std::swap(p.a, p.b);
         if (last && last->points.back() == p.a && last->style.segment == p.style.segment) {
             last->points.push_back(p.b);
             continue;
         }
-        picture.lines.push_back({{p.a, p.b}, p.style, {}});
+        picture.lines.push_back({{p.a, p.b}, p.style, heading});
         if (dots.count(p.a)) picture.lines.back().style.dot = dots[p.a].dot;
     }
     return picture;

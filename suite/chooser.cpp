@@ -133,6 +133,17 @@ void Chooser::reload() {
         const QString alias = QLatin1String(sheet->alias);
         auto* item = new QListWidgetItem(pictureIcon(alias), QString::fromUtf8(sheet->program), list_);
         item->setData(kAliasRole, alias);
+        // A picture whose equations carry mistakes has its corrected
+        // edition beside it, with the same icon.
+        if (const sheetfile::SheetFile* edition = builtin::edition(sheet->alias)) {
+            item->setToolTip(tr("Some of this picture's equations do not match what it draws; "
+                                "its corrected edition stands beside it"));
+            auto* fixed = new QListWidgetItem(pictureIcon(alias), tr("%1 (corrected)").arg(QString::fromUtf8(sheet->program)),
+                                              list_);
+            fixed->setData(kAliasRole, QString::fromStdString(edition->sheet.alias));
+            fixed->setToolTip(tr("The corrected edition of %1: every equation as its points draw it")
+                                  .arg(QString::fromUtf8(sheet->program)));
+        }
     }
     const QIcon fileIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"),
                                             style()->standardIcon(QStyle::SP_FileIcon));
@@ -234,8 +245,13 @@ int openChooser(int argc, char** argv) {
     Chooser chooser(userSheetFolder());
     if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) return 0;
     const ex::Sheet& sheet = chooser.chosen()->sheet;
-    // A built-in picture wears its own icon, as its program does.
-    if (chooser.chosenBuiltIn()) QApplication::setWindowIcon(pictureIcon(QLatin1String(sheet.alias.c_str())));
+    // A built-in picture wears its own icon, as its program does; an edition
+    // its original's.
+    if (chooser.chosenBuiltIn()) {
+        QString alias = QString::fromStdString(sheet.alias);
+        if (alias.endsWith(QLatin1String("-fixed"))) alias.chop(6);
+        QApplication::setWindowIcon(pictureIcon(alias));
+    }
     return ex::runExercise(sheet, argc, argv);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -53,7 +54,11 @@ Picture pictureOf(const ex::Sheet& sheet) {
     std::map<Point, Style> dots;
     for (const ex::Target& t : sheet.targets)
         for (const ex::Item& item : t.drawing.items)
-            if (item.kind == ex::Item::Dot) dots.emplace(at(item.a), Style{item.colour, t.drawing.fill, item.radius});
+            if (item.kind == ex::Item::Dot) {
+                Style style{item.colour, t.drawing.fill, item.radius, {}};
+                if (item.colour != t.drawing.fill) style.outline = item.colour;
+                dots.emplace(at(item.a), style);
+            }
     for (const ex::Target& t : sheet.targets)
         for (const ex::Item& item : t.drawing.items) {
             const Point a = at(item.a), b = item.kind == ex::Item::Segment ? at(item.b) : a;
@@ -95,10 +100,12 @@ Picture pictureOf(const ex::Sheet& sheet) {
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
         if (!pieces[i].used && pieces[i].a != pieces[i].b) order.push_back(i);
 
+    std::set<Point> placed;               // the points of the lines so far
     for (int i : order) {
         Piece p = pieces[i];
         const std::string heading = headings.count(i) ? headings[i] : std::string();
         if (p.a == p.b) {
+            placed.insert(p.a);
             picture.lines.push_back({{p.a}, dots.count(p.a) ? dots[p.a] : p.style, heading});
             continue;
         }
@@ -107,12 +114,22 @@ Picture pictureOf(const ex::Sheet& sheet) {
                          ? nullptr
                          : &picture.lines.back();
         if (last && last->points.back() == p.b) std::swap(p.a, p.b);
-        if (last && last->points.back() == p.a && last->style.segment == p.style.segment) {
+        // A point takes the dot of the line it first comes in: a new point
+        // dotted otherwise starts a line of its own.
+        const bool sameDot = placed.count(p.b) || !dots.count(p.b) ||
+                             (last && dots[p.b].dot == last->style.dot && dots[p.b].radius == last->style.radius &&
+                              dots[p.b].outline == last->style.outline);
+        placed.insert(p.a);
+        placed.insert(p.b);
+        if (last && last->points.back() == p.a && last->style.segment == p.style.segment && sameDot) {
             last->points.push_back(p.b);
             continue;
         }
         picture.lines.push_back({{p.a, p.b}, p.style, heading});
-        if (dots.count(p.a)) picture.lines.back().style.dot = dots[p.a].dot;
+        if (dots.count(p.a)) {
+            picture.lines.back().style.dot = dots[p.a].dot;
+            picture.lines.back().style.outline = dots[p.a].outline;
+        }
     }
     return picture;
 }

@@ -32,6 +32,9 @@ struct Style {
     ex::Rgb segment = ex::palette(13);
     ex::Rgb dot = ex::palette(13);
     int radius = 60;                  // twips
+    // The ring of a dot where it differs from its inside, as some of the
+    // nine draw theirs; nothing: the dot's colour.
+    std::optional<ex::Rgb> outline;
     friend bool operator==(const Style&, const Style&) = default;
 };
 

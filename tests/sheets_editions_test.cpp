@@ -87,10 +87,16 @@ private slots:
                 QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(alias), f.text)));
     }
 
+    // The editions, and what the same making gives for the three sheets
+    // without mistakes (Краб's eyes and Поросенок's dots have rings of
+    // their own colour).
     void drawTheSamePicture() {
-        for (const char* alias : builtin::kEditions) {
+        for (const char* alias : builtin::kAliases) {
             const ex::Sheet& original = builtin::find(alias)->sheet;
-            const ex::Sheet& edition = builtin::edition(alias)->sheet;
+            QString error;
+            const std::optional<ex::Sheet> made = maker::correctedEdition(original, &error);
+            QVERIFY2(made, qPrintable(error));
+            const ex::Sheet& edition = builtin::edition(alias) ? builtin::edition(alias)->sheet : *made;
             const std::set<Drawn> was = drawnBy(original), is = drawnBy(edition);
             std::vector<Drawn> lost, added;
             std::set_difference(was.begin(), was.end(), is.begin(), is.end(), std::back_inserter(lost));

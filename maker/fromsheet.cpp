@@ -54,11 +54,9 @@ Picture pictureOf(const ex::Sheet& sheet) {
     std::map<Point, Style> dots;
     for (const ex::Target& t : sheet.targets)
         for (const ex::Item& item : t.drawing.items)
-            if (item.kind == ex::Item::Dot) {
-                Style style{item.colour, t.drawing.fill, item.radius, {}};
-                if (item.colour != t.drawing.fill) style.outline = item.colour;
-                dots.emplace(at(item.a), style);
-            }
+            if (item.kind == ex::Item::Dot && dots.emplace(at(item.a), Style{item.colour, t.drawing.fill, item.radius}).second &&
+                item.colour != t.drawing.fill)
+                picture.rings.emplace(at(item.a), item.colour);
     for (const ex::Target& t : sheet.targets)
         for (const ex::Item& item : t.drawing.items) {
             const Point a = at(item.a), b = item.kind == ex::Item::Segment ? at(item.b) : a;
@@ -117,8 +115,7 @@ Picture pictureOf(const ex::Sheet& sheet) {
         // A point takes the dot of the line it first comes in: a new point
         // dotted otherwise starts a line of its own.
         const bool sameDot = placed.count(p.b) || !dots.count(p.b) ||
-                             (last && dots[p.b].dot == last->style.dot && dots[p.b].radius == last->style.radius &&
-                              dots[p.b].outline == last->style.outline);
+                             (last && dots[p.b].dot == last->style.dot && dots[p.b].radius == last->style.radius);
         placed.insert(p.a);
         placed.insert(p.b);
         if (last && last->points.back() == p.a && last->style.segment == p.style.segment && sameDot) {
@@ -126,10 +123,7 @@ Picture pictureOf(const ex::Sheet& sheet) {
             continue;
         }
         picture.lines.push_back({{p.a, p.b}, p.style, heading});
-        if (dots.count(p.a)) {
-            picture.lines.back().style.dot = dots[p.a].dot;
-            picture.lines.back().style.outline = dots[p.a].outline;
-        }
+        if (dots.count(p.a)) picture.lines.back().style.dot = dots[p.a].dot;
     }
     return picture;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <compare>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,6 @@ struct Style {
     ex::Rgb segment = ex::palette(13);
     ex::Rgb dot = ex::palette(13);
     int radius = 60;                  // twips
-    // The ring of a dot where it differs from its inside, as some of the
-    // nine draw theirs; nothing: the dot's colour.
-    std::optional<ex::Rgb> outline;
     friend bool operator==(const Style&, const Style&) = default;
 };
 
@@ -54,6 +52,9 @@ struct Picture {
     std::vector<Line> lines;
     int perStep = 1;                  // equations one step reveals
     std::string closing = kClosing;   // empty: no closing message
+    // The ring of a dot where it differs from its inside, as some of the
+    // nine draw theirs; elsewhere a dot is one colour.
+    std::map<Point, ex::Rgb> rings;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 

@@ -420,7 +420,7 @@ private slots:
         auto picture = maker::readPoints(text, QStringLiteral("zigzag.txt"), &e);
         QVERIFY2(picture, qPrintable(e.text()));
         // The last segment each way in a colour of its own: that colour shows.
-        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {ex::palette(9), ex::palette(9), 60, {}}, {}});
+        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {ex::palette(9), ex::palette(9), 60}, {}});
         QString error;
         const auto back = madeAndReadBack(*picture, &error);
         QVERIFY2(back, qPrintable(error));

@@ -50,15 +50,21 @@ Picture pictureOf(const ex::Sheet& sheet) {
 
     // Every segment once, with the dot drawn at its far end; every dot drawn
     // alone as a dot.
+    // What the targets draw, and what a step's own press draws (Дельфин's
+    // step 24), which the picture gives to a point.
+    std::vector<const ex::Drawing*> drawings;
+    for (const ex::Target& t : sheet.targets) drawings.push_back(&t.drawing);
+    for (const ex::Step& st : sheet.steps)
+        if (st.drawing) drawings.push_back(&*st.drawing);
     std::vector<Piece> pieces;
     std::map<Point, Style> dots;
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& item : t.drawing.items)
-            if (item.kind == ex::Item::Dot && dots.emplace(at(item.a), Style{item.colour, t.drawing.fill, item.radius}).second &&
-                item.colour != t.drawing.fill)
+    for (const ex::Drawing* d : drawings)
+        for (const ex::Item& item : d->items)
+            if (item.kind == ex::Item::Dot && dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second &&
+                item.colour != d->fill)
                 picture.rings.emplace(at(item.a), item.colour);
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& item : t.drawing.items) {
+    for (const ex::Drawing* d : drawings)
+        for (const ex::Item& item : d->items) {
             const Point a = at(item.a), b = item.kind == ex::Item::Segment ? at(item.b) : a;
             const bool known = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
                 return (p.a == a && p.b == b) || (p.a == b && p.b == a);

@@ -24,19 +24,23 @@ bool hasFindings(const ex::Sheet& sheet) {
     return std::any_of(all.begin(), all.end(), [](const check::Finding& f) { return !f.note; });
 }
 
-// What a sheet's targets draw, as a set: a segment with its ends in either
-// order and its colour, a dot with its radius, outline and fill.
+// What a sheet's targets and steps draw, as a set: a segment with its ends
+// in either order and its colour, a dot with its radius, outline and fill.
 using Drawn = std::tuple<int, double, double, double, double, int, unsigned, unsigned>;
 std::set<Drawn> drawnBy(const ex::Sheet& sheet) {
     std::set<Drawn> out;
     auto rgb = [](ex::Rgb c) { return (unsigned(c.r) << 16) | (unsigned(c.g) << 8) | unsigned(c.b); };
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& i : t.drawing.items) {
+    std::vector<const ex::Drawing*> drawings;
+    for (const ex::Target& t : sheet.targets) drawings.push_back(&t.drawing);
+    for (const ex::Step& s : sheet.steps)
+        if (s.drawing) drawings.push_back(&*s.drawing);
+    for (const ex::Drawing* d : drawings)
+        for (const ex::Item& i : d->items) {
             if (i.kind == ex::Item::Segment) {
                 auto [a, b] = std::minmax(std::pair(i.a.x, i.a.y), std::pair(i.b.x, i.b.y));
                 out.emplace(0, a.first, a.second, b.first, b.second, 0, rgb(i.colour), 0u);
             } else {
-                out.emplace(1, i.a.x, i.a.y, 0.0, 0.0, i.radius, rgb(i.colour), rgb(t.drawing.fill));
+                out.emplace(1, i.a.x, i.a.y, 0.0, 0.0, i.radius, rgb(i.colour), rgb(d->fill));
             }
         }
     return out;

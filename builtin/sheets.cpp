@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "sheetfile/extension.h"
 #include "sheetfile/read.h"
@@ -50,6 +51,17 @@ const std::vector<const ex::Sheet*>& all() {
     return list;
 }
 
+const sheetfile::SheetFile* edition(std::string_view alias) {
+    // The names stay for the life of the program, as Builtin needs.
+    static const std::map<std::string, std::string, std::less<>> names = [] {
+        std::map<std::string, std::string, std::less<>> out;
+        for (const char* a : kEditions) out.emplace(a, std::string(a) + "-fixed");
+        return out;
+    }();
+    const auto it = names.find(alias);
+    return it == names.end() ? nullptr : &Builtin(it->second.c_str()).file();
+}
+
 const sheetfile::SheetFile* find(std::string_view name) {
     // By alias first, so that a program reads only its own sheet.
     for (const char* alias : kAliases)
@@ -57,6 +69,10 @@ const sheetfile::SheetFile* find(std::string_view name) {
     for (const char* alias : kAliases) {
         const sheetfile::SheetFile& f = Builtin(alias).file();
         if (name == f.sheet.program) return &f;
+    }
+    for (const char* alias : kEditions) {
+        const sheetfile::SheetFile* f = edition(alias);
+        if (name == f->sheet.alias || name == f->sheet.program) return f;
     }
     return nullptr;
 }

@@ -33,8 +33,13 @@ private:
 const std::vector<const ex::Sheet*>& all();
 
 // The built-in picture of that alias or program name ("krab", "Краб"), or
+// of a corrected edition ("dinozavr-fixed", "Динозавр (исправлено)"), or
 // nullptr.
 const sheetfile::SheetFile* find(std::string_view name);
+
+// The corrected edition of the picture of that alias, or nullptr where the
+// picture carries no mistakes. Its alias is "<alias>-fixed".
+const sheetfile::SheetFile* edition(std::string_view alias);
 
 }  // namespace builtin
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "check/findings.h"
+#include "engine/plane.h"
 #include "engine/session.h"
 #include "notation/caption.h"
 
@@ -41,6 +42,57 @@ std::vector<Finding> Findings::take() {
     for (auto& [row, f] : all_) out.push_back(std::move(f));
     all_.clear();
     return out;
+}
+
+QString say(const char* text, const QStringList& args) {
+    const QString pattern = QCoreApplication::translate("check", text);
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        int n = 0;
+        qsizetype j = i + 1;
+        while (pattern[i] == QLatin1Char('%') && j < pattern.size() && j < i + 3 && pattern[j].isDigit())
+            n = 10 * n + pattern[j++].digitValue();
+        if (n >= 1 && n <= args.size()) {
+            out += args[n - 1];
+            i = j - 1;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+QString seen(const ex::Sheet& sheet, const std::string& control, As as) {
+    // Russian declines the noun: a press is on "точку", a text names "точка".
+    const char* how = as == As::PressedOn ? "pressed on" : "named";
+    auto button = [&](const std::string& caption) {
+        return QCoreApplication::translate("check", "the button \"%1\"", how).arg(q(caption));
+    };
+    for (const ex::Target& t : sheet.targets)
+        if (t.name == control) {
+            // The point a pupil presses: its dot, or else the target's own
+            // point, 100 twips right of and below the corner of its square.
+            const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+            ex::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit, double(g.originY - t.square.y - 100) / g.unit};
+            for (const ex::Item& item : t.drawing.items)
+                if (item.kind == ex::Item::Dot) at = item.a;
+            return QCoreApplication::translate("check", "the point %1", how).arg(where(at));
+        }
+    for (const ex::Step& s : sheet.steps) {
+        if (s.button == control) return button(s.caption);
+        for (const ex::EquationLabel& e : s.reveals)
+            if (e.name == control) return QCoreApplication::translate("check", "the equation \"%1\"").arg(q(e.caption));
+    }
+    if (control == sheet.start.name) return button(sheet.start.caption);
+    if (control == sheet.clear.name) return button(sheet.clear.caption);
+    return q(control);
+}
+
+QString stepOf(const ex::Sheet& sheet, const std::string& label) {
+    for (const ex::Step& s : sheet.steps)
+        for (const ex::EquationLabel& e : s.reveals)
+            if (e.name == label) return q(s.caption);
+    return QString();
 }
 
 QString where(ex::PlanePoint p) {

@@ -10,6 +10,30 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>check</name>
     <message>
+        <source>the point %1</source>
+        <comment>pressed on</comment>
+        <translation>точку %1</translation>
+    </message>
+    <message>
+        <source>the point %1</source>
+        <comment>named</comment>
+        <translation>точка %1</translation>
+    </message>
+    <message>
+        <source>the button &quot;%1&quot;</source>
+        <comment>pressed on</comment>
+        <translation>кнопку &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the button &quot;%1&quot;</source>
+        <comment>named</comment>
+        <translation>кнопка &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the equation &quot;%1&quot;</source>
+        <translation>уравнение &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>next of step %1 names %2, which is no step button</source>
         <translation>следующим за шагом %1 названо %2, но такой кнопки шага нет</translation>
     </message>
@@ -47,19 +71,19 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>equation label %1 has the caption &quot;%2&quot;, which is no equation</source>
-        <translation>подпись &quot;%2&quot; метки уравнения %1 не является уравнением</translation>
+        <translation>подпись &quot;%2&quot;, которую показывает кнопка &quot;%3&quot;, не является уравнением</translation>
     </message>
     <message>
         <source>equation &quot;%1&quot; of %2 is drawn by no reachable target</source>
-        <translation>уравнение &quot;%1&quot; метки %2 не рисует ни одна доступная цель</translation>
+        <translation>уравнение &quot;%1&quot;, которое показывает кнопка &quot;%3&quot;, не рисует ни одно нажатие на точку</translation>
     </message>
     <message>
         <source>segment from %1 to %2 drawn by %3 is named by no equation; its equation is &quot;%4&quot;</source>
-        <translation>отрезок от %1 до %2, который рисует %3, не назван ни в одном уравнении; его уравнение &quot;%4&quot;</translation>
+        <translation>отрезок от %1 до %2, который рисует нажатие на %5, не назван ни в одном уравнении; его уравнение &quot;%4&quot;</translation>
     </message>
     <message>
         <source>segment from %1 to %2 drawn by %3 is named by no equation</source>
-        <translation>отрезок от %1 до %2, который рисует %3, не назван ни в одном уравнении</translation>
+        <translation>отрезок от %1 до %2, который рисует нажатие на %4, не назван ни в одном уравнении</translation>
     </message>
     <message>
         <source>the client area of %1 x %2 px is larger than the %3 x %4 px a 1366 x 768 screen holds</source>
@@ -75,7 +99,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>caption &quot;%1&quot; of %2 is %3 px wide, its control %4 px</source>
-        <translation>подпись &quot;%1&quot; элемента %2 шириной %3 пикс., а сам элемент %4 пикс.</translation>
+        <translation>%5: подпись &quot;%1&quot; шириной %3 пикс., а её место %4 пикс.</translation>
     </message>
     <message>
         <source>the closing message lies off the client area of %1 x %2 twips</source>
@@ -83,15 +107,15 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>target %1 cannot be reached by a press: its square lies under %2</source>
-        <translation>цель %1 недоступна для нажатия: её квадрат лежит под %2</translation>
+        <translation>%3: нажатие до неё не доходит, её квадрат закрыт: %4</translation>
     </message>
     <message>
         <source>targets %1 and %2 lie on one square at %3, %4 twips</source>
-        <translation>цели %1 и %2 лежат на одном квадрате в точке %3, %4 твипов</translation>
+        <translation>%5 и ещё одна точка лежат на одном квадрате (%3, %4 твипов)</translation>
     </message>
     <message>
         <source>dot of %1 at %2 lies off the whole-unit grid</source>
-        <translation>точка цели %1 в %2 лежит вне сетки целых единиц</translation>
+        <translation>точка %2 лежит вне сетки целых единиц</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,23 @@ inline QString q(const std::string& s) { return QString::fromStdString(s); }
 // A plane point as "(-26/3, 15.5)": exact where it is a small fraction.
 QString where(ex::PlanePoint p);
 
+// A finding's text, translated, with each %N replaced by the N-th argument
+// in one pass. Neither language need use every argument: the English names
+// the controls, as the sheet file does, while the Russian names what a
+// teacher sees on the window, the step's button and the equation, or the
+// point, given after the English arguments. The text is marked with
+// QT_TRANSLATE_NOOP("check", ...).
+QString say(const char* text, const QStringList& args);
+
+// What a teacher sees of a control: the point of a target, the equation of
+// an equation label, the caption of a button; the name of any other. As
+// what a press is on (Russian: accusative), or as what a text names
+// (nominative).
+enum class As { PressedOn, Named };
+QString seen(const ex::Sheet& sheet, const std::string& control, As as = As::Named);
+// The button of the step that reveals the equation label, as "«Шаг 2»".
+QString stepOf(const ex::Sheet& sheet, const std::string& label);
+
 // The parts that need the engine's rules share one session of the sheet.
 void checkEquations(const ex::Session& session, Findings& out);
 void checkTargets(const ex::Session& session, Findings& out);

@@ -49,8 +49,8 @@ void checkLayout(const ex::Session& session, Findings& out) {
         const int needs = QFontMetrics(ex::toQFont(c.font)).horizontalAdvance(caption);
         const int has = ex::pixelOf(c.rect.width);
         if (needs > has)
-            out.add(c.name, QCoreApplication::translate("check", "caption \"%1\" of %2 is %3 px wide, its control %4 px")
-                                .arg(caption, q(c.name)).arg(needs).arg(has));
+            out.add(c.name, say(QT_TRANSLATE_NOOP("check", "caption \"%1\" of %2 is %3 px wide, its control %4 px"),
+                                {caption, q(c.name), QString::number(needs), QString::number(has), seen(sheet, c.name)}));
     }
     if (sheet.closing && !inside(ex::closingRect(*sheet.closing), sheet.client))
         out.add("closing", QCoreApplication::translate("check", "the closing message lies off the client area of %1 x %2 twips")

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "notation/equation.h"
 
@@ -18,6 +21,19 @@ struct Piece {
     Style style;
     bool used = false;
 };
+
+// The equation a heading stands over: the highest whose label lies below
+// the heading's top and overlaps it sideways.
+const ex::EquationLabel* labelUnder(const ex::Sheet& sheet, const ex::StaticLabel& heading) {
+    const ex::EquationLabel* best = nullptr;
+    for (const ex::Step& step : sheet.steps)
+        for (const ex::EquationLabel& label : step.reveals) {
+            const bool beside = label.at.x < heading.at.x + heading.size.width && heading.at.x < label.at.x + label.width;
+            if (!beside || label.at.y < heading.at.y) continue;
+            if (!best || label.at.y < best->at.y) best = &label;
+        }
+    return best;
+}
 
 }  // namespace
 
@@ -34,13 +50,21 @@ Picture pictureOf(const ex::Sheet& sheet) {
 
     // Every segment once, with the dot drawn at its far end; every dot drawn
     // alone as a dot.
+    // What the targets draw, and what a step's own press draws (Дельфин's
+    // step 24), which the picture gives to a point.
+    std::vector<const ex::Drawing*> drawings;
+    for (const ex::Target& t : sheet.targets) drawings.push_back(&t.drawing);
+    for (const ex::Step& st : sheet.steps)
+        if (st.drawing) drawings.push_back(&*st.drawing);
     std::vector<Piece> pieces;
     std::map<Point, Style> dots;
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& item : t.drawing.items)
-            if (item.kind == ex::Item::Dot) dots.emplace(at(item.a), Style{item.colour, t.drawing.fill, item.radius});
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& item : t.drawing.items) {
+    for (const ex::Drawing* d : drawings)
+        for (const ex::Item& item : d->items)
+            if (item.kind == ex::Item::Dot && dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second &&
+                item.colour != d->fill)
+                picture.rings.emplace(at(item.a), item.colour);
+    for (const ex::Drawing* d : drawings)
+        for (const ex::Item& item : d->items) {
             const Point a = at(item.a), b = item.kind == ex::Item::Segment ? at(item.b) : a;
             const bool known = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
                 return (p.a == a && p.b == b) || (p.a == b && p.b == a);
@@ -51,10 +75,18 @@ Picture pictureOf(const ex::Sheet& sheet) {
             pieces.push_back({a, b, style});
         }
 
-    // The order of the equations, where they name a piece.
+    // The order of the equations, where they name a piece; a heading goes
+    // to the first piece named at or below it.
     std::vector<int> order;
+    std::map<const ex::EquationLabel*, const ex::StaticLabel*> headingOf;
+    for (const ex::StaticLabel& h : sheet.labels)
+        if (h.kind == ex::StaticLabel::Heading)
+            if (const ex::EquationLabel* under = labelUnder(sheet, h)) headingOf.emplace(under, &h);
+    std::map<int, std::string> headings;  // by piece
+    std::string pending;                  // the heading of an equation that named no piece
     for (const ex::Step& step : sheet.steps)
         for (const ex::EquationLabel& label : step.reveals) {
+            if (const auto h = headingOf.find(&label); h != headingOf.end()) pending = h->second->caption;
             const auto e = notation::parseEquation(label.caption);
             if (!e) continue;
             for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
@@ -64,6 +96,7 @@ Picture pictureOf(const ex::Sheet& sheet) {
                 if (pe == e) {
                     p.used = true;
                     order.push_back(i);
+                    if (!pending.empty()) headings[i] = std::exchange(pending, std::string());
                     break;
                 }
             }
@@ -71,19 +104,31 @@ Picture pictureOf(const ex::Sheet& sheet) {
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
         if (!pieces[i].used && pieces[i].a != pieces[i].b) order.push_back(i);
 
+    std::set<Point> placed;               // the points of the lines so far
     for (int i : order) {
         Piece p = pieces[i];
+        const std::string heading = headings.count(i) ? headings[i] : std::string();
         if (p.a == p.b) {
-            picture.lines.push_back({{p.a}, dots.count(p.a) ? dots[p.a] : p.style, {}});
+            placed.insert(p.a);
+            picture.lines.push_back({{p.a}, dots.count(p.a) ? dots[p.a] : p.style, heading});
             continue;
         }
-        Line* last = picture.lines.empty() || picture.lines.back().points.size() < 2 ? nullptr : &picture.lines.back();
+        // A heading starts a line of its own.
+        Line* last = !heading.empty() || picture.lines.empty() || picture.lines.back().points.size() < 2
+                         ? nullptr
+                         : &picture.lines.back();
         if (last && last->points.back() == p.b) std::swap(p.a, p.b);
-        if (last && last->points.back() == p.a && last->style.segment == p.style.segment) {
+        // A point takes the dot of the line it first comes in: a new point
+        // dotted otherwise starts a line of its own.
+        const bool sameDot = placed.count(p.b) || !dots.count(p.b) ||
+                             (last && dots[p.b].dot == last->style.dot && dots[p.b].radius == last->style.radius);
+        placed.insert(p.a);
+        placed.insert(p.b);
+        if (last && last->points.back() == p.a && last->style.segment == p.style.segment && sameDot) {
             last->points.push_back(p.b);
             continue;
         }
-        picture.lines.push_back({{p.a, p.b}, p.style, {}});
+        picture.lines.push_back({{p.a, p.b}, p.style, heading});
         if (dots.count(p.a)) picture.lines.back().style.dot = dots[p.a].dot;
     }
     return picture;

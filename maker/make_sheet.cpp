@@ -232,7 +232,8 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
                           {d.style.dot, {}}};
         for (std::size_t i = 0; i < d.segments.size(); ++i)
             target.drawing.items.push_back(ex::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
-        target.drawing.items.push_back(ex::dot(d.at.plane(), d.style.radius, d.style.dot));
+        const auto ring = picture.rings.find(d.at);
+        target.drawing.items.push_back(ex::dot(d.at.plane(), d.style.radius, ring != picture.rings.end() ? ring->second : d.style.dot));
         s.targets.push_back(std::move(target));
     }
 

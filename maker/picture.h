@@ -8,6 +8,7 @@
 #pragma once
 
 #include <compare>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct Picture {
     std::vector<Line> lines;
     int perStep = 1;                  // equations one step reveals
     std::string closing = kClosing;   // empty: no closing message
+    // The ring of a dot where it differs from its inside, as some of the
+    // nine draw theirs; elsewhere a dot is one colour.
+    std::map<Point, ex::Rgb> rings;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 

@@ -158,6 +158,17 @@ void Chooser::reload() {
         const QString alias = QLatin1String(sheet->alias);
         auto* item = new QListWidgetItem(pictureIcon(alias), QString::fromUtf8(sheet->program), list_);
         item->setData(kAliasRole, alias);
+        // A picture whose equations carry mistakes has its corrected
+        // edition beside it, with the same icon.
+        if (const sheetfile::SheetFile* edition = builtin::edition(sheet->alias)) {
+            item->setToolTip(tr("Some of this picture's equations do not match what it draws; "
+                                "its corrected edition stands beside it"));
+            auto* fixed = new QListWidgetItem(pictureIcon(alias), tr("%1 (corrected)").arg(QString::fromUtf8(sheet->program)),
+                                              list_);
+            fixed->setData(kAliasRole, QString::fromStdString(edition->sheet.alias));
+            fixed->setToolTip(tr("The corrected edition of %1: every equation as its points draw it")
+                                  .arg(QString::fromUtf8(sheet->program)));
+        }
     }
     const QIcon fileIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"),
                                             style()->standardIcon(QStyle::SP_FileIcon));

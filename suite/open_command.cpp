@@ -28,7 +28,13 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         return 2;
     }
     // A built-in picture wears its own icon, as its program does.
-    if (in.builtIn()) QApplication::setWindowIcon(pictureIcon(QLatin1String(in.file().sheet.alias.c_str())));
+    // A built-in picture wears its own icon, as its program does; an edition
+    // its original's.
+    if (in.builtIn()) {
+        QString alias = QString::fromStdString(in.file().sheet.alias);
+        if (alias.endsWith(QLatin1String("-fixed"))) alias.chop(6);
+        QApplication::setWindowIcon(pictureIcon(alias));
+    }
     return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app));
 }
 

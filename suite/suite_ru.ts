@@ -43,6 +43,18 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Точкограф</translation>
     </message>
     <message>
+        <source>Some of this picture&apos;s equations do not match what it draws; its corrected edition stands beside it</source>
+        <translation>Некоторые уравнения этого рисунка не совпадают с тем, что он рисует; рядом стоит его исправленное издание</translation>
+    </message>
+    <message>
+        <source>%1 (corrected)</source>
+        <translation>%1 (исправлено)</translation>
+    </message>
+    <message>
+        <source>The corrected edition of %1: every equation as its points draw it</source>
+        <translation>Исправленное издание рисунка «%1»: каждое уравнение такое, как рисуют его точки</translation>
+    </message>
+    <message>
         <source>New picture</source>
         <translation>Новый рисунок</translation>
     </message>

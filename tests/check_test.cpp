@@ -362,6 +362,47 @@ private slots:
         QCOMPARE(findings.size(), std::size_t(1));
         QCOMPARE(findings[0].text, QStringLiteral("ly5(0) нет в порядке элементов"));
     }
+
+    // In Russian the nine's findings name what a teacher sees, the step's
+    // button, the equation and the point, never a control of the sheet.
+    void russianNamesStepsAndEquations_data() {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("equation drawn by no target")
+            << "dinozavr" << "Label2"
+            << "уравнение \"[0;1] y=-x+16\", которое показывает кнопка \"Шаг 2\", не рисует ни одно нажатие на точку";
+        QTest::newRow("segment on no equation")
+            << "dinozavr" << "lbl4"
+            << "отрезок от (1, 9) до (0, 10), который рисует нажатие на точку (1, 9), не назван ни в одном уравнении; "
+               "его уравнение \"[0;1] y=-x+10\"";
+        QTest::newRow("target under others")
+            << "dinozavr" << "lbl9" << "точка (-8, 1): нажатие до неё не доходит, её квадрат закрыт: точка (-8, 1), точка (-9, 2)";
+        QTest::newRow("caption too wide")
+            << "sobaka" << "Lbl6" << "точка (9, 7): подпись \" имтттт\" шириной # пикс., а её место # пикс.";
+    }
+    void russianNamesStepsAndEquations() {
+        QFETCH(QString, alias);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QTranslator russian;
+        QVERIFY(russian.load(QString::fromLatin1(check::kTranslation)));
+        QCoreApplication::installTranslator(&russian);
+        const Sheet& sheet = builtin::find(alias.toStdString())->sheet;
+        const auto findings = check::check(sheet);
+        QCoreApplication::removeTranslator(&russian);
+        QStringList got;
+        for (const check::Finding& f : findings)
+            if (f.control == control.toStdString()) got << f.text;
+        QCOMPARE(got.size(), 1);
+        const QString pattern = QRegularExpression::escape(text).replace(QStringLiteral("\\#"), QStringLiteral("\\d+"));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(got[0]).hasMatch(), qPrintable(got[0]));
+        for (const check::Finding& f : findings)
+            for (const std::string& name : sheet.order)
+                QVERIFY2(!QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromStdString(name))))
+                              .match(f.text).hasMatch(),
+                         qPrintable(QString::fromStdString(name) + QStringLiteral(" in: ") + f.text));
+    }
 };
 
 QTEST_MAIN(CheckTest)

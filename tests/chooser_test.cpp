@@ -31,10 +31,12 @@ QStringList names(const QListWidget* list) {
     return out;
 }
 
+// The nine in the order of the programs, each with mistakes followed by its
+// corrected edition.
 QStringList builtinNames() {
-    QStringList out;
-    for (const ex::Sheet* s : builtin::all()) out << QString::fromUtf8(s->program);
-    return out;
+    return {"Краб", "Динозавр", "Динозавр (corrected)", "Redezoz", "Redezoz (corrected)", "Вельмор",
+            "Вельмор (corrected)", "Dazerer", "Dazerer (corrected)", "Ruzivazu", "Собака", "Собака (corrected)",
+            "Дельфин", "Дельфин (corrected)", "Поросенок"};
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -119,7 +121,7 @@ private slots:
         }
         Chooser c(folder_);
         QCOMPARE(names(c.list()), builtinNames() + shown);
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < builtinNames().size(); ++i)
             QVERIFY2(!c.list()->item(i)->icon().isNull(), qPrintable(c.list()->item(i)->text()));
         QCOMPARE(c.list()->currentRow(), 0);
         // No picture maker stands beside this test program.
@@ -134,6 +136,8 @@ private slots:
         QTest::newRow("right") << QList<int>{Qt::Key_Right} << QStringLiteral("dinozavr.tochkograf.toml");
         QTest::newRow("right, left") << QList<int>{Qt::Key_Right, Qt::Key_Left}
                                      << QStringLiteral("krab.tochkograf.toml");
+        QTest::newRow("corrected edition") << QList<int>{Qt::Key_Right, Qt::Key_Right}
+                                           << QStringLiteral("dinozavr-fixed.tochkograf.toml");
         QTest::newRow("last picture") << QList<int>{Qt::Key_End} << QStringLiteral("porosenok.tochkograf.toml");
         QTest::newRow("own file") << QList<int>{Qt::Key_End} << QStringLiteral("mine");
     }
@@ -161,6 +165,20 @@ private slots:
         if (!mine.isEmpty()) QCOMPARE(QLatin1String(c.chosen()->sheet.alias), QLatin1String("sobaka"));
     }
 
+    // An original whose equations carry mistakes says so, and that its
+    // edition stands beside it; the others say nothing.
+    void originalsWithMistakesMarked() {
+        Chooser c(folder_);
+        for (int i = 0; i < c.list()->count(); ++i) {
+            const QListWidgetItem* item = c.list()->item(i);
+            const bool edition = item->text().endsWith(QLatin1String("(corrected)"));
+            const bool next = i + 1 < c.list()->count() &&
+                              c.list()->item(i + 1)->text() == item->text() + QLatin1String(" (corrected)");
+            QVERIFY2(item->toolTip().contains(QLatin1String("corrected edition")) == (edition || next),
+                     qPrintable(item->text() + QLatin1String(": ") + item->toolTip()));
+        }
+    }
+
     void escCloses() {
         Chooser c(folder_);
         show(c);
@@ -181,7 +199,7 @@ private slots:
         QStringList errors;
         c.setErrorHandler([&](QWidget*, const QString& m) { errors << m; });
         show(c);
-        QCOMPARE(c.list()->item(9)->text(), QStringLiteral("broken"));
+        QCOMPARE(c.list()->item(builtinNames().size())->text(), QStringLiteral("broken"));
         QTest::keyClick(c.list(), Qt::Key_End);
         QTest::keyClick(c.list(), Qt::Key_Return);
         QCOMPARE(errors.size(), 1);
@@ -228,8 +246,10 @@ private slots:
         QTest::addColumn<bool>("accept");        // the teacher presses Print
         QTest::addColumn<QString>("program");    // the job's name; empty: an error
         QTest::newRow("first picture") << QList<int>{} << QByteArray() << true << QStringLiteral("Краб");
-        QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QByteArray() << true
-                                         << QStringLiteral("Redezoz");
+        QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << QByteArray()
+                                         << true << QStringLiteral("Redezoz");
+        QTest::newRow("corrected edition") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QByteArray() << true
+                                           << QStringLiteral("Динозавр (исправлено)");
         QTest::newRow("own file") << QList<int>{Qt::Key_End} << builtinText("delfin") << true
                                   << QStringLiteral("Дельфин");
         QTest::newRow("cancelled") << QList<int>{} << QByteArray() << false << QStringLiteral("Краб");

@@ -67,9 +67,13 @@ expect 2 LC_ALL=C -- --no-such-option
 expect 2 LC_ALL=C -- "$work/bad.tochkograf.toml"
 [ "$(errors | wc -l)" -eq 1 ] || fail "opening a bad file gave more than one message: $(errors)"
 
+# A corrected edition, by its alias or its name, passes the check.
+expect 0 LC_ALL=C -- check dinozavr-fixed
+expect 0 LC_ALL=C -- check "Дельфин (исправлено)"
+
 # Russian under a Russian locale.
 expect 1 LC_ALL= LANG=ru_RU.UTF-8 -- check sobaka
-grep -q 'не рисует ни одна доступная цель' "$work/out" || fail "findings not in Russian: $(head -1 "$work/out")"
+grep -q 'которое показывает кнопка "Шаг 7", не рисует ни одно нажатие на точку' "$work/out" || fail "findings not in Russian: $(head -1 "$work/out")"
 expect 2 LC_ALL= LANG=ru_RU.UTF-8 -- check "$work/bad.tochkograf.toml"
 errors | grep -q 'должно быть текстом в кавычках' || fail "reader message not in Russian: $(errors)"
 

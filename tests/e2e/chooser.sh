@@ -26,14 +26,15 @@ subject=chooser
 # The visible window of exactly that name, within 10 s.
 window() { wait_window 10 "^$1\$"; }
 
-# The nine in rows of five: Down from Краб is the sixth, Ruzivazu.
+# The nine and the six corrected editions in rows of five: Down from Краб
+# is the sixth, Вельмор.
 spawn app_pid "$bin/tochkograf" 2>"$work/stderr"
 chooser=$(window Tochkograf)
 check "the chooser shows" test -n "$chooser"
 if [[ -n $chooser ]]; then
     xdotool windowfocus --sync "$chooser"
     xdotool key Down Return
-    check "Down and Enter open Ruzivazu" test -n "$(window Ruzivazu)"
+    check "Down and Enter open Вельмор" test -n "$(window Вельмор)"
     check "the chooser has gone" test -z "$(xdotool search --onlyvisible --name '^Tochkograf$' 2>/dev/null)"
 fi
 stop app_pid

@@ -217,12 +217,17 @@ private slots:
         for (const ex::Sheet* builtin : builtin::all()) {
             const maker::Picture picture = maker::pictureOf(*builtin);
             std::set<std::pair<maker::Point, maker::Point>> drawn, kept;
-            for (const ex::Target& t : builtin->targets)
-                for (const ex::Item& i : t.drawing.items)
+            auto add = [&](const ex::Drawing& d) {
+                for (const ex::Item& i : d.items)
                     if (i.kind == ex::Item::Segment) {
                         auto a = maker::snap(i.a, true), b = maker::snap(i.b, true);
                         drawn.insert(std::minmax(a, b));
                     }
+            };
+            // What the targets draw and what a step's own press draws.
+            for (const ex::Target& t : builtin->targets) add(t.drawing);
+            for (const ex::Step& s : builtin->steps)
+                if (s.drawing) add(*s.drawing);
             for (const maker::Line& l : picture.lines)
                 for (std::size_t i = 0; i + 1 < l.points.size(); ++i) kept.insert(std::minmax(l.points[i], l.points[i + 1]));
             QCOMPARE(kept, drawn);

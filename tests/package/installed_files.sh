@@ -89,6 +89,18 @@ for program; do
     fi
 done
 
+# Each corrected edition stands beside its original, with its worksheet.
+editions=0
+for edition in "$prefix"/share/tochkograf/sheets/*-fixed.tochkograf.toml; do
+    [ -f "$edition" ] || continue
+    editions=$((editions + 1))
+    alias=$(basename "$edition" .tochkograf.toml)
+    [ -f "$prefix/share/tochkograf/sheets/${alias%-fixed}.tochkograf.toml" ] || fail "$edition stands alone"
+    [ "$(head -c 5 "$prefix/share/tochkograf/worksheets/$alias.pdf" 2>/dev/null)" = "%PDF-" ] ||
+        fail "no worksheet of the edition $alias"
+done
+[ "$editions" = 6 ] || fail "$editions corrected editions installed, not 6"
+
 # One entry a program, one for each of the suite's own (tochkograf, the
 # maker), and the guide's.
 entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vc "^$id\\.guide\\.desktop$")

@@ -83,16 +83,16 @@ QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0,
 
 std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     std::vector<PointDrawing> out;
-    std::map<Point, int> first;       // the index of each point in `out`
+    const std::map<Point, int> first = firstReached(picture);   // the index of each point in `out`
     for (const Line& line : picture.lines)
         for (Point p : line.points)
-            if (first.emplace(p, static_cast<int>(out.size())).second) out.push_back({p, line.style, {}, {}});
-    // A segment belongs to the end a pupil reaches later, so that the
-    // press on it finds the other end drawn.
+            if (first.at(p) == static_cast<int>(out.size())) out.push_back({p, line.style, {}, {}});
+    // A segment belongs to the end a pupil reaches later; steps() reveals
+    // its equation with that end's press.
     for (const Line& line : picture.lines)
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
             const Point a = line.points[i], b = line.points[i + 1];
-            PointDrawing& owner = out[std::max(first[a], first[b])];
+            PointDrawing& owner = out[first.at(drawingEnd(first, a, b))];
             owner.segments.push_back({a, b});
             owner.colours.push_back(line.style.segment);
         }

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "engine/window.h"
@@ -34,6 +35,7 @@
 #include "worksheet/pdf.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/text_input.h"
+#include "notation/caption.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 #include "builtin/sheets.h"
@@ -46,6 +48,20 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The plane the sheet will get, so that the drawing looks as the exercise
 // will; B, which holds every point, where no layout holds them all.
 ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
+
+// The point just added was there before: its segment may close an outline,
+// and its equation then joins an earlier step, so the list is made anew.
+bool endsOnADrawnPoint(const Picture& p) {
+    const Point end = p.lines.back().points.back();
+    for (std::size_t l = 0; l < p.lines.size(); ++l) {
+        const auto& points = p.lines[l].points;
+        const std::size_t n = l + 1 == p.lines.size() ? points.size() - 1 : points.size();
+        if (std::find(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n), end) !=
+            points.begin() + static_cast<std::ptrdiff_t>(n))
+            return true;
+    }
+    return false;
+}
 
 QIcon swatch(ex::Rgb c) {
     QPixmap pm(16, 16);
@@ -74,6 +90,13 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     connect(plane_, &PlaneView::dragged, this, &MakerWindow::movePoint);
     connect(plane_, &PlaneView::rightClicked, this, &MakerWindow::deletePoint);
     connect(plane_, &PlaneView::doubleClicked, this, &MakerWindow::endLine);
+    connect(plane_, &PlaneView::pointerMoved, this, &MakerWindow::showPointer);
+
+    // Where the pointer is, as the points lists write it: "(3; −2)".
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName(QStringLiteral("pointerPoint"));
+    pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance(QStringLiteral("(−10,5; −10,5)")));
+    statusBar()->addPermanentWidget(pointer_);
 
     createActions();
     createMenus();
@@ -369,6 +392,11 @@ void MakerWindow::movePoint(Point from, Point to) {
     else if (!editor_.refusal().isEmpty()) error(tr("The point is not moved: %1.").arg(editor_.refusal()));
 }
 
+void MakerWindow::showPointer(std::optional<Point> at) {
+    const auto text = at ? notation::bookPoint(at->plane()) : std::nullopt;
+    pointer_->setText(text ? q(*text) : QString());
+}
+
 void MakerWindow::deletePoint(Point at) {
     if (editor_.deletePointAt(at)) changed();
 }
@@ -447,7 +475,7 @@ void MakerWindow::editRadius() {
 
 void MakerWindow::changed() {
     const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p) && !endsOnADrawnPoint(p)) {
         plane_->renderAppend(p, editor_.openLine());
         const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
@@ -508,8 +536,7 @@ void MakerWindow::writeRecovery() {
 }
 
 void MakerWindow::showRecoveryFailure(const QString& text) {
-    // The bar is made at the first failure only: until then the window
-    // looks as it always has.
+    // The label is made at the first failure only.
     if (!recoveryFailure_) {
         if (text.isEmpty()) return;
         recoveryFailure_ = new QLabel(this);
@@ -520,7 +547,6 @@ void MakerWindow::showRecoveryFailure(const QString& text) {
     }
     recoveryFailure_->setText(text);
     recoveryFailure_->setToolTip(text);
-    statusBar()->setVisible(!text.isEmpty());
 }
 
 void MakerWindow::offerRecovery() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <QTimer>
 
 #include "maker/editor.h"
@@ -66,6 +67,7 @@ private slots:
     void endLine();
     void deleteLine();
     void movePoint(maker::Point from, maker::Point to);
+    void showPointer(std::optional<maker::Point> at);
     void deletePoint(maker::Point at);
     void editTitle();
     void editHeading();
@@ -106,6 +108,7 @@ private:
     Recovery recovery_;
     QTimer recoveryTimer_;
     QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
+    QLabel* pointer_ = nullptr;         // in the status bar: the point a click would add
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;

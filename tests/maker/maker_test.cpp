@@ -203,6 +203,41 @@ private slots:
                                    "{x=5 при y[3;7]}", "Глаза{(-2;6) / (2;6)}"}));
     }
 
+    // The press that draws a side closing on a drawn point comes with the
+    // step of that side's other end: its equation is revealed there too.
+    void revealsASideWithThePressThatDrawsIt_data() {
+        QTest::addColumn<maker::Picture>("picture");
+        QTest::addColumn<QStringList>("steps");
+        const Point a = Point::whole(0, 0), b = Point::whole(4, 0), c = Point::whole(0, 4), d = Point::whole(4, 4);
+        QTest::newRow("a triangle closed") << line({a, b, c, a})
+                                           << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}"};
+        maker::Picture twice = line({a, b, c, a, b});
+        QTest::newRow("a side drawn again stays") << twice
+            << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}", "{[0;4] y=0}"};
+        // The second line ends on the first: the press on its last new
+        // point draws the side back to it.
+        maker::Picture joined = line({a, b});
+        joined.lines.push_back({{c, d, a}, {}, "Крыша"});
+        joined.perStep = 1;
+        QTest::newRow("a line ending on a drawn point") << joined
+            << QStringList{"{[0;4] y=0}", "Крыша{[0;4] y=4 / [0;4] y=x}"};
+        // A step may then reveal more than its share.
+        maker::Picture pairs = line({a, b, c, a});
+        pairs.perStep = 2;
+        QTest::newRow("two a step") << pairs << QStringList{"{[0;4] y=0 / [0;4] y=-x+4 / x=0 при y[0;4]}"};
+    }
+    void revealsASideWithThePressThatDrawsIt() {
+        QFETCH(maker::Picture, picture);
+        QFETCH(QStringList, steps);
+        QStringList got;
+        for (const maker::Step& s : maker::steps(picture)) {
+            QStringList reveals;
+            for (const maker::Equation& e : s.reveals) reveals << QString::fromStdString(e.caption);
+            got << QString::fromStdString(s.heading) + "{" + reveals.join(QStringLiteral(" / ")) + "}";
+        }
+        QCOMPARE(got, steps);
+    }
+
     void undoesEveryChange() {
         maker::Editor e;
         QVERIFY(e.addPoint(Point::whole(0, 0)));
@@ -394,7 +429,12 @@ private slots:
         const int fit = m.captured(1).toInt(), first = m.captured(2).toInt();
         QVERIFY(fit >= 1);
         QCOMPARE(first, 25 * fit + 1);
-        QCOMPARE(m.captured(3), QString::fromStdString(maker::equations(many)[first - 1].caption));
+        // Counted as the list shows them, in the order of the steps: the
+        // sides that close on a drawn point come with the press that draws them.
+        std::vector<std::string> shown;
+        for (const maker::Step& s : maker::steps(many))
+            for (const maker::Equation& e : s.reveals) shown.push_back(e.caption);
+        QCOMPARE(m.captured(3), QString::fromStdString(shown[first - 1]));
         QVERIFY2(maker::makeSheet(line(row(first, -15)), &error), qPrintable(error));
         // A heading no column holds, whatever else fits; a control character
         // in it shows as an escape.

@@ -5,6 +5,7 @@
 #include "maker/make_sheet.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,13 @@ std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     return out;
 }
 
-std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
+std::string titleFor(const Picture& picture, const QString& file) {
+    if (!picture.title.empty()) return picture.title;
+    const QString name = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
+    return name.isEmpty() ? std::string(kUntitled) : name.toStdString();
+}
+
+std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file) {
     auto fail = [&](const QString& what) {
         if (error) *error = what;
         return std::nullopt;
@@ -134,7 +141,7 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
     if (const auto beyond = beyondLimits(picture)) return fail(*beyond);
 
     ex::Sheet s{};
-    const std::string title = picture.title.empty() ? std::string("Рисунок") : picture.title;
+    const std::string title = titleFor(picture, file);
     s.program = title;
     s.alias = "risunok";
     s.title = title;

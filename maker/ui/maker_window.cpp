@@ -305,7 +305,7 @@ bool MakerWindow::saveAs() {
     const QString dir = suite::userSheetFolder();
     QDir().mkpath(dir);
     QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"),
-                                                dir + QLatin1Char('/') + q(editor_.picture().title) + QLatin1String(sheetfile::kExtension),
+                                                dir + QLatin1Char('/') + shownTitle() + QLatin1String(sheetfile::kExtension),
                                                 tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
     if (path.isEmpty()) return false;
     return saveTo(path);
@@ -313,7 +313,7 @@ bool MakerWindow::saveAs() {
 
 bool MakerWindow::saveTo(const QString& path) {
     QString why;
-    const auto made = makeSheet(editor_.picture(), &why);
+    const auto made = makeSheet(editor_.picture(), &why, path);
     if (!made || !sheetfile::save(*made, path, &why)) {
         error(tr("The sheet was not saved: %1").arg(why));
         return false;
@@ -326,7 +326,7 @@ bool MakerWindow::saveTo(const QString& path) {
 }
 
 void MakerWindow::exportPoints() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as points list"), q(editor_.picture().title) + QStringLiteral(".txt"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as points list"), shownTitle() + QStringLiteral(".txt"),
                                                       tr("Points lists (*.txt)"));
     QString why;
     if (!path.isEmpty() && !savePoints(editor_.picture(), path, &why)) error(tr("The list was not saved: %1").arg(why));
@@ -334,15 +334,16 @@ void MakerWindow::exportPoints() {
 
 void MakerWindow::print() {
     QString why;
-    const auto made = makeSheet(editor_.picture(), &why);
+    // Titled as the sheet saved would be: an untitled picture by its file.
+    const auto made = makeSheet(editor_.picture(), &why, path_);
     if (!made) return error(why);
-    const QString path = QFileDialog::getSaveFileName(this, tr("Print the worksheet"), q(editor_.picture().title) + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Print the worksheet"), shownTitle() + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (!path.isEmpty() && !worksheet::writeWorksheet(*made, path, &why)) error(why);
 }
 
 void MakerWindow::tryIt() {
     QString why;
-    auto made = makeSheet(editor_.picture(), &why);
+    auto made = makeSheet(editor_.picture(), &why, path_);
     if (!made) return error(why);
     auto* window = new ex::ExerciseWindow(std::make_unique<const ex::Sheet>(std::move(*made)));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -508,10 +509,12 @@ void MakerWindow::rebuildList() {
 }
 
 void MakerWindow::updateTitle() {
-    const QString name = path_.isEmpty() ? q(editor_.picture().title) : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? shownTitle() : QFileInfo(path_).fileName();
     setWindowTitle(name + (editor_.isModified() ? QStringLiteral(" *") : QString()) +
                    QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
 }
+
+QString MakerWindow::shownTitle() const { return q(titleFor(editor_.picture(), path_)); }
 
 void MakerWindow::error(const QString& text) {
     QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text);

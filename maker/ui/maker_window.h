@@ -97,6 +97,7 @@ private:
     void keepForRecovery();            // after every change of the saved state
     void rebuildList();
     void updateTitle();
+    QString shownTitle() const;        // the picture's title, or its file's name
     bool maybeSave();                  // false: the teacher cancelled
     void error(const QString& text);
     void showRecoveryFailure(const QString& text);

@@ -4,8 +4,10 @@
 
 // The maker's core: points lists both ways, the layout a picture gets, the
 // equations in steps, undo and redo, and where the sheet puts things.
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/plane.h"
@@ -155,17 +157,41 @@ private slots:
 
     void writesPointsBack() {
         maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}});
+        p.title = "Рыба";
         p.layout = ex::Layout::B;
         p.lines.push_back({{Point::whole(2, 6)}, {}, "Глаз"});
         const std::string text = maker::writePoints(p);
         QCOMPARE(QString::fromStdString(text),
-                 QStringLiteral("# Рисунок\nlayout B\n(−3; 6), (3; 6), (5; 6,5)\n== Глаз\n(2; 6)\n"));
+                 QStringLiteral("# Рыба\nlayout B\n(−3; 6), (3; 6), (5; 6,5)\n== Глаз\n(2; 6)\n"));
         sheetfile::Error error;
         const auto back = maker::readPoints(text, QStringLiteral("p.txt"), &error);
         QVERIFY(back);
         QCOMPARE(shape(*back), shape(p));
         QCOMPARE(back->layout, p.layout);
         QCOMPARE(back->title, p.title);
+    }
+
+    // The worksheet and the window take the picture's title; an untitled
+    // picture takes its file's name, whether saved as a sheet or a list.
+    void anUntitledPictureIsNamedForItsFile() {
+        maker::Picture p = line({Point::whole(0, 0), Point::whole(3, 3)});
+        QString error;
+        const auto sheetOf = [&](const QString& file) { return maker::makeSheet(p, &error, file).value().program; };
+        QCOMPARE(sheetOf(QStringLiteral("/home/t/Домик.tochkograf.toml")), std::string("Домик"));
+        QCOMPARE(sheetOf(QString()), std::string(maker::kUntitled));
+        const std::string text = maker::writePoints(p);
+        QVERIFY2(!text.starts_with("#"), text.c_str());    // no title to keep: the file names it
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("Домик.txt"));
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text.data(), qint64(text.size())) == qint64(text.size()));
+        f.close();
+        sheetfile::Error e;
+        const auto back = maker::loadPoints(list, &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(maker::makeSheet(*back, &error)->title, std::string("Домик"));
+        p.title = "Дом";
+        QCOMPARE(sheetOf(QStringLiteral("Домик.tochkograf.toml")), std::string("Дом"));
     }
 
     void choosesTheSmallestLayout_data() {

@@ -60,8 +60,9 @@ std::pair<Point, Point> endsOf(const Picture& picture, const Equation& e) {
 }
 
 // Each segment's equation revealed no later than the first step that
-// touches the point whose press draws it. A move can make a point touched earlier, so
-// it repeats until nothing moves; every move goes to an earlier step.
+// touches the point whose press draws it. A move can make a point touched
+// earlier, so it repeats until nothing moves; every move goes to an earlier
+// step, so it ends.
 void revealWithTheirPress(const Picture& picture, std::vector<Step>& out) {
     const std::map<Point, int> reached = firstReached(picture);
     for (bool moved = true; moved;) {
@@ -93,7 +94,7 @@ void revealWithTheirPress(const Picture& picture, std::vector<Step>& out) {
         }
     }
     // In drawing order within a step; a step left with nothing goes, and
-    // its heading passes to the step after it where that one has none.
+    // its heading passes to the step after it unless that one has its own.
     auto drawingOrder = [](const Equation& x, const Equation& y) {
         return std::tie(x.line, x.segment) < std::tie(y.line, y.segment);
     };

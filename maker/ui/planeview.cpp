@@ -128,9 +128,8 @@ void PlaneView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PlaneView::mouseMoveEvent(QMouseEvent* event) {
-    // Reported when the point changes only: the status bar is not set anew
-    // for every pixel the pointer crosses.
-    // Nothing beyond the plane's grid: a click there adds no point of it.
+    // Reported when the point changes only, not for every pixel the pointer
+    // crosses; nothing beyond the plane's grid, where a click adds no point.
     std::optional<Point> p = pointAt(event->position());
     if (!holds(layout_, *p)) p.reset();
     if (hovered_ == p) return;

@@ -215,14 +215,13 @@ QStringList recoveryFiles() {
     return files;
 }
 
-// What the status bar says, or nothing when the window has none showing.
+// What the status bar says of a failed write, or nothing. The bar also says
+// where the pointer is; the failure has a label of its own.
 QString statusText(const maker::MakerWindow& w) {
     const auto* bar = w.findChild<QStatusBar*>();
-    if (!bar || bar->isHidden()) return {};
-    QStringList texts;
-    for (const QLabel* l : bar->findChildren<QLabel*>())
-        if (!l->isHidden()) texts << l->text();
-    return texts.join(QLatin1Char(' '));
+    const auto* failure = bar ? bar->findChild<QLabel*>(QStringLiteral("recoveryFailure")) : nullptr;
+    if (!failure || bar->isHidden() || failure->isHidden()) return {};
+    return failure->text();
 }
 
 const QString kOffer = QStringLiteral("A picture was not saved when the maker last ended. Restore it?");
@@ -612,10 +611,10 @@ private slots:
         maker::MakerWindow w(folder);
         w.addPoint(Point::whole(0, 0));
         w.addPoint(Point::whole(2, 2));
-        QVERIFY(!w.findChild<QStatusBar*>());          // the window as it always looks
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));   // made at the first failure
         if (!readOnly) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.recovery().path()), 2000);
-            QVERIFY(!w.findChild<QStatusBar*>());
+            QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));
             QVERIFY(disk->fill(dir.filePath("filler"), 0));
             w.addPoint(Point::whole(4, 0));
         }

@@ -159,7 +159,10 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(plane, &leave);
         QCOMPARE(pointer->text(), QString());
-        w.editor().replace({});                        // nothing to ask about on closing
+        // Shown, the window kept the drawing for recovery meanwhile: closed,
+        // the drawing discarded, it leaves no file for other tests.
+        BoxAnswers discard(QMessageBox::Discard);
+        QVERIFY(w.close());
     }
 
     // Clicked back and forth 55 times and saved: the file opens again.

@@ -4,6 +4,7 @@
 
 #include "engine/fonts.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace ex {
@@ -37,6 +38,17 @@ QFont defaultQFont() {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixelsFor(kDefaultPoints));
     return f;
+}
+
+void paintCaption(QPainter& painter, const QRect& label, const Font& font, Align align,
+                  const QString& text) {
+    painter.save();
+    painter.setClipRect(label);
+    painter.setFont(toQFont(font));
+    const int flags = Qt::AlignTop | Qt::TextSingleLine |
+                      (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    painter.drawText(label, flags, text);
+    painter.restore();
 }
 
 }  // namespace ex

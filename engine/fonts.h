@@ -6,6 +6,10 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
 
 #include "records/exercise.h"
 
@@ -18,5 +22,10 @@ QFont toQFont(const Font& font);
 
 // The window's default font, used by step buttons and target captions.
 QFont defaultQFont();
+
+// Paints a label's caption as the exercise window shows it: in the painter's
+// pen, from the label's top, on one line, clipped to the label's pixels.
+void paintCaption(QPainter& painter, const QRect& label, const Font& font, Align align,
+                  const QString& text);
 
 }  // namespace ex

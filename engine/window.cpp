@@ -104,14 +104,7 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
     p.setPen(Qt::black);
     auto caption = [&](const TwipRect& rect, const Font& font, Align align, const std::string& text) {
         const QRect r = pixels(rect);
-        if (!r.intersects(area)) return;
-        p.save();
-        p.setClipRect(r);
-        p.setFont(toQFont(font));
-        const int flags = Qt::AlignTop | Qt::TextSingleLine |
-                          (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        p.drawText(r, flags, QString::fromStdString(text));
-        p.restore();
+        if (r.intersects(area)) paintCaption(p, r, font, align, QString::fromStdString(text));
     };
     const auto& controls = session_.controls();
     for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {

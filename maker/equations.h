@@ -7,6 +7,7 @@
 // write them; grouped under the headings and into steps.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,23 @@ std::vector<Equation> equationsOf(const Picture& picture, int line);
 Equation lastEquationOf(const Picture& picture, int line);
 std::vector<Equation> equations(const Picture& picture);
 
+// Where each point is first reached: its index among the picture's distinct
+// points, line by line in drawing order.
+std::map<Point, int> firstReached(const Picture& picture);
+// The end of a segment whose press draws it: the one reached later, so that
+// the press finds the other end drawn.
+Point drawingEnd(const std::map<Point, int>& reached, Point a, Point b);
+
 // One press of a step's button, the first being the Start button.
 struct Step {
     std::string heading;              // shown above the step's first equation, or empty
     std::vector<Equation> reveals;
 };
 
-// perStep equations a step, and a new step wherever a heading begins.
+// perStep equations a step, and a new step wherever a heading begins. A
+// segment whose press comes earlier than its place, as the side closing an
+// outline, is revealed with the first step whose equations touch the point
+// that draws it: nothing appears before its equation.
 std::vector<Step> steps(const Picture& picture);
 
 }  // namespace maker

@@ -5,6 +5,7 @@
 #include "maker/make_sheet.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -83,16 +84,16 @@ QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0,
 
 std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     std::vector<PointDrawing> out;
-    std::map<Point, int> first;       // the index of each point in `out`
+    const std::map<Point, int> first = firstReached(picture);   // the index of each point in `out`
     for (const Line& line : picture.lines)
         for (Point p : line.points)
-            if (first.emplace(p, static_cast<int>(out.size())).second) out.push_back({p, line.style, {}, {}});
-    // A segment belongs to the end a pupil reaches later, so that the
-    // press on it finds the other end drawn.
+            if (first.at(p) == static_cast<int>(out.size())) out.push_back({p, line.style, {}, {}});
+    // A segment belongs to the end a pupil reaches later; steps() reveals
+    // its equation with that end's press.
     for (const Line& line : picture.lines)
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
             const Point a = line.points[i], b = line.points[i + 1];
-            PointDrawing& owner = out[std::max(first[a], first[b])];
+            PointDrawing& owner = out[first.at(drawingEnd(first, a, b))];
             owner.segments.push_back({a, b});
             owner.colours.push_back(line.style.segment);
         }
@@ -116,7 +117,13 @@ std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     return out;
 }
 
-std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
+std::string titleFor(const Picture& picture, const QString& file) {
+    if (!picture.title.empty()) return picture.title;
+    const QString name = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
+    return name.isEmpty() ? std::string(kUntitled) : name.toStdString();
+}
+
+std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file) {
     auto fail = [&](const QString& what) {
         if (error) *error = what;
         return std::nullopt;
@@ -134,7 +141,7 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error) {
     if (const auto beyond = beyondLimits(picture)) return fail(*beyond);
 
     ex::Sheet s{};
-    const std::string title = picture.title.empty() ? std::string("Рисунок") : picture.title;
+    const std::string title = titleFor(picture, file);
     s.program = title;
     s.alias = "risunok";
     s.title = title;

@@ -25,7 +25,13 @@ inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixe
 // point outside its layout, with more equations than the window holds, or
 // beyond a limit of sheet files (maker/limits.h): a sheet made is always
 // one the writer takes and a reader reads back.
-std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error);
+// An untitled picture takes the name of `file`, the sheet file it is saved
+// as or the list it was read from ("Домик"), and kUntitled with no file.
+std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file = {});
+
+// The title a picture's sheet gets: its own, or else its file's name without
+// the extension ("Домик" for Домик.tochkograf.toml or Домик.txt).
+std::string titleFor(const Picture& picture, const QString& file);
 
 // What each target of a made sheet draws: the point's own segments, those
 // whose other end a pupil reached before, each the last time it comes, then

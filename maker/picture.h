@@ -44,9 +44,11 @@ struct Line {
 };
 
 inline constexpr const char* kClosing = "Рисунок готов!";
+// The title of a picture that has neither a title nor a file.
+inline constexpr const char* kUntitled = "Рисунок";
 
 struct Picture {
-    std::string title = "Рисунок";
+    std::string title;                // empty: untitled, named for its file
     std::optional<ex::Layout> layout; // nothing: the first of C, A, B that holds it
     bool halfUnits = false;           // points may lie on half units
     std::vector<Line> lines;

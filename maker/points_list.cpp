@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cctype>
 
+#include "maker/make_sheet.h"
 #include "notation/caption.h"
 #include "sheetfile/guard.h"
 #include "sheetfile/read.h"
@@ -160,13 +161,13 @@ std::optional<Picture> loadPoints(const QString& path, sheetfile::Error* error) 
     const std::optional<QByteArray> bytes = sheetfile::readFile(path, kMaxPointsBytes, error);
     if (!bytes) return std::nullopt;
     auto picture = readPoints(std::string_view(bytes->constData(), bytes->size()), path, error);
-    if (picture && picture->title.empty())
-        picture->title = QFileInfo(path).completeBaseName().section(QLatin1Char('.'), 0, 0).toStdString();
+    if (picture) picture->title = titleFor(*picture, path);
     return picture;
 }
 
 std::string writePoints(const Picture& picture) {
-    std::string out = "# " + picture.title + "\n";
+    // An untitled picture writes no title: read back, it takes the list's name.
+    std::string out = picture.title.empty() ? std::string() : "# " + picture.title + "\n";
     if (picture.layout) out += std::string("layout ") + layoutName(*picture.layout) + "\n";
     for (const Line& line : picture.lines) {
         if (line.points.empty()) continue;

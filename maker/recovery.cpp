@@ -117,7 +117,10 @@ bool Recovery::keep(const Picture& picture, QString* error) {
         QFile::remove(pointsPathOf(path_));
         return true;
     }
-    if (!savePoints(picture, pointsPathOf(path_), error)) return false;
+    // Titled as its sheet would be: an untitled list takes its file's name.
+    Picture titled = picture;
+    titled.title = titleFor(picture, QString());
+    if (!savePoints(titled, pointsPathOf(path_), error)) return false;
     QFile::remove(path_);
     return true;
 }

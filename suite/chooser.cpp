@@ -3,6 +3,8 @@
 #include "suite/chooser.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QHash>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -25,6 +28,7 @@
 
 #include "suite/commands.h"
 #include "engine/run.h"
+#include "icons/icon.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
 #include "suite/inputs.h"
@@ -44,6 +48,27 @@ namespace {
 // What an item stands for: a built-in picture by its alias, or a file.
 constexpr int kAliasRole = Qt::UserRole;
 constexpr int kPathRole = Qt::UserRole + 1;
+// The size the nine's pictures are built in at.
+constexpr int kIconPixels = 128;
+
+// A sheet of one's own wears its finished picture, drawn as the nine's are;
+// a file that does not read, the plain file icon. Drawn once per file and
+// change: the list is made anew each time the chooser comes back.
+QIcon ownIcon(const QFileInfo& file, const QIcon& fallback) {
+    struct Drawn {
+        QDateTime modified;
+        qint64 size = -1;
+        QIcon icon;
+    };
+    static QHash<QString, Drawn> drawn;
+    Drawn& d = drawn[file.absoluteFilePath()];
+    if (d.size == file.size() && d.modified == file.lastModified()) return d.icon;
+    sheetfile::Error e;
+    const std::optional<sheetfile::SheetFile> sheet = sheetfile::load(file.filePath(), &e);
+    d = {file.lastModified(), file.size(),
+         sheet ? QIcon(QPixmap::fromImage(icons::renderIcon(icons::pictureOf(sheet->sheet), kIconPixels))) : fallback};
+    return d.icon;
+}
 
 void showError(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, Chooser::tr("Tochkograf"), message);
@@ -176,7 +201,7 @@ void Chooser::reload() {
     const QFileInfoList files = QDir(folder_).entryInfoList(
         {QLatin1Char('*') + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo& file : files) {
-        auto* item = new QListWidgetItem(fileIcon, file.fileName().chopped(extension.size()), list_);
+        auto* item = new QListWidgetItem(ownIcon(file, fileIcon), file.fileName().chopped(extension.size()), list_);
         item->setData(kPathRole, file.filePath());
         item->setToolTip(QDir::toNativeSeparators(file.filePath()));
     }

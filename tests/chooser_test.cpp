@@ -20,6 +20,7 @@
 #include "suite/printing.h"
 #include "builtin/sheets.h"
 #include "settings/scale.h"
+#include "icons/icon.h"
 
 using suite::Chooser;
 
@@ -126,6 +127,41 @@ private slots:
         QCOMPARE(c.list()->currentRow(), 0);
         // No picture maker stands beside this test program.
         QVERIFY(!c.newPictureButton()->isEnabled());
+    }
+
+    // A sheet of one's own wears its own picture, drawn as the nine's are,
+    // and a new one once the file changes; a file that does not read, the
+    // plain file icon.
+    void ownSheetsWearTheirPictures() {
+        QVERIFY(QDir().mkpath(folder_));
+        const QString mine = QDir(folder_).filePath(QStringLiteral("mine.tochkograf.toml"));
+        const QString broken = QDir(folder_).filePath(QStringLiteral("broken.tochkograf.toml"));
+        write(mine, builtinText("krab"));
+        write(broken, "not a sheet\n");
+        const auto iconOf = [](const Chooser& c, const QString& name) {
+            for (int i = 0; i < c.list()->count(); ++i)
+                if (c.list()->item(i)->text() == name) return c.list()->item(i)->icon().pixmap(128).toImage();
+            return QImage();
+        };
+        const auto drawn = [](const char* alias) {
+            return icons::renderIcon(icons::pictureOf(builtin::find(alias)->sheet), 128)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        {
+            Chooser c(folder_);
+            QCOMPARE(iconOf(c, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn("krab"));
+            const QImage plain = iconOf(c, QStringLiteral("broken"));
+            QVERIFY(!plain.isNull());
+            QVERIFY(plain.convertToFormat(QImage::Format_ARGB32_Premultiplied) != drawn("krab"));
+        }
+        // Another picture in the same file, a second later: drawn anew.
+        write(mine, builtinText("sobaka"));
+        QFile f(mine);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        Chooser again(folder_);
+        QCOMPARE(iconOf(again, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn("sobaka"));
     }
 
     // Keys from the first picture, then Enter: the sheet that would open.

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "engine/window.h"
@@ -35,6 +36,7 @@
 #include "worksheet/pdf.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/text_input.h"
+#include "notation/caption.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 #include "builtin/sheets.h"
@@ -47,6 +49,20 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The plane the sheet will get, so that the drawing looks as the exercise
 // will; B, which holds every point, where no layout holds them all.
 ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
+
+// The point just added was there before: its segment may close an outline,
+// and its equation then joins an earlier step, so the list is made anew.
+bool endsOnADrawnPoint(const Picture& p) {
+    const Point end = p.lines.back().points.back();
+    for (std::size_t l = 0; l < p.lines.size(); ++l) {
+        const auto& points = p.lines[l].points;
+        const std::size_t n = l + 1 == p.lines.size() ? points.size() - 1 : points.size();
+        if (std::find(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n), end) !=
+            points.begin() + static_cast<std::ptrdiff_t>(n))
+            return true;
+    }
+    return false;
+}
 
 QIcon swatch(ex::Rgb c) {
     QPixmap pm(16, 16);
@@ -75,6 +91,13 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     connect(plane_, &PlaneView::dragged, this, &MakerWindow::movePoint);
     connect(plane_, &PlaneView::rightClicked, this, &MakerWindow::deletePoint);
     connect(plane_, &PlaneView::doubleClicked, this, &MakerWindow::endLine);
+    connect(plane_, &PlaneView::pointerMoved, this, &MakerWindow::showPointer);
+
+    // Where the pointer is, as the points lists write it: "(3; −2)".
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName(QStringLiteral("pointerPoint"));
+    pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance(QStringLiteral("(−10,5; −10,5)")));
+    statusBar()->addPermanentWidget(pointer_);
 
     createActions();
     createMenus();
@@ -288,7 +311,7 @@ bool MakerWindow::saveAs() {
     const QString dir = suite::userSheetFolder();
     QDir().mkpath(dir);
     QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"),
-                                                dir + QLatin1Char('/') + q(editor_.picture().title) + QLatin1String(sheetfile::kExtension),
+                                                dir + QLatin1Char('/') + shownTitle() + QLatin1String(sheetfile::kExtension),
                                                 tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
     if (path.isEmpty()) return false;
     return saveTo(path);
@@ -296,7 +319,7 @@ bool MakerWindow::saveAs() {
 
 bool MakerWindow::saveTo(const QString& path) {
     QString why;
-    const auto made = makeSheet(editor_.picture(), &why);
+    const auto made = makeSheet(editor_.picture(), &why, path);
     if (!made || !sheetfile::save(*made, path, &why)) {
         error(tr("The sheet was not saved: %1").arg(why));
         return false;
@@ -309,7 +332,7 @@ bool MakerWindow::saveTo(const QString& path) {
 }
 
 void MakerWindow::exportPoints() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as points list"), q(editor_.picture().title) + QStringLiteral(".txt"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as points list"), shownTitle() + QStringLiteral(".txt"),
                                                       tr("Points lists (*.txt)"));
     QString why;
     if (!path.isEmpty() && !savePoints(editor_.picture(), path, &why)) error(tr("The list was not saved: %1").arg(why));
@@ -317,7 +340,8 @@ void MakerWindow::exportPoints() {
 
 void MakerWindow::print() {
     QString why;
-    const auto made = makeSheet(editor_.picture(), &why);
+    // Titled as the sheet saved would be: an untitled picture by its file.
+    const auto made = makeSheet(editor_.picture(), &why, path_);
     if (!made) return error(why);
     if (!suite::askAndPrint(*made, this, &why) && !why.isEmpty()) error(why);
 }
@@ -326,13 +350,13 @@ void MakerWindow::saveAsPdf() {
     QString why;
     const auto made = makeSheet(editor_.picture(), &why);
     if (!made) return error(why);
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the worksheet as PDF"), q(editor_.picture().title) + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the worksheet as PDF"), shownTitle() + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (!path.isEmpty() && !worksheet::writeWorksheet(*made, path, &why)) error(why);
 }
 
 void MakerWindow::tryIt() {
     QString why;
-    auto made = makeSheet(editor_.picture(), &why);
+    auto made = makeSheet(editor_.picture(), &why, path_);
     if (!made) return error(why);
     auto* window = new ex::ExerciseWindow(std::make_unique<const ex::Sheet>(std::move(*made)));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -380,6 +404,11 @@ void MakerWindow::addPoint(Point p) {
 void MakerWindow::movePoint(Point from, Point to) {
     if (editor_.movePointAt(from, to)) changed();
     else if (!editor_.refusal().isEmpty()) error(tr("The point is not moved: %1.").arg(editor_.refusal()));
+}
+
+void MakerWindow::showPointer(std::optional<Point> at) {
+    const auto text = at ? notation::bookPoint(at->plane()) : std::nullopt;
+    pointer_->setText(text ? q(*text) : QString());
 }
 
 void MakerWindow::deletePoint(Point at) {
@@ -460,7 +489,7 @@ void MakerWindow::editRadius() {
 
 void MakerWindow::changed() {
     const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p)) {
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p) && !endsOnADrawnPoint(p)) {
         plane_->renderAppend(p, editor_.openLine());
         const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
@@ -493,10 +522,12 @@ void MakerWindow::rebuildList() {
 }
 
 void MakerWindow::updateTitle() {
-    const QString name = path_.isEmpty() ? q(editor_.picture().title) : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? shownTitle() : QFileInfo(path_).fileName();
     setWindowTitle(name + (editor_.isModified() ? QStringLiteral(" *") : QString()) +
                    QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
 }
+
+QString MakerWindow::shownTitle() const { return q(titleFor(editor_.picture(), path_)); }
 
 void MakerWindow::error(const QString& text) {
     QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text);
@@ -521,8 +552,7 @@ void MakerWindow::writeRecovery() {
 }
 
 void MakerWindow::showRecoveryFailure(const QString& text) {
-    // The bar is made at the first failure only: until then the window
-    // looks as it always has.
+    // The label is made at the first failure only.
     if (!recoveryFailure_) {
         if (text.isEmpty()) return;
         recoveryFailure_ = new QLabel(this);
@@ -533,7 +563,6 @@ void MakerWindow::showRecoveryFailure(const QString& text) {
     }
     recoveryFailure_->setText(text);
     recoveryFailure_->setToolTip(text);
-    statusBar()->setVisible(!text.isEmpty());
 }
 
 void MakerWindow::offerRecovery() {

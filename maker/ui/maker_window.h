@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <QTimer>
 
 #include "maker/editor.h"
@@ -68,6 +69,7 @@ private slots:
     void endLine();
     void deleteLine();
     void movePoint(maker::Point from, maker::Point to);
+    void showPointer(std::optional<maker::Point> at);
     void deletePoint(maker::Point at);
     void editTitle();
     void editHeading();
@@ -97,6 +99,7 @@ private:
     void keepForRecovery();            // after every change of the saved state
     void rebuildList();
     void updateTitle();
+    QString shownTitle() const;        // the picture's title, or its file's name
     bool maybeSave();                  // false: the teacher cancelled
     void error(const QString& text);
     void showRecoveryFailure(const QString& text);
@@ -108,6 +111,7 @@ private:
     Recovery recovery_;
     QTimer recoveryTimer_;
     QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
+    QLabel* pointer_ = nullptr;         // in the status bar: the point a click would add
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;

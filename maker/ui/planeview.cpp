@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/fonts.h"
 #include "engine/plane.h"
 #include "maker/make_sheet.h"
 
@@ -26,6 +27,7 @@ PlaneView::PlaneView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(canvas_.image().size());
     setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
 }
 
 QPoint PlaneView::pixelOf(Point p) const {
@@ -97,6 +99,14 @@ void PlaneView::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(pixelOf(*openEnd_), 7, 7);
     }
+    // The axis numbers lie over the drawing, as the exercise's labels do.
+    const QRect area = event->rect();
+    p.setPen(Qt::black);
+    for (const ex::StaticLabel& l : ex::axisNumbers(layout_)) {
+        const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width),
+                      ex::pixelOf(l.size.height));
+        if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
+    }
 }
 
 void PlaneView::mousePressEvent(QMouseEvent* event) {
@@ -115,6 +125,22 @@ void PlaneView::mouseReleaseEvent(QMouseEvent* event) {
     const bool onPoint = std::find(points_.begin(), points_.end(), from) != points_.end();
     if (from != to && onPoint) emit dragged(from, to);
     else emit clicked(to);
+}
+
+void PlaneView::mouseMoveEvent(QMouseEvent* event) {
+    // Reported when the point changes only, not for every pixel the pointer
+    // crosses; nothing beyond the plane's grid, where a click adds no point.
+    std::optional<Point> p = pointAt(event->position());
+    if (!holds(layout_, *p)) p.reset();
+    if (hovered_ == p) return;
+    hovered_ = p;
+    emit pointerMoved(p);
+}
+
+void PlaneView::leaveEvent(QEvent*) {
+    if (!hovered_) return;
+    hovered_.reset();
+    emit pointerMoved(std::nullopt);
 }
 
 void PlaneView::mouseDoubleClickEvent(QMouseEvent* event) {

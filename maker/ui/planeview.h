@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The plane the teacher draws on: the exercises' own plane drawing, with
-// the picture drawn as its targets would draw it. Presses are grid points.
+// the picture drawn as its targets would draw it, and the axis numbers the
+// exercise will show. Presses are grid points; the point under the pointer
+// is reported as it moves, so the window can say what a click would add.
 #pragma once
 
 #include <QWidget>
@@ -35,12 +37,16 @@ signals:
     void dragged(maker::Point from, maker::Point to); // a drawn point moved
     void rightClicked(maker::Point at);
     void doubleClicked();
+    // The grid point a click would add, or nothing once the pointer left.
+    void pointerMoved(std::optional<maker::Point> at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     Point pointAt(QPointF pixel) const;
@@ -52,6 +58,7 @@ private:
     std::optional<Point> pressed_;
     std::optional<Point> openEnd_;               // marked: the next click continues from it
     std::vector<Point> points_;                  // every point drawn, to know what a drag takes
+    std::optional<Point> hovered_;               // the last point reported under the pointer
 };
 
 }  // namespace maker

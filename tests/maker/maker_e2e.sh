@@ -67,9 +67,10 @@ start_maker "$work/tri.tochkograf.toml"
 # The sheet has plane C, the first that holds the picture; so has the maker.
 check "reopened, the picture is there on plane C" colour_at $(at 5 2) "$magenta"
 
-# Try it: the exercise window of the sheet, on plane C, which holds it.
+# Try it: the exercise window of the sheet, on plane C, which holds it;
+# the picture has no title of its own, so it is named for its file.
 xdotool key F5
-ewid=$(wait_window 10 '^Рисунок$')
+ewid=$(wait_window 10 '^tri$')
 check "the exercise window opens" test -n "$ewid"
 eval "$(xdotool getwindowgeometry --shell "$ewid")"
 ex() { echo $((X + (4700 + 300 * $1) / 15)) $((Y + (3400 - 300 * $2) / 15)); }
@@ -81,7 +82,7 @@ check "the exercise accepts the right points" colour_at $(ex 2 0) "$magenta"
 read -r mx my <<<"$(ex 3 3)"
 xdotool mousemove $((mx + 5)) $((my + 5)) click 1
 sleep 0.5
-boxes=$(xdotool search --onlyvisible --name '^Рисунок$' | wc -l)
+boxes=$(xdotool search --onlyvisible --name '^tri$' | wc -l)
 snap
 check "a press beside the points brings \"Точка указана неправильно\"" test "$boxes" -ge 2
 xdotool key Return

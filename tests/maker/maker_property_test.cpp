@@ -8,6 +8,7 @@
 // the limits of sheet files are made so, or refused with a message.
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "maker/equations.h"
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
+#include "notation/equation.h"
 #include "sheetfile/limits.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
@@ -138,6 +140,37 @@ QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vecto
     return canvas.image();
 }
 
+// Nothing appears before its equation: for every target and every segment
+// its press draws, the segment's equation is revealed no later than the
+// first step whose equation ends at the target's point, where the pupil
+// first presses it. Read from the sheet's own captions.
+void revealsBeforeItDraws(const ex::Sheet& sheet, int run) {
+    std::vector<std::vector<notation::Equation>> revealed(sheet.steps.size());
+    for (std::size_t k = 0; k < sheet.steps.size(); ++k)
+        for (const ex::EquationLabel& l : sheet.steps[k].reveals) {
+            const auto e = notation::parseEquation(l.caption);
+            QVERIFY2(e, l.caption.c_str());
+            revealed[k].push_back(*e);
+        }
+    for (const ex::Target& t : sheet.targets) {
+        const ex::PlanePoint at = t.drawing.items.back().a;     // the target's dot
+        std::size_t pressed = 0;
+        auto endsHere = [&](const notation::Equation& e) { return e.isPoint(at) || e.endsAt(at); };
+        while (pressed < revealed.size() && std::none_of(revealed[pressed].begin(), revealed[pressed].end(), endsHere))
+            ++pressed;
+        QVERIFY2(pressed < revealed.size(), qPrintable(QStringLiteral("run %1: no equation ends at %2").arg(run).arg(t.name.c_str())));
+        for (const ex::Item& i : t.drawing.items) {
+            if (i.kind != ex::Item::Segment) continue;
+            const auto own = notation::equationOf(i.a, i.b);
+            QVERIFY(own);
+            std::size_t k = 0;
+            while (k <= pressed && std::find(revealed[k].begin(), revealed[k].end(), *own) == revealed[k].end()) ++k;
+            QVERIFY2(k <= pressed, qPrintable(QStringLiteral("run %1: %2 draws (%3; %4)–(%5; %6) at step %7, before its equation")
+                                                  .arg(run).arg(t.name.c_str()).arg(i.a.x).arg(i.a.y).arg(i.b.x).arg(i.b.y).arg(pressed + 1)));
+        }
+    }
+}
+
 // A sheet made reads back as the same sheet, the check finds nothing, and
 // pressing the points in the order of the steps draws exactly the picture.
 void readsBackAsDrawn(const maker::Picture& picture, const ex::Sheet& sheet, int run) {
@@ -151,6 +184,8 @@ void readsBackAsDrawn(const maker::Picture& picture, const ex::Sheet& sheet, int
 
     for (const check::Finding& f : check::check(read->sheet))
         QVERIFY2(f.note, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(f.text)));
+    revealsBeforeItDraws(read->sheet, run);
+    if (QTest::currentTestFailed()) return;
 
     std::vector<maker::Point> presses;
     const QImage expected = drawnDirectly(picture, read->sheet, &presses);

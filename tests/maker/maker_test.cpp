@@ -4,8 +4,10 @@
 
 // The maker's core: points lists both ways, the layout a picture gets, the
 // equations in steps, undo and redo, and where the sheet puts things.
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/plane.h"
@@ -155,17 +157,41 @@ private slots:
 
     void writesPointsBack() {
         maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}});
+        p.title = "Рыба";
         p.layout = ex::Layout::B;
         p.lines.push_back({{Point::whole(2, 6)}, {}, "Глаз"});
         const std::string text = maker::writePoints(p);
         QCOMPARE(QString::fromStdString(text),
-                 QStringLiteral("# Рисунок\nlayout B\n(−3; 6), (3; 6), (5; 6,5)\n== Глаз\n(2; 6)\n"));
+                 QStringLiteral("# Рыба\nlayout B\n(−3; 6), (3; 6), (5; 6,5)\n== Глаз\n(2; 6)\n"));
         sheetfile::Error error;
         const auto back = maker::readPoints(text, QStringLiteral("p.txt"), &error);
         QVERIFY(back);
         QCOMPARE(shape(*back), shape(p));
         QCOMPARE(back->layout, p.layout);
         QCOMPARE(back->title, p.title);
+    }
+
+    // The worksheet and the window take the picture's title; an untitled
+    // picture takes its file's name, whether saved as a sheet or a list.
+    void anUntitledPictureIsNamedForItsFile() {
+        maker::Picture p = line({Point::whole(0, 0), Point::whole(3, 3)});
+        QString error;
+        const auto sheetOf = [&](const QString& file) { return maker::makeSheet(p, &error, file).value().program; };
+        QCOMPARE(sheetOf(QStringLiteral("/home/t/Домик.tochkograf.toml")), std::string("Домик"));
+        QCOMPARE(sheetOf(QString()), std::string(maker::kUntitled));
+        const std::string text = maker::writePoints(p);
+        QVERIFY2(!text.starts_with("#"), text.c_str());    // no title to keep: the file names it
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("Домик.txt"));
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text.data(), qint64(text.size())) == qint64(text.size()));
+        f.close();
+        sheetfile::Error e;
+        const auto back = maker::loadPoints(list, &e);
+        QVERIFY2(back, qPrintable(e.text()));
+        QCOMPARE(maker::makeSheet(*back, &error)->title, std::string("Домик"));
+        p.title = "Дом";
+        QCOMPARE(sheetOf(QStringLiteral("Домик.tochkograf.toml")), std::string("Дом"));
     }
 
     void choosesTheSmallestLayout_data() {
@@ -201,6 +227,41 @@ private slots:
         }
         QCOMPARE(got, QStringList({"{[-3;3] y=6 / [3;5] y=0,25x+5,25 / x=5 при y[3;6,5]}",
                                    "{x=5 при y[3;7]}", "Глаза{(-2;6) / (2;6)}"}));
+    }
+
+    // The press that draws a side closing on a drawn point comes with the
+    // step of that side's other end: its equation is revealed there too.
+    void revealsASideWithThePressThatDrawsIt_data() {
+        QTest::addColumn<maker::Picture>("picture");
+        QTest::addColumn<QStringList>("steps");
+        const Point a = Point::whole(0, 0), b = Point::whole(4, 0), c = Point::whole(0, 4), d = Point::whole(4, 4);
+        QTest::newRow("a triangle closed") << line({a, b, c, a})
+                                           << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}"};
+        maker::Picture twice = line({a, b, c, a, b});
+        QTest::newRow("a side drawn again stays") << twice
+            << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}", "{[0;4] y=0}"};
+        // The second line ends on the first: the press on its last new
+        // point draws the side back to it.
+        maker::Picture joined = line({a, b});
+        joined.lines.push_back({{c, d, a}, {}, "Крыша"});
+        joined.perStep = 1;
+        QTest::newRow("a line ending on a drawn point") << joined
+            << QStringList{"{[0;4] y=0}", "Крыша{[0;4] y=4 / [0;4] y=x}"};
+        // A step may then reveal more than its share.
+        maker::Picture pairs = line({a, b, c, a});
+        pairs.perStep = 2;
+        QTest::newRow("two a step") << pairs << QStringList{"{[0;4] y=0 / [0;4] y=-x+4 / x=0 при y[0;4]}"};
+    }
+    void revealsASideWithThePressThatDrawsIt() {
+        QFETCH(maker::Picture, picture);
+        QFETCH(QStringList, steps);
+        QStringList got;
+        for (const maker::Step& s : maker::steps(picture)) {
+            QStringList reveals;
+            for (const maker::Equation& e : s.reveals) reveals << QString::fromStdString(e.caption);
+            got << QString::fromStdString(s.heading) + "{" + reveals.join(QStringLiteral(" / ")) + "}";
+        }
+        QCOMPARE(got, steps);
     }
 
     void undoesEveryChange() {
@@ -394,7 +455,12 @@ private slots:
         const int fit = m.captured(1).toInt(), first = m.captured(2).toInt();
         QVERIFY(fit >= 1);
         QCOMPARE(first, 25 * fit + 1);
-        QCOMPARE(m.captured(3), QString::fromStdString(maker::equations(many)[first - 1].caption));
+        // Counted as the list shows them, in the order of the steps: the
+        // sides that close on a drawn point come with the press that draws them.
+        std::vector<std::string> shown;
+        for (const maker::Step& s : maker::steps(many))
+            for (const maker::Equation& e : s.reveals) shown.push_back(e.caption);
+        QCOMPARE(m.captured(3), QString::fromStdString(shown[first - 1]));
         QVERIFY2(maker::makeSheet(line(row(first, -15)), &error), qPrintable(error));
         // A heading no column holds, whatever else fits; a control character
         // in it shows as an escape.

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include "tests/maker/boxes.h"
+#include "engine/plane.h"
 #include "maker/make_sheet.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/maker_window.h"
@@ -126,6 +128,43 @@ private slots:
         QCOMPARE(w.editor().picture().lines.back().points, std::vector{Point::whole(3, 2)});
         QCOMPARE(w.equationList()->count(), 1);            // the dot left
         QVERIFY(marked(w));
+    }
+
+    // The plane shows every axis number the exercise will show, over the
+    // drawing, and the status bar the point a click there would add.
+    void showsTheNumbersAndThePointUnderThePointer() {
+        maker::MakerWindow w;
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(-20, 0));              // along an axis, under its numbers: plane B
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        maker::PlaneView* plane = w.plane();
+        const QImage shown = plane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawing = plane->image().convertToFormat(QImage::Format_RGB32);
+        const auto& numbers = ex::axisNumbers(plane->layout());
+        QVERIFY(!numbers.empty());
+        for (const ex::StaticLabel& l : numbers) {
+            const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width), ex::pixelOf(l.size.height));
+            int dark = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += shown.pixel(x, y) != drawing.pixel(x, y) && qGray(shown.pixel(x, y)) < 128;
+            QVERIFY2(dark > 0, l.caption.c_str());
+        }
+
+        auto* pointer = w.findChild<QLabel*>(QStringLiteral("pointerPoint"));
+        QVERIFY(pointer);
+        QTest::mouseMove(plane, plane->pixelOf(Point::whole(3, -2)) + QPoint(2, -3));
+        QTRY_COMPARE(pointer->text(), QStringLiteral("(3; \u22122)"));
+        QTest::mouseMove(plane, plane->pixelOf(Point::whole(-10, 7)));
+        QTRY_COMPARE(pointer->text(), QStringLiteral("(\u221210; 7)"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(plane, &leave);
+        QCOMPARE(pointer->text(), QString());
+        // Shown, the window kept the drawing for recovery meanwhile: closed,
+        // the drawing discarded, it leaves no file for other tests.
+        BoxAnswers discard(QMessageBox::Discard);
+        QVERIFY(w.close());
     }
 
     // Clicked back and forth 55 times and saved: the file opens again.

@@ -61,6 +61,7 @@ namespace {
 // pictures differ everywhere.
 maker::Picture zigzag(int n, int shift) {
     maker::Picture p;
+    p.title = "Зигзаг";               // a list without one takes its file's name
     p.lines.push_back({});
     for (int i = 0; i < n; ++i) p.lines.back().points.push_back(Point::whole(-12 + i % 25, (i % 2 ? 9 : -9) - shift - (i / 25) % 3));
     return p;
@@ -215,14 +216,13 @@ QStringList recoveryFiles() {
     return files;
 }
 
-// What the status bar says, or nothing when the window has none showing.
+// What the status bar says of a failed write, or nothing. The bar also says
+// where the pointer is; the failure has a label of its own.
 QString statusText(const maker::MakerWindow& w) {
     const auto* bar = w.findChild<QStatusBar*>();
-    if (!bar || bar->isHidden()) return {};
-    QStringList texts;
-    for (const QLabel* l : bar->findChildren<QLabel*>())
-        if (!l->isHidden()) texts << l->text();
-    return texts.join(QLatin1Char(' '));
+    const auto* failure = bar ? bar->findChild<QLabel*>(QStringLiteral("recoveryFailure")) : nullptr;
+    if (!failure || bar->isHidden() || failure->isHidden()) return {};
+    return failure->text();
 }
 
 const QString kOffer = QStringLiteral("A picture was not saved when the maker last ended. Restore it?");
@@ -574,7 +574,6 @@ private slots:
     // as a points list, offered back with its points, lines and headings.
     void aDrawingNoSheetHoldsIsKeptAsPoints() {
         maker::Picture big;
-        big.title = "Много точек";
         for (int i = 0; i < 260; ++i) big.lines.push_back({{Point::whole(i % 26 - 13, i / 26 - 6)}, {}, i == 0 ? "Точки" : ""});
         QString why;
         QVERIFY(!maker::makeSheet(big, &why));
@@ -595,6 +594,7 @@ private slots:
         QCOMPARE(back->lines.size(), big.lines.size());
         for (std::size_t i = 0; i < big.lines.size(); ++i) QCOMPARE(back->lines[i].points, big.lines[i].points);
         QCOMPARE(back->lines.front().heading, std::string("Точки"));
+        QCOMPARE(back->title, maker::titleFor(big, QString()));   // as a sheet would be, not the file's name
         QVERIFY(next.adopt(left.front()));
         next.discard();
         QVERIFY(recoveryFiles().isEmpty());
@@ -643,10 +643,10 @@ private slots:
         maker::MakerWindow w(folder);
         w.addPoint(Point::whole(0, 0));
         w.addPoint(Point::whole(2, 2));
-        QVERIFY(!w.findChild<QStatusBar*>());          // the window as it always looks
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));   // made at the first failure
         if (!readOnly) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.recovery().path()), 2000);
-            QVERIFY(!w.findChild<QStatusBar*>());
+            QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));
             QVERIFY(disk->fill(dir.filePath("filler"), 0));
             w.addPoint(Point::whole(4, 0));
         }

@@ -14,7 +14,7 @@
 #include <map>
 #include <tuple>
 
-#include "tools/icons/icon.h"
+#include "icons/icon.h"
 #include "builtin/sheets.h"
 
 namespace {

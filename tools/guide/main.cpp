@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "tools/icons/icon.h"
+#include "icons/icon.h"
 #include "tools/guide/ownpicture.h"
 #include "tools/guide/picture_table.h"
 #include "tools/guide/render.h"

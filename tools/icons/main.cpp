@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/icons/icon.h"
+#include "icons/icon.h"
 #include "builtin/sheets.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/icons/icon.h"
+#include "icons/icon.h"
 
 #include <QPainter>
 #include <QStringList>

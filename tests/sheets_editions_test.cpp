@@ -37,7 +37,9 @@ std::set<Drawn> drawnBy(const ex::Sheet& sheet) {
     for (const ex::Drawing* d : drawings)
         for (const ex::Item& i : d->items) {
             if (i.kind == ex::Item::Segment) {
-                auto [a, b] = std::minmax(std::pair(i.a.x, i.a.y), std::pair(i.b.x, i.b.y));
+                // minmax answers with references: to these ends, not to temporaries.
+                const std::pair from(i.a.x, i.a.y), to(i.b.x, i.b.y);
+                const auto [a, b] = std::minmax(from, to);
                 out.emplace(0, a.first, a.second, b.first, b.second, 0, rgb(i.colour), 0u);
             } else {
                 out.emplace(1, i.a.x, i.a.y, 0.0, 0.0, i.radius, rgb(i.colour), rgb(d->fill));

@@ -100,8 +100,12 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
     }
     if (!installed && !worksheet::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error))
         return fail(error, 2);
-    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return fail(QCoreApplication::translate("tochkograf", "No program to show %1").arg(path), 1);
+    if (options.open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        // No program here shows a PDF (the menu entries' "Лист для печати"
+        // on a bare machine): print it, as the chooser does.
+        QString why;
+        if (!askAndPrint(in.file().sheet, nullptr, &why) && !why.isEmpty()) return fail(why, 1);
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "suite/chooser.h"
+#include "suite/commands.h"
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "builtin/sheets.h"
@@ -384,6 +385,30 @@ private slots:
         Chooser c(folder_);
         QCOMPARE(c.scaleBox()->currentData().toString(), QStringLiteral("1.75"));
         QFile::remove(conf);
+    }
+
+    // "Лист для печати" of a menu entry (print --open) where no program shows
+    // a PDF, as on the offscreen platform: the worksheet goes to the print
+    // dialog instead of ending in an error.
+    void openWithoutAViewerPrints() {
+        const QString out = home_.filePath(QStringLiteral("printed.pdf"));
+        QStringList asked;
+        suite::setPrintDialog([&](QPrinter& printer, QWidget*) {
+            asked << printer.docName();
+            printer.setOutputFileName(out);
+            return true;
+        });
+        suite::Options options;
+        options.open = true;
+        QStringList errors;
+        const int status = suite::printSheet(QStringLiteral("krab"), options, [&](const QString& m) { errors << m; });
+        suite::setPrintDialog({});
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(status, 0);
+        QCOMPARE(asked, QStringList{QStringLiteral("Краб")});
+        QFile printed(out);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QCOMPARE(printed.read(5), QByteArray("%PDF-"));
     }
 
     // The licence stands in the About text in every language.

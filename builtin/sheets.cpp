@@ -55,7 +55,7 @@ const sheetfile::SheetFile* edition(std::string_view alias) {
     // The names stay for the life of the program, as Builtin needs.
     static const std::map<std::string, std::string, std::less<>> names = [] {
         std::map<std::string, std::string, std::less<>> out;
-        for (const char* a : kEditions) out.emplace(a, std::string(a) + "-fixed");
+        for (const char* a : kEditions) out.emplace(a, editionAlias(a));
         return out;
     }();
     const auto it = names.find(alias);

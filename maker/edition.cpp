@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "builtin/sheets.h"
 #include "engine/fonts.h"
 #include "engine/plane.h"
 #include "maker/fromsheet.h"
@@ -99,7 +100,7 @@ std::optional<ex::Sheet> correctedEdition(const ex::Sheet& original, QString* er
     // Its own names, so that it stands beside the original, not over it;
     // the window's caption and the worksheet's title stay the picture's.
     s->program = original.program + " (исправлено)";
-    s->alias = editionAlias(original.alias);
+    s->alias = builtin::editionAlias(original.alias);
     s->form = original.form;
     return s;
 }

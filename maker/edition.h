@@ -16,9 +16,6 @@
 
 namespace maker {
 
-// The alias of an edition: "dinozavr-fixed".
-inline std::string editionAlias(const std::string& original) { return original + "-fixed"; }
-
 // Nothing, with the reason in `error`, where the maker cannot make a sheet
 // of the drawing. A QGuiApplication must exist (text is measured).
 std::optional<ex::Sheet> correctedEdition(const ex::Sheet& original, QString* error);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "builtin/sheets.h"
 #include "suite/chooser.h"
 #include "suite/commands.h"
 #include "engine/run.h"
@@ -31,9 +32,8 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
     // A built-in picture wears its own icon, as its program does; an edition
     // its original's.
     if (in.builtIn()) {
-        QString alias = QString::fromStdString(in.file().sheet.alias);
-        if (alias.endsWith(QLatin1String("-fixed"))) alias.chop(6);
-        QApplication::setWindowIcon(pictureIcon(alias));
+        const std::string_view alias = builtin::originalAlias(in.file().sheet.alias);
+        QApplication::setWindowIcon(pictureIcon(QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()))));
     }
     return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app));
 }

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         if (std::all_of(findings.begin(), findings.end(), [](const check::Finding& f) { return f.note; })) continue;
         QString error;
         const auto text = maker::correctedEditionFile(*sheet, &error);
-        const QString path = out.filePath(QString::fromStdString(maker::editionAlias(sheet->alias)) +
+        const QString path = out.filePath(QString::fromStdString(builtin::editionAlias(sheet->alias)) +
                                           QLatin1String(sheetfile::kExtension));
         if (!text || !sheetfile::saveText(*text, path, &error)) {
             std::fprintf(stderr, "make-editions: %s: %s\n", sheet->alias.c_str(), qPrintable(error));

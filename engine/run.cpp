@@ -12,7 +12,7 @@
 namespace ex {
 
 int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
-                std::unique_ptr<QApplication> running) {
+                std::unique_ptr<QApplication> running, const Attach& attach) {
     // A program that opens sheets of its own has made the application
     // already; fit needs one made for the window's size.
     const QSize client(pixelOf(sheet.client.width), pixelOf(sheet.client.height));
@@ -32,7 +32,9 @@ int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
     std::optional<QPoint> at;
     if (sheet.placement == Placement::Manual)
         at = QPoint(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
-    FittedWindow window(std::make_unique<ExerciseWindow>(sheet), at);
+    auto exercise = std::make_unique<ExerciseWindow>(sheet);
+    if (attach && !attach(*exercise)) return 0;
+    FittedWindow window(std::move(exercise), at);
     window.show();
     return QApplication::exec();
 }

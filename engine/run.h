@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 #include "engine/scale.h"
@@ -18,7 +19,13 @@ namespace ex {
 // object it makes one at the scale given; a caller that made one already
 // hands it over in `running`, which fit then measures the screen with and
 // replaces.
+// `attach`, where given, meets the window once the application is the
+// final one, before the window is shown: to add followers, or to ask
+// something first (returning false ends the program with exit code 0 and
+// shows no window).
+class ExerciseWindow;
+using Attach = std::function<bool(ExerciseWindow&)>;
 int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale = {},
-                std::unique_ptr<QApplication> running = {});
+                std::unique_ptr<QApplication> running = {}, const Attach& attach = {});
 
 }  // namespace ex

@@ -106,6 +106,11 @@ private:
     std::map<int, int> runs_;         // first pixel -> last pixel
 };
 
+Effect withOutcome(Effect effect, Outcome outcome) {
+    effect.outcome = outcome;
+    return effect;
+}
+
 }  // namespace
 
 Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, sheet.background) {
@@ -218,10 +223,12 @@ Effect Session::click(int i) {
     const Control& c = controls_[i];
     switch (c.kind) {
     case Control::Start:
-    case Control::StepButton: return c.step ? runStep(*c.step) : Effect{};
-    case Control::Clear: return runClear();
-    case Control::Target: return runTarget(*c.target);
-    default: return {};   // other labels take the press and do nothing
+    case Control::StepButton:
+        if (!c.step) return {};
+        return withOutcome(runStep(*c.step), {Outcome::Step, i});
+    case Control::Clear: return withOutcome(runClear(), {Outcome::Clear, i});
+    case Control::Target: return withOutcome(runTarget(*c.target), {Outcome::Target, i});
+    default: return {{}, false, false, {Outcome::Label, i}};   // other labels do nothing
     }
 }
 
@@ -303,14 +310,14 @@ void Session::draw(const Drawing& drawing) {
 
 Effect Session::misplaced(TwipPoint p) {
     // Grid lines, axes and ticks swallow a press, even inside the marker box.
-    if (canvas_.pixel(p) == kBlack) return {};
+    if (canvas_.pixel(p) == kBlack) return {{}, false, false, {Outcome::Grid}};
     if (kMarkerBox.contains(p)) {
         canvas_.setFillSolid(true);
         canvas_.setFillColour(palette(4));
         canvas_.circle(kMarkerCentre.x, kMarkerCentre.y, kMarkerRadius, palette(4));
-        return {canvas_.takeDirty(), false, false};
+        return {canvas_.takeDirty(), false, false, {Outcome::Marker}};
     }
-    return {QRect(), false, true};
+    return {QRect(), false, true, {Outcome::Misplaced}};
 }
 
 }  // namespace ex

@@ -34,11 +34,29 @@ struct Control {
     bool isLabel() const { return !isButton(); }
 };
 
+// What an event was, for whoever follows the exercise (a recorder, a
+// screen reader): the control that took it and what it did.
+struct Outcome {
+    enum Kind {
+        Nothing,    // a hidden control, or Esc where no button takes it
+        Step,       // the Start or a step button ran its step
+        Clear,      // the Clear button
+        Target,     // a target drew its segments and dots
+        Label,      // a label that does nothing took the press
+        Grid,       // a misplaced press on a black pixel of the grid: swallowed
+        Marker,     // a misplaced press in the marker box drew the dot
+        Misplaced,  // a misplaced press anywhere else: the message
+    };
+    Kind kind = Nothing;
+    int control = -1;                 // the button or label, for Step to Label
+};
+
 // What an event changed, for the window to act on.
 struct Effect {
     QRect dirty;                      // pixels of the canvas to repaint
     bool shownChanged = false;        // some control was shown or hidden
     bool message = false;             // show "Точка указана неправильно"
+    Outcome outcome = {};
 };
 
 class Session {

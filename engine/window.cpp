@@ -61,7 +61,8 @@ ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
     syncButtons();
 
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { apply(session_.cancel()); });
+    connect(esc, &QShortcut::activated, this,
+            [this] { apply(session_.cancel(), {Event::Escape, {}, {}}); });
 }
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent)
@@ -69,9 +70,9 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* pare
     own_ = std::move(sheet);
 }
 
-void ExerciseWindow::clicked(int control) { apply(session_.click(control)); }
+void ExerciseWindow::clicked(int control) { apply(session_.click(control), {Event::Button, {}, {}}); }
 
-void ExerciseWindow::apply(const Effect& effect) {
+void ExerciseWindow::apply(const Effect& effect, Event event) {
     if (effect.shownChanged) {
         syncButtons();
         update();
@@ -81,6 +82,8 @@ void ExerciseWindow::apply(const Effect& effect) {
     if (effect.message)
         message_(this, QString::fromStdString(session_.sheet().title),
                  QString::fromUtf8(Session::kMessage));
+    event.outcome = effect.outcome;
+    for (const Follower& follow : followers_) follow(event);
 }
 
 void ExerciseWindow::syncButtons() {
@@ -125,13 +128,14 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // press on the right half of a line to the pixel beside it, so floor the
     // exact position instead: the scene's, less where this widget lies in its
     // window (a whole number of pixels, also when scrolled).
-    const QPointF at = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    const QPoint px(qFloor(at.x()), qFloor(at.y()));
+    const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPoint px(qFloor(exact.x()), qFloor(exact.y()));
     event->accept();
     // A button ignores presses of other mouse buttons and lets them through
     // to the window; they are still not presses on the background.
     if (childAt(px)) return;
-    apply(session_.press({twipsOf(px.x()), twipsOf(px.y())}));
+    const TwipPoint at{twipsOf(px.x()), twipsOf(px.y())};
+    apply(session_.press(at), {Event::Press, at, {}});
 }
 
 // A double click is one press: the second press of it changes nothing.

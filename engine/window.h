@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/session.h"
@@ -37,6 +38,20 @@ public:
     void setMessageHandler(MessageHandler handler) { message_ = std::move(handler); }
     static void showMessageBox(QWidget* parent, const QString& title, const QString& text);
 
+    // One event as the window met it, told after the window has acted on
+    // it (the message box, where there is one, has been closed): where it
+    // came from, where a press was, and what it did.
+    struct Event {
+        enum Source { Button, Press, Escape };
+        Source source;
+        std::optional<TwipPoint> at;  // for a press: the twips it was at
+        Outcome outcome;
+    };
+    // Followers watch, and change nothing of the exercise: a recorder, a
+    // screen reader's announcement.
+    using Follower = std::function<void(const Event&)>;
+    void addFollower(Follower follower) { followers_.push_back(std::move(follower)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,13 +59,14 @@ protected:
 
 private:
     void clicked(int control);
-    void apply(const Effect& effect);
+    void apply(const Effect& effect, Event event);
     void syncButtons();
 
     std::unique_ptr<const Sheet> own_;    // the sheet, where the window keeps it
     Session session_;
     std::vector<QPushButton*> buttons_;   // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
+    std::vector<Follower> followers_;
 };
 
 }  // namespace ex

@@ -48,6 +48,9 @@ private slots:
     void startUp();
     void pressReaches_data();
     void pressReaches();
+    void followersAreTold_data() { pressReaches_data(); }
+    void followersAreTold();
+    void followersHearButtonsAndEscape();
     void hiddenLabelLetsPressThrough();
     void stepChain();
     void clearRestoresStartUp();
@@ -110,6 +113,52 @@ void WindowTest::pressReaches() {
     QFETCH(TwipPoint, at);
     QFETCH(QString, reaches);
     QCOMPARE(outcome(builtin::krab, at), reaches);
+}
+
+// A follower hears of every press what it did, where the window met it.
+void WindowTest::followersAreTold() {
+    QFETCH(TwipPoint, at);
+    QFETCH(QString, reaches);
+    Harness h(builtin::krab);
+    std::vector<ExerciseWindow::Event> heard;
+    h.window->addFollower([&](const ExerciseWindow::Event& e) { heard.push_back(e); });
+    h.press(at);
+    QCOMPARE(heard.size(), 1u);
+    const ExerciseWindow::Event& e = heard.front();
+    QCOMPARE(e.source, ExerciseWindow::Event::Press);
+    QVERIFY(e.at.has_value());
+    QCOMPARE(pixelOf(e.at->x), pixelOf(at.x));
+    QCOMPARE(pixelOf(e.at->y), pixelOf(at.y));
+    if (reaches == "message") {
+        QCOMPARE(e.outcome.kind, Outcome::Misplaced);
+    } else if (reaches == "marker") {
+        QCOMPARE(e.outcome.kind, Outcome::Marker);
+    } else if (reaches == "nothing") {
+        // Either a label that does nothing or the grid swallowed it.
+        const int label = h.session().labelAt(at);
+        QCOMPARE(e.outcome.kind, label >= 0 ? Outcome::Label : Outcome::Grid);
+        QCOMPARE(e.outcome.control, label);
+    } else {
+        QCOMPARE(e.outcome.kind, Outcome::Target);
+        QCOMPARE(e.outcome.control, h.session().find(reaches.toStdString()));
+    }
+}
+
+void WindowTest::followersHearButtonsAndEscape() {
+    Harness h(builtin::krab);
+    std::vector<ExerciseWindow::Event> heard;
+    h.window->addFollower([&](const ExerciseWindow::Event& e) { heard.push_back(e); });
+    h.clickButton("Cmd1");
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    QCOMPARE(heard.size(), 2u);
+    QCOMPARE(heard[0].source, ExerciseWindow::Event::Button);
+    QCOMPARE(heard[0].outcome.kind, Outcome::Step);
+    QCOMPARE(heard[0].outcome.control, h.session().find("Cmd1"));
+    QVERIFY(!heard[0].at);
+    QCOMPARE(heard[1].source, ExerciseWindow::Event::Escape);
+    // Краб's Esc clicks its Start button.
+    QCOMPARE(heard[1].outcome.kind, Outcome::Step);
+    QCOMPARE(heard[1].outcome.control, h.session().find("Cmd1"));
 }
 
 void WindowTest::hiddenLabelLetsPressThrough() {

@@ -41,3 +41,8 @@ endif()
 # that `tochkograf guide` opens, with its HTML and images beside it.
 set(EX_GUIDE_DIR ${CMAKE_INSTALL_DATADIR}/${EX_SUITE_PACKAGE}/guide)
 set(EX_GUIDE_PDF ${EX_GUIDE_DIR}/guide.pdf)
+# Where the installed programs find the guide and the worksheets, from their
+# own folder: PREFIX/bin and PREFIX/share/<package> here; the Windows folder
+# (packaging/windows/) holds both beside the programs.
+set(EX_DATA_FROM_BIN "../${CMAKE_INSTALL_DATADIR}/${EX_SUITE_PACKAGE}" CACHE STRING
+    "The installed data's folder relative to the programs' folder")

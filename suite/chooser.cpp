@@ -24,7 +24,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <csignal>
+#ifdef Q_OS_LINUX
 #include <sys/prctl.h>
+#endif
 
 #include "suite/commands.h"
 #include "engine/run.h"
@@ -165,10 +167,11 @@ Chooser::~Chooser() = default;
 QString Chooser::makerProgram() {
     // Installed, its Latin alias stands beside it; a build tree has only the
     // program under its own name. A folder of that name is no program.
+    // findExecutable takes the system's suffix for programs, if it has one.
     const QDir here(QCoreApplication::applicationDirPath());
     for (const QString& name : {QStringLiteral("maker"), QStringLiteral("Конструктор рисунков")}) {
-        const QFileInfo program(here.filePath(name));
-        if (program.isFile() && program.isExecutable()) return program.filePath();
+        const QString program = QStandardPaths::findExecutable(name, {here.absolutePath()});
+        if (!program.isEmpty()) return program;
     }
     return here.filePath(QStringLiteral("maker"));
 }
@@ -305,8 +308,11 @@ int openChooser(int, char**) {
     while (chooser.exec() == QDialog::Accepted && chooser.chosen()) {
         QProcess exercise;
         exercise.setProcessChannelMode(QProcess::ForwardedChannels);
-        // The exercise ends with the chooser.
+        // The exercise ends with the chooser, even with one that is killed:
+        // Linux alone can say so, and elsewhere a killed chooser leaves it open.
+#ifdef Q_OS_LINUX
         exercise.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
         QEventLoop wait;
         QObject::connect(&exercise, &QProcess::finished, &wait, &QEventLoop::quit);
         QObject::connect(&exercise, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError e) {

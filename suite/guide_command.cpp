@@ -19,9 +19,9 @@ int openGuide(const Options& options) {
     // Russian for a Russian desktop, the English version elsewhere.
     const QString name = QLocale().language() == QLocale::Russian ? QStringLiteral("guide.pdf")
                                                                   : QStringLiteral("guide.en.pdf");
-    // Installed beside the programs: PREFIX/bin and PREFIX/share/...
+    // Installed with the programs: PREFIX/bin and PREFIX/share/<package>/guide.
     const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/../" EX_GUIDE_DIR "/") + name);
+                                   QStringLiteral("/" EX_DATA_FROM_BIN "/guide/") + name);
     if (!QFileInfo(path).isFile()) {
         report(QCoreApplication::translate("tochkograf", "The teachers' guide is not installed: %1").arg(path),
                options.guiErrors);

@@ -19,11 +19,14 @@ namespace suite {
 namespace {
 
 // Whether the two paths name one file: the same path, another path to it,
-// a symbolic or a hard link.
+// a symbolic or a hard link. A system that numbers no files (st_ino 0 for
+// every one) is asked about the paths alone.
 bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath()) return true;
     struct stat sa {}, sb {};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+           sa.st_ino != 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 // PREFIX/bin/tochkograf and PREFIX/share/<package>/worksheets/<alias>.pdf.
 QString installedWorksheet(const QString& alias) {
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("../share/" EX_SUITE_PACKAGE "/worksheets/") + alias +
+                               .filePath(QStringLiteral(EX_DATA_FROM_BIN "/worksheets/") + alias +
                                          QStringLiteral(".pdf")));
 }
 

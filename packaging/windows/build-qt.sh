@@ -1,0 +1,78 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: The Tochkograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source, the same
+# version as the host's Qt (its moc, rcc and uic do the host's part), with only
+# what the suite uses: Core, Gui, Widgets and Print Support. The result goes to
+# CACHE/qt-windows-VERSION and is reused while it is there.
+#   packaging/windows/build-qt.sh CACHE [JOBS]
+# Prints the Qt prefix on its last line.
+set -euo pipefail
+cache=$1 jobs=${2:-8}
+here=$(cd "$(dirname "$0")" && pwd)
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+prefix=$cache/qt-windows-$version
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+mkdir -p "$cache"
+work=$(mktemp -d "$cache/qt-build.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+log=$work/qt.log
+
+# The source: apt-get source needs a deb-src line, which is ours only for the
+# time it takes; the same suites and keys as the machine's own lines.
+echo "Qt $version for Windows: fetching Debian's source"
+sources=/etc/apt/sources.list.d/tochkograf-qt-source.sources
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+{
+    echo "Types: deb-src"
+    echo "URIs: http://deb.debian.org/debian"
+    echo "Suites: $(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")"
+    echo "Components: main"
+    echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+} | "${sudo[@]}" tee "$sources" >/dev/null
+fetched=0
+if "${sudo[@]}" apt-get update -q >"$log" 2>&1 &&
+    (cd "$work" && apt-get source -q --download-only "qt6-base=$version") >>"$log" 2>&1; then
+    fetched=1
+fi
+"${sudo[@]}" rm -f "$sources"
+"${sudo[@]}" apt-get update -q >>"$log" 2>&1 || true
+[ $fetched = 1 ] || { tail -n 20 "$log"; echo "Could not fetch qt6-base $version's source" >&2; exit 1; }
+(cd "$work" && dpkg-source -x --no-check qt6-base_*.dsc src) >>"$log" 2>&1 ||
+    { tail -n 20 "$log"; exit 1; }
+
+echo "Qt $version for Windows: building with $jobs jobs (about 10 minutes at 6; log in $log while it runs)"
+start=$SECONDS
+# Host libraries must not leak in through pkg-config: Qt takes its bundled
+# zlib, libpng, PCRE2, FreeType and HarfBuzz instead. Debian drops the
+# bundled Wintab, hence no tablet events; Direct2D stays, as Print Support
+# needs it to link.
+PKG_CONFIG_LIBDIR=/nonexistent PKG_CONFIG_PATH= \
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_pkg_config=OFF \
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=ON \
+    >>"$log" 2>&1 || { tail -n 40 "$log"; echo "Qt's configure failed; its log: $log" >&2; trap - EXIT; exit 1; }
+cmake --build "$work/build" --parallel "$jobs" >>"$log" 2>&1 ||
+    { tail -n 40 "$log"; echo "Qt's build failed; its log: $log" >&2; trap - EXIT; exit 1; }
+# The install names mkspecs that Debian's source leaves out (haiku-g++,
+# win32-icc, ...): empty ones do, as CMake users need none of them.
+grep -o '"[^"]*/src/mkspecs/[^"]*"' "$work/build/cmake_install.cmake" | tr -d '"' | sort -u |
+    while read -r dir; do [ -e "$dir" ] || mkdir -p "$dir"; done
+rm -rf "$prefix"
+cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 20 "$log"; exit 1; }
+echo "Qt $version for Windows: built in $((SECONDS - start)) s"
+# Only a whole install counts: an interrupted one is built again.
+touch "$prefix/.complete"
+echo "$prefix"

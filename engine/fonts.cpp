@@ -4,11 +4,28 @@
 
 #include "engine/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <cmath>
 
 namespace ex {
 namespace {
+
+// The faces may come with the programs, in fonts/ beside them, for a system
+// that has none of its own (Windows has no Liberation fonts): a face of
+// other widths would overflow the labels and change what check finds. They
+// are added once, before the first font is asked for.
+void addOwnFaces() {
+    static const bool added = [] {
+        const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(dir.filePath(file));
+        return true;
+    }();
+    (void)added;
+}
 
 const char* faceFor(const std::string& family) {
     // The sheets' sans faces have Liberation Sans's metrics; DejaVu Sans,
@@ -27,6 +44,7 @@ int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0
 
 QFont toQFont(const Font& font) {
     if (!font.family) return defaultQFont();
+    addOwnFaces();
     QFont f(QString::fromLatin1(faceFor(*font.family)));
     f.setPixelSize(pixelsFor(font.points > 0 ? font.points : kDefaultPoints));
     f.setBold(font.bold);
@@ -35,6 +53,7 @@ QFont toQFont(const Font& font) {
 }
 
 QFont defaultQFont() {
+    addOwnFaces();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixelsFor(kDefaultPoints));
     return f;

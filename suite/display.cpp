@@ -10,8 +10,14 @@
 namespace suite {
 
 bool hasDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Windows come through a display server, which the environment names.
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    // The system draws windows itself: there is always a screen.
+    return true;
+#endif
 }
 
 void useOffscreenPlatform() {

@@ -6,11 +6,12 @@
 # what the suite uses: Core, Gui, Widgets and Print Support. The result goes to
 # CACHE/qt-windows-VERSION and is reused while it is there.
 #   packaging/windows/build-qt.sh CACHE [JOBS]
-# Prints the Qt prefix on its last line.
+# Prints the Qt prefix on standard output, and what it does on standard error.
 set -euo pipefail
 cache=$1 jobs=${2:-8}
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+version=${version%+b[0-9]*}   # a binary-only rebuild has its source's version
 prefix=$cache/qt-windows-$version
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
@@ -18,21 +19,26 @@ if [ -f "$prefix/.complete" ]; then
 fi
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/qt-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 log=$work/qt.log
-
-# The source: apt-get source needs a deb-src line, which is ours only for the
-# time it takes; the same suites and keys as the machine's own lines.
-echo "Qt $version for Windows: fetching Debian's source"
 sources=/etc/apt/sources.list.d/tochkograf-qt-source.sources
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+keep=0   # a failed build keeps its tree and log
+cleanup() {
+    [ ! -e "$sources" ] || "${sudo[@]}" rm -f "$sources"
+    [ $keep = 1 ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The source: apt-get source needs a deb-src line, which is ours only for the
+# time it takes; the same suites and keys as the machine's own lines.
+echo "Qt $version for Windows: fetching Debian's source" >&2
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 {
-    echo "Types: deb-src"
-    echo "URIs: http://deb.debian.org/debian"
-    echo "Suites: $(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")"
-    echo "Components: main"
-    echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\n' "$codename" "$codename"
+    printf 'Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: %s-security\n' "$codename"
+    printf 'Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
 } | "${sudo[@]}" tee "$sources" >/dev/null
 fetched=0
 if "${sudo[@]}" apt-get update -q >"$log" 2>&1 &&
@@ -41,11 +47,11 @@ if "${sudo[@]}" apt-get update -q >"$log" 2>&1 &&
 fi
 "${sudo[@]}" rm -f "$sources"
 "${sudo[@]}" apt-get update -q >>"$log" 2>&1 || true
-[ $fetched = 1 ] || { tail -n 20 "$log"; echo "Could not fetch qt6-base $version's source" >&2; exit 1; }
+[ $fetched = 1 ] || { tail -n 20 "$log" >&2; echo "Could not fetch qt6-base $version's source" >&2; exit 1; }
 (cd "$work" && dpkg-source -x --no-check qt6-base_*.dsc src) >>"$log" 2>&1 ||
-    { tail -n 20 "$log"; exit 1; }
+    { tail -n 20 "$log" >&2; exit 1; }
 
-echo "Qt $version for Windows: building with $jobs jobs (about 10 minutes at 6; log in $log while it runs)"
+echo "Qt $version for Windows: building with $jobs jobs (about 10 minutes at 6; log in $log while it runs)" >&2
 start=$SECONDS
 # Host libraries must not leak in through pkg-config: Qt takes its bundled
 # zlib, libpng, PCRE2, FreeType and HarfBuzz instead. Debian drops the
@@ -63,16 +69,16 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DFEATURE_pkg_config=OFF \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=ON \
-    >>"$log" 2>&1 || { tail -n 40 "$log"; echo "Qt's configure failed; its log: $log" >&2; trap - EXIT; exit 1; }
+    >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's configure failed; its log: $log" >&2; keep=1; exit 1; }
 cmake --build "$work/build" --parallel "$jobs" >>"$log" 2>&1 ||
-    { tail -n 40 "$log"; echo "Qt's build failed; its log: $log" >&2; trap - EXIT; exit 1; }
+    { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; keep=1; exit 1; }
 # The install names mkspecs that Debian's source leaves out (haiku-g++,
 # win32-icc, ...): empty ones do, as CMake users need none of them.
 grep -o '"[^"]*/src/mkspecs/[^"]*"' "$work/build/cmake_install.cmake" | tr -d '"' | sort -u |
     while read -r dir; do [ -e "$dir" ] || mkdir -p "$dir"; done
 rm -rf "$prefix"
-cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 20 "$log"; exit 1; }
-echo "Qt $version for Windows: built in $((SECONDS - start)) s"
+cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 20 "$log" >&2; exit 1; }
+echo "Qt $version for Windows: built in $((SECONDS - start)) s" >&2
 # Only a whole install counts: an interrupted one is built again.
 touch "$prefix/.complete"
 echo "$prefix"

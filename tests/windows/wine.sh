@@ -23,7 +23,7 @@ clean_env "$@"
 packages=$(realpath "$1") host_bin=$(realpath "$2") facts=$(realpath "$3") src=$(realpath "$4") out=$5
 
 need_tools "wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils unzip" \
-    wine wineserver Xvfb xdotool xwininfo import convert compare pdfinfo pdftotext unzip timeout
+    wine wineserver winepath Xvfb xdotool xwininfo import convert compare pdfinfo pdftotext unzip timeout
 setup=$(echo "$packages"/tochkograf-*-setup.exe)
 zip=$(echo "$packages"/tochkograf-*-windows-x64.zip)
 [[ -f $setup && -f $zip ]] || { echo "FAIL: no installer or zip in $packages"; exit 1; }
@@ -86,10 +86,11 @@ check "the uninstaller is registered" \
 # --- Every program shows its window -----------------------------------------
 
 app_pid=
-# started EXE CAPTION: the program shows a visible window of that caption.
+# started EXE CAPTION [FOLDER]: the program, installed or in FOLDER, shows a
+# visible window of that caption.
 started() {
-    subject=$1
-    spawn app_pid wine "$win_dir\\$1" >"$work/$1.log" 2>&1
+    subject=${3:+unzipped }$1
+    spawn app_pid wine "${3:-$win_dir}\\$1" >"$work/$1.log" 2>&1
     wid=$(wait_window 60 "^$(re_escape "$2")\$")
     check "shows its window \"$2\"" test -n "$wid"
     stop app_pid
@@ -100,6 +101,9 @@ while read -r alias name; do
 done < <("$facts" --list)
 started tochkograf.exe Tochkograf
 started maker.exe 'Рисунок — Конструктор рисунков'
+# The zip's, unpacked anywhere, with nothing installed.
+mkdir "$work/unzipped" && unzip -q "$zip" -d "$work/unzipped"
+started krab.exe Краб "$(winepath -w "$work/unzipped/Tochkograf" 2>/dev/null)"
 
 # --- Краб draws as here ------------------------------------------------------
 subject=Краб shots=$out/wine-fail

@@ -16,8 +16,9 @@ namespace {
 // The faces may come with the programs, in fonts/ beside them, for a system
 // that has none of its own (Windows has no Liberation fonts): a face of
 // other widths would overflow the labels and change what check finds. They
-// are added once, before the first font is asked for.
+// are added once, before the first font is asked for in an application.
 void addOwnFaces() {
+    if (!QCoreApplication::instance()) return;
     static const bool added = [] {
         const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
         for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))

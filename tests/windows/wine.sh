@@ -101,6 +101,22 @@ while read -r alias name; do
 done < <("$facts" --list)
 started tochkograf.exe Tochkograf
 started maker.exe 'Рисунок — Конструктор рисунков'
+# As on Windows, where no DISPLAY names a screen: Wine hands the programs
+# the caller's environment, which cmd's set takes away again.
+subject="tochkograf.exe, no DISPLAY"
+spawn app_pid wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& cd /d $win_dir&& tochkograf.exe" \
+    >"$work/nodisplay.log" 2>&1
+wid=$(wait_window 60 '^Tochkograf$')
+check "the chooser shows" test -n "$wid"
+[[ -z $wid ]] || { xdotool windowfocus --sync "$wid" && xdotool key Escape; }
+check "Esc closes it" ended "$app_pid" 30
+if ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid"
+    check "with exit code 0" test $? -eq 0
+    forget app_pid
+fi
+stop app_pid
+
 # The zip's, unpacked anywhere, with nothing installed.
 mkdir "$work/unzipped" && unzip -q "$zip" -d "$work/unzipped"
 started krab.exe Краб "$(winepath -w "$work/unzipped/Tochkograf" 2>/dev/null)"

@@ -63,8 +63,13 @@ unzip -Z1 "$zip" | grep -v '/$' | sed 's|^Tochkograf/||' | sort >"$work/zip.list
 files_in "$pf" >"$work/installed.list"
 check "installs the zip's $(wc -l <"$work/zip.list") files and uninstall.exe" \
     cmp -s "$work/expected.list" "$work/installed.list"
-check "with every program and its DLLs beside it" \
-    grep -qx -e 'Qt6Widgets.dll' -e 'libstdc++-6.dll' -e 'platforms/qwindows.dll' "$work/installed.list"
+installed() { local f; for f; do grep -qxF -- "$f" "$work/installed.list" || return 1; done; }
+check "every program, with Qt, its plugin and translations and the MinGW runtime beside them" \
+    installed tochkograf.exe maker.exe $("$facts" --list | awk '{print $1 ".exe"}') \
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll translations/qtbase_ru.qm \
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
+check "the guide and every worksheet" \
+    installed guide/guide.pdf $("$facts" --list | awk '{print "worksheets/" $1 ".pdf"}')
 
 # The Start menu's folder: the nine by their names, the chooser, the maker,
 # the guide and the worksheets.

@@ -162,42 +162,43 @@ samba_freeze() { local p; for p in $(samba_processes); do kill -STOP "$p"; done;
 samba_thaw() { local p; for p in $(samba_processes); do kill -CONT "$p"; done; }
 
 # samba_mount VAR NAME [FUSE OPTIONS]: the share as computer NAME sees it,
-# through its own smbnetfs with its own configuration and caches.
+# through its own smbnetfs with its own configuration and caches. (Its own
+# names begin with "_", so that the caller's VAR is never one of them.)
 samba_mount() {
-    local var=$1 name=$2 opts=${3:-}
-    local home=$samba_dir/pc/$name mnt=$samba_dir/pc/$name/share pid _
-    mkdir -p "$home/.smb"/{lock,state,cache,private} "$mnt"
-    cat >"$home/.smb/smb.conf" <<EOF
+    local _var=$1 _name=$2 _opts=${3:-}
+    local _home=$samba_dir/pc/$_name _mnt=$samba_dir/pc/$_name/share _pid _
+    mkdir -p "$_home/.smb"/{lock,state,cache,private} "$_mnt"
+    cat >"$_home/.smb/smb.conf" <<EOF
 [global]
     client min protocol = SMB2
     name resolve order = host
-    lock directory = $home/.smb/lock
-    state directory = $home/.smb/state
-    cache directory = $home/.smb/cache
-    private dir = $home/.smb/private
+    lock directory = $_home/.smb/lock
+    state directory = $_home/.smb/state
+    cache directory = $_home/.smb/cache
+    private dir = $_home/.smb/private
 EOF
     # The password is ignored, silently, unless only the owner can read it.
-    (umask 077 && cat >"$home/.smb/smbnetfs.conf" <<EOF
+    (umask 077 && cat >"$_home/.smb/smbnetfs.conf" <<EOF
 auth "127.0.0.1" "root" "$samba_password"
 smb_query_browsers "false"
 use_libsecret "false"
 EOF
     )
-    HOME=$home spawn pid smbnetfs "$mnt" -f \
-        -o "modules=subdir,subdir=/127.0.0.1:$samba_port/class${opts:+,$opts}" \
-        >"$home/smbnetfs.log" 2>&1
-    samba_clients[$name]=$pid
-    samba_mounts[$name]=$mnt
+    HOME=$_home spawn _pid smbnetfs "$_mnt" -f \
+        -o "modules=subdir,subdir=/127.0.0.1:$samba_port/class${_opts:+,$_opts}" \
+        >"$_home/smbnetfs.log" 2>&1
+    samba_clients[$_name]=$_pid
+    samba_mounts[$_name]=$_mnt
     for _ in $(seq 200); do
-        if mountpoint -q "$mnt" && ls "$mnt" >/dev/null 2>&1; then
-            printf -v "$var" '%s' "$mnt"
+        if mountpoint -q "$_mnt" && ls "$_mnt" >/dev/null 2>&1; then
+            printf -v "$_var" '%s' "$_mnt"
             return 0
         fi
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$_pid" 2>/dev/null || break
         sleep 0.05
     done
-    echo "FAIL: the share is not mounted for $name" >&2
-    cat "$home/smbnetfs.log" >&2
+    echo "FAIL: the share is not mounted for $_name" >&2
+    cat "$_home/smbnetfs.log" >&2
     return 1
 }
 

@@ -48,7 +48,7 @@ pupil() {
     local n=$1 d=$work/pupil$1 mnt
     samba_mount mnt "pc$n" || return 1
     mkdir -p "$d/home" "$d/config/tochkograf" "$d/state"
-    mkdir -m 700 -p "$d/runtime/tochkograf"
+    mkdir -m 700 "$d/runtime" && mkdir "$d/runtime/tochkograf"
     printf '[lesson]\nfolder=%s\n' "$mnt/tochkograf" >"$d/config/tochkograf/tochkograf.conf"
     printf '[pupil]\nname=Ученик %s\nclass=7а\n' "$n" >"$d/runtime/tochkograf/pupil.conf"
     pupil_dir[$n]=$d
@@ -127,11 +127,11 @@ until_true 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
     { fail "openbox does not start"; exit 1; }
 real=(01 02 03)
 real_alias=(krab sobaka porosenok)
-declare -A app_of=() wid_of=() chain_of=() steps_of=() start_of=()
+declare -A app_of=() wid_of=() chain_of=() steps_of=() start_of=() grid_of=()
 for i in 0 1 2; do
     n=${real[i]} alias=${real_alias[i]}
     eval "$("$facts" "$alias")" || { fail "no facts for $alias"; continue; }
-    chain_of[$n]=$chain steps_of[$n]=$step_count start_of[$n]=$start_button
+    chain_of[$n]=$chain steps_of[$n]=$step_count start_of[$n]=$start_button grid_of[$n]=$grid
     for ((k = 2; k <= step_count; k++)); do eval "button_${n}_$k='${step_button[$k]}'"; done
     as_pupil "$n" spawn pid "$bin/$program" >"$work/app$n.log" 2>&1
     app_of[$n]=$pid
@@ -147,7 +147,8 @@ press_in() { local x y; read -r x y <<<"$2"; xdotool mousemove --window "${wid_o
 centre() { local x y w h; read -r x y w h <<<"$1"; echo "$((x + w / 2)) $((y + h / 2))"; }
 
 # round N K: pupil N at a real window reveals step K and presses its point
-# of the outline (Start and the first two points for K = 1).
+# of the outline (Start and the first two points for K = 1), and every
+# other round a black pixel of the grid, which the window ignores.
 round() {
     local n=$1 k=$2 p
     read -r -a p <<<"${chain_of[$n]}"
@@ -159,16 +160,23 @@ round() {
         press_in "$n" "$(centre "${!b}")"
     fi
     ((2 * k + 1 < ${#p[@]})) && press_in "$n" "${p[2 * k]} ${p[2 * k + 1]}"
+    ((k % 2)) && press_in "$n" "${grid_of[$n]}"
     return 0
 }
 
-# The other twelve through the recorder without a window.
+# The other twelve through the recorder, their windows off the screen, a
+# misplaced press every fourth; feed N PICTURE OPTION...
 declare -A feeder_of=()
+feed() {
+    local n=$1 picture=$2
+    shift 2
+    QT_QPA_PLATFORM=offscreen as_pupil "$n" spawn pid "$feeder" --folder "${pupil_share[$n]}/tochkograf" --name "Ученик $n" \
+        --class 7а --picture "$picture" "$@" >"$work/feeder$n.log" 2>&1
+    feeder_of[$n]=$pid
+}
 feeder_alias=(dinozavr redezoz velmor dazerer ruzivazu delfin)
 for n in $(seq -w 4 15); do
-    as_pupil "$n" spawn pid "$feeder" "${feeder_alias[$((10#$n % 6))]}" --interval 150 \
-        >"$work/feeder$n.log" 2>&1
-    feeder_of[$n]=$pid
+    feed "$n" "${feeder_alias[$((10#$n % 6))]}" --presses 300 --interval 150
 done
 
 t_lesson=$SECONDS
@@ -189,18 +197,21 @@ check "no exercise window ended while the server was away" \
 samba_start || exit 1
 echo "server away for $((SECONDS - t_down)) s"
 
-# Pupil 03 killed with SIGKILL in the middle of a line: once what it wrote
-# has reached the share, the share's last line is cut as a write stopped
-# half-way leaves it, and so is the spool's, where the line was being added.
+# Pupil 03 killed with SIGKILL in the middle of a line: the share's last line
+# is cut as a write stopped half-way leaves it, and so is the spool's, where
+# the line was being added. What had not reached the share yet waits in the
+# spool for the next program.
 killed=03
 kill -KILL "${app_of[$killed]}"
 wait "${app_of[$killed]}" 2>/dev/null
 untrack "${app_of[$killed]}"
 unset "app_of[$killed]"
 killed_file=$(kept_files "$killed" | head -1)
-check "the killed program's statements reach the share" until_true 30 delivered "$killed"
+[[ -n $killed_file ]] || { fail "the killed program left no spool file"; exit 1; }
 killed_ids=$(ids_of "$work/kept/$killed/$killed_file")
 share_file=$(on_share "$killed_file")
+sleep 1
+check "the killed program's file is on the share" test -s "$share_file"
 truncate -s -20 "$share_file"
 printf '%s' '{"actor":{"account":{"homePage":"https://tochkograf.invalid/","na' \
     >>"$(spool_of "$killed")/$killed_file"
@@ -216,8 +227,7 @@ for _ in 1 2 3; do act; done
 
 # The killed pupil opens the next picture: that program delivers what the
 # killed one left, the share's cut statement again, on a line of its own.
-as_pupil "$killed" spawn pid "$feeder" dinozavr --interval 50 >"$work/feeder-after-kill.log" 2>&1
-feeder_of[after]=$pid
+feed "$killed" dinozavr --presses 20 --interval 50
 
 # The rest of the lesson, and the pupils close their windows.
 for _ in 1 2 3 4 5; do act; done
@@ -225,7 +235,8 @@ for n in "${!app_of[@]}"; do
     xdotool windowactivate --sync "${wid_of[$n]}" key alt+F4
     if ended "${app_of[$n]}" 20; then
         wait "${app_of[$n]}"
-        check "pupil $n's window closes with 0" test $? -eq 0
+        status=$?
+        check "pupil $n's window closes with 0 ($status)" test $status -eq 0
         untrack "${app_of[$n]}"
     else
         fail "pupil $n's window does not close"
@@ -234,7 +245,8 @@ done
 for n in "${!feeder_of[@]}"; do
     if ended "${feeder_of[$n]}" 120; then
         wait "${feeder_of[$n]}"
-        check "pupil_feeder $n ends with 0" test $? -eq 0
+        status=$?
+        check "pupil_feeder $n ends with 0 ($status)" test $status -eq 0
         untrack "${feeder_of[$n]}"
     else
         fail "pupil_feeder $n has not ended"
@@ -244,8 +256,8 @@ done
 # Every statement the pupils' programs wrote reaches the share exactly once.
 check "every pupil's statements are on the share exactly once, in order" until_true 60 all_delivered
 check "no statement is on the share twice" no_id_twice
-check "the killed attempt keeps every whole line it wrote" \
-    test "$(ids_of "$share_file")" == "$killed_ids"
+check "the killed attempt keeps every whole line it wrote ($(wc -l <<<"$killed_ids"))" \
+    test -n "$killed_ids" -a "$(ids_of "$share_file")" == "$killed_ids"
 check "the killed program's spool file is deleted once delivered" \
     until_true 30 test ! -e "$(spool_of "$killed")/$killed_file"
 for n in "${!pupil_dir[@]}"; do
@@ -258,6 +270,12 @@ check "the class view's CSV is written" class_csv
 check "the class view has a row for each of the fifteen pupils" test "$(csv_rows | cut -d';' -f1 | sort -u | wc -l)" -ge 15
 cat "$work/class.out"
 
+# What each computer wrote, for the log.
+for n in $(printf '%s\n' "${!pupil_dir[@]}" | sort); do
+    for f in $(kept_files "$n"); do
+        echo "pupil $n: $(ids_of "$work/kept/$n/$f" | wc -l) statements in $f, $(ids_of "$(on_share "$f")" | wc -l) on the share"
+    done
+done
 echo "lesson of $((SECONDS - t_lesson)) s"
 if ! finish_checks classroom; then
     for f in "$work"/*.log "$samba_dir"/log/smbd.log; do echo "--- $f"; tail -n 20 "$f"; done

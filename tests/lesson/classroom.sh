@@ -127,11 +127,11 @@ until_true 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
     { fail "openbox does not start"; exit 1; }
 real=(01 02 03)
 real_alias=(krab sobaka porosenok)
-declare -A app_of=() wid_of=() chain_of=() steps_of=() start_of=() grid_of=()
+declare -A app_of=() wid_of=() chain_of=() steps_of=() start_of=() grid_of=() colour_of=()
 for i in 0 1 2; do
     n=${real[i]} alias=${real_alias[i]}
     eval "$("$facts" "$alias")" || { fail "no facts for $alias"; continue; }
-    chain_of[$n]=$chain steps_of[$n]=$step_count start_of[$n]=$start_button grid_of[$n]=$grid
+    chain_of[$n]=$chain steps_of[$n]=$step_count start_of[$n]=$start_button grid_of[$n]=$grid colour_of[$n]=$seg_colour
     for ((k = 2; k <= step_count; k++)); do eval "button_${n}_$k='${step_button[$k]}'"; done
     as_pupil "$n" spawn pid "$bin/$program" >"$work/app$n.log" 2>&1
     app_of[$n]=$pid
@@ -218,9 +218,18 @@ printf '%s' '{"actor":{"account":{"homePage":"https://tochkograf.invalid/","na' 
 
 for _ in 1 2 3; do act; done
 
-# A frozen server: every write waits; nothing is lost or doubled.
+# A frozen server: every write waits, and the window does not: the last
+# press of pupil 01 draws its segment while the server is still frozen.
+# Nothing is lost or doubled.
 samba_freeze
 for _ in 1 2 3; do act; done
+read -r -a p <<<"${chain_of[01]}"
+drawn="${p[2 * (k - 1)]} ${p[2 * (k - 1) + 1]}"
+info=$(xwininfo -id "${wid_of[01]}")
+wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+check "a press draws at once while the server is frozen" until_shot is_colour "$drawn" "${colour_of[01]}"
+wx=0 wy=0
 sleep 2
 samba_thaw
 for _ in 1 2 3; do act; done

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -72,6 +73,15 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
                     : latest.last.secsTo(now) > kIdleSeconds ? Row::Idle
                                                              : Row::Working;
     }
+    return rows;
+}
+
+std::vector<Row> byClassAndName(std::vector<Row> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (const int c = a.pupilClass.localeAwareCompare(b.pupilClass)) return c < 0;
+        if (const int c = a.pupil.localeAwareCompare(b.pupil)) return c < 0;
+        return a.start < b.start;
+    });
     return rows;
 }
 

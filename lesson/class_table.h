@@ -45,6 +45,9 @@ int stepsDone(const Attempt& attempt);
 // who is idle.
 std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& now);
 
+// By class, then name, then start: the same lesson gives the same file.
+std::vector<Row> byClassAndName(std::vector<Row> rows);
+
 class ClassTable : public QAbstractTableModel {
     Q_OBJECT
 public:

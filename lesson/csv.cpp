@@ -34,13 +34,7 @@ QString when(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy 
 }  // namespace
 
 QByteArray csvOf(const std::vector<Row>& unsorted) {
-    // By class, then name, then start: the same lesson gives the same file.
-    std::vector<Row> rows = unsorted;
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        if (const int c = a.pupilClass.localeAwareCompare(b.pupilClass)) return c < 0;
-        if (const int c = a.pupil.localeAwareCompare(b.pupil)) return c < 0;
-        return a.start < b.start;
-    });
+    const std::vector<Row> rows = byClassAndName(unsorted);
     QStringList lines;
     QStringList head;
     for (const char* c : kColumns) head << QString::fromUtf8(c);

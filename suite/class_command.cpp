@@ -13,6 +13,7 @@
 #include "lesson/class_table.h"
 #include "lesson/csv.h"
 #include "lesson/reader.h"
+#include "lesson/report.h"
 #include "settings/lesson_folder.h"
 #include "suite/commands.h"
 #include "suite/inputs.h"
@@ -65,6 +66,12 @@ int classView(const QString& given, const Options& options, int argc, char** arg
     reportSkipped(reader, folder);
     const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), QDateTime::currentDateTime());
     if (!options.csv.isEmpty() && !lesson::writeCsv(rows, options.csv, &error)) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    if (!options.report.isEmpty() &&
+        !lesson::writeReport(lesson::byClassAndName(rows), lesson::classMistakes(reader.records()), day, options.report,
+                             &error)) {
         report(error, options.guiErrors);
         return 2;
     }

@@ -5,12 +5,13 @@
 // tochkograf class [FOLDER] [--date YYYY-MM-DD] [--csv OUT.csv] [--report OUT.pdf]:
 // a day's records of the class, as CSV or as the printed report, or in the
 // teacher's window. FOLDER defaults to [lesson] folder of tochkograf.conf.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "lesson/class_table.h"
+#include "lesson/class_window.h"
 #include "lesson/csv.h"
 #include "lesson/reader.h"
 #include "lesson/report.h"
@@ -38,9 +39,7 @@ void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
 
 }  // namespace
 
-int classView(const QString& given, const Options& options, int argc, char** argv) {
-    (void)argc;
-    (void)argv;
+int classView(const QString& given, const Options& options) {
     const QString folder = given.isEmpty() ? settings::lessonFolder() : given;
     if (folder.isEmpty()) {
         report(QCoreApplication::translate("tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
@@ -54,8 +53,9 @@ int classView(const QString& given, const Options& options, int argc, char** arg
     }
     const QDate day = options.date.isValid() ? options.date : QDate::currentDate();
     if (options.csv.isEmpty() && options.report.isEmpty()) {
-        report(QCoreApplication::translate("tochkograf", "class: the window is not there yet; use --csv"), options.guiErrors);
-        return 2;
+        lesson::ClassWindow window(folder, day);
+        window.show();
+        return QApplication::exec();
     }
     lesson::DayReader reader(folder, day);
     QString error;

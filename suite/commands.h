@@ -44,6 +44,6 @@ int openGuide(const Options& options);
 int makeFromPoints(const QString& points, const QString& output, bool guiErrors);
 // The class's records of a day in FOLDER (empty: the configured one): the
 // CSV or the report where asked, else the teacher's window.
-int classView(const QString& folder, const Options& options, int argc, char** argv);
+int classView(const QString& folder, const Options& options);
 
 }  // namespace suite

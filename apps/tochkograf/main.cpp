@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
         }
         if (options.csv.isEmpty() && options.report.isEmpty() && !display)
             return usage(QCoreApplication::translate("tochkograf", "there is no display to show the class on"));
-        return suite::classView(args.size() == 2 ? args[1] : QString(), options, argc, argv);
+        return suite::classView(args.size() == 2 ? args[1] : QString(), options);
     }
     if (command == QLatin1String("guide")) {
         if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "guide takes no arguments"));

@@ -22,15 +22,25 @@ bool onTarget(const std::string& press) {
 
 bool at(ex::PlanePoint p, const std::optional<ex::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
 
-std::vector<ex::PlanePoint> endsBesides(const Equations& equations, int step) {
-    std::vector<ex::PlanePoint> out;
-    for (const auto& [s, e] : equations) {
-        if (s == step) continue;
-        if (e.from) out.push_back(*e.from);
-        if (e.to) out.push_back(*e.to);
+// The end points of the steps besides each step, found once a step.
+class OtherEnds {
+public:
+    explicit OtherEnds(const Equations& equations) : equations_(equations) {}
+    const std::vector<ex::PlanePoint>& besides(int step) {
+        auto [it, added] = cache_.try_emplace(step);
+        if (added)
+            for (const auto& [s, e] : equations_) {
+                if (s == step) continue;
+                if (e.from) it->second.push_back(*e.from);
+                if (e.to) it->second.push_back(*e.to);
+            }
+        return it->second;
     }
-    return out;
-}
+
+private:
+    const Equations& equations_;
+    std::map<int, std::vector<ex::PlanePoint>> cache_;
+};
 
 }  // namespace
 
@@ -75,8 +85,9 @@ Equations equationsOf(const std::vector<Record>& records, const std::string& she
 
 std::array<int, kMistakeKinds> attemptMistakes(const Attempt& attempt, const Equations& equations) {
     std::array<int, kMistakeKinds> counts{};
+    OtherEnds others(equations);
     for (const Event& e : attempt.events)
-        if (isMistake(e)) ++counts[int(classify(e.point, e.equation, endsBesides(equations, e.step)))];
+        if (isMistake(e)) ++counts[int(classify(e.point, e.equation, others.besides(e.step)))];
     return counts;
 }
 
@@ -95,6 +106,7 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
         std::map<std::string, int> reached;   // pupil: the last step revealed
         std::map<int, StepMistakes> steps;
         std::map<int, std::array<std::set<std::string>, kMistakeKinds>> who;
+        OtherEnds others(picture.equations);
         for (std::size_t i = 0; i < records.size(); ++i) {
             const Record& r = records[i];
             if (!r.read || r.attempt.sheetId != id) continue;
@@ -102,7 +114,7 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
             for (const Event& e : r.attempt.events) {
                 if (e.kind == Event::Revealed) last = std::max(last, e.step);
                 if (!isMistake(e)) continue;
-                const Mistake kind = classify(e.point, e.equation, endsBesides(picture.equations, e.step));
+                const Mistake kind = classify(e.point, e.equation, others.besides(e.step));
                 StepMistakes& s = steps[e.step];
                 s.step = e.step;
                 if (!s.equation) s.equation = e.equation;

@@ -153,7 +153,7 @@ void DayReader::readFile(File& f, bool settle) {
             f.dropping = false;   // the end of a line already counted
             continue;
         }
-        take(f, data.mid(pos, nl - pos));
+        take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos));
     }
     f.offset += pos;
     const qsizetype rest = data.size() - pos;
@@ -197,10 +197,10 @@ void DayReader::take(File& f, const QByteArray& line) {
     if (ids_.contains(id)) return;   // delivered twice: read once
     ids_.insert(id);
     f.ids.push_back(id);
-    apply(records_[f.index], *s);
+    apply(records_[f.index], std::move(*s));
 }
 
-void DayReader::apply(Record& r, const Statement& s) {
+void DayReader::apply(Record& r, Statement&& s) {
     Attempt& a = r.attempt;
     if (!r.read) {
         r.read = true;
@@ -234,10 +234,10 @@ void DayReader::apply(Record& r, const Statement& s) {
         break;
     case Statement::Completed:
         if (!a.completed) a.completed = s.at;
-        a.events.push_back(s.event);
+        a.events.push_back(std::move(s.event));
         break;
     default:
-        a.events.push_back(s.event);
+        a.events.push_back(std::move(s.event));
         break;
     }
 }

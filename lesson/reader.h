@@ -60,7 +60,7 @@ private:
     struct File;
     void readFile(File& f, bool settle);
     void take(File& f, const QByteArray& line);
-    static void apply(Record& r, const Statement& s);
+    static void apply(Record& r, Statement&& s);
     void reset(File& f);
 
     QString folder_;

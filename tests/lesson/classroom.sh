@@ -10,11 +10,11 @@
 # pupil_feeder processes that play a picture through the same recorder. The
 # teacher's `tochkograf class --csv` follows from its own mount. In the middle
 # of the lesson the server is stopped and started again, and later frozen and
-# thawed: every statement a pupil's program wrote to its spool is then on the
+# thawed, while the class view's reader follows the folder from there too: every statement a pupil's program wrote to its spool is then on the
 # share exactly once. One pupil's program is killed with SIGKILL in the
 # middle of a line: that cut line is skipped, the rest of its attempt kept.
 #
-#   classroom.sh BIN_DIR FEEDER FACTS
+#   classroom.sh BIN_DIR FEEDER FACTS FOLLOWER
 #
 # Exits non-zero on a failure, 77 when a needed tool is missing.
 set -u
@@ -22,7 +22,7 @@ set -u
 here=$(dirname "$0")
 . "$here/../e2e/lib.sh"
 clean_env "$@"
-bin=$1 feeder=$2 facts=$3
+bin=$1 feeder=$2 facts=$3 follower=$4
 
 need_tools "samba smbnetfs fuse3 xvfb xdotool x11-utils openbox" smbpasswd smbnetfs fusermount mountpoint \
     Xvfb xdotool xprop openbox timeout perl
@@ -107,17 +107,38 @@ no_id_twice() { [[ -z $(ids_of "$share_dir"/tochkograf/"$today"/*.jsonl | sort |
 
 # --- The teacher's view -----------------------------------------------------
 
-csv=$work/class.csv
+# tochkograf class FOLDER --csv OUT, as the teacher runs it, its messages in
+# OUT.err; class_csv OUT [FOLDER], by default through the teacher's mount.
 class_csv() {
-    as_pupil 01 "$bin/tochkograf" class "$teacher_share/tochkograf" --csv "$csv" >"$work/class.out" 2>&1
+    HOME=$work/teacher XDG_CONFIG_HOME=$work/teacher XDG_STATE_HOME=$work/teacher QT_QPA_PLATFORM=offscreen \
+        "$bin/tochkograf" class "${2:-$teacher_share/tochkograf}" --csv "$1" >"$1.err" 2>&1
 }
-# csv_rows: the CSV's rows without its header, byte-order mark and ";".
-csv_rows() { tail -n +2 "$csv" | tr -d '\r'; }
+# The pupils' names in a CSV, each once, sorted: the first column after the
+# header, read as a spreadsheet reads it.
+csv_pupils() {
+    perl -ne 'next if $. == 1; s/\r?\n\z//; my ($n) = split /;/; $n =~ s/^"(.*)"$/$1/; print "$n\n"' "$1" | sort -u
+}
+all_pupils=$(for n in $(seq -w 1 15); do echo "Ученик $n"; done)
+following() { class_csv "$work/live.csv" && [[ $(csv_pupils "$work/live.csv") == "$all_pupils" ]]; }
+
+# The statements the reader makes events of, on the server's disk: all but
+# launched and terminated, each id once.
+events_on_share() {
+    perl -MJSON::PP -ne '
+        next unless /\n\z/;
+        my $s = eval { JSON::PP->new->utf8->decode($_) } or next;
+        next if ref $s ne "HASH" || $seen{$s->{id}}++;
+        $n++ unless $s->{verb}{id} =~ m{/(launched|terminated)$};
+        END { print $n + 0, "\n" }' "$1"
+}
 
 # --- The lesson -------------------------------------------------------------
 
 for n in $(seq -w 1 15); do pupil "$n" && mkdir -p "$work/kept/$n" || exit 1; done
 spawn keeper_pid keep_spools
+mkdir "$work/teacher"
+QT_QPA_PLATFORM=offscreen spawn follower_pid "$follower" "$teacher_share/tochkograf" "$today" "$work/stop" \
+    >"$work/follower.out" 2>"$work/follower.log"
 
 # Three pupils at real exercise windows, side by side on one large screen.
 # openbox, so that a pupil closes a window as pupils do.
@@ -185,7 +206,6 @@ act() { local n; for n in "${real[@]}"; do [[ -n ${app_of[$n]:-} ]] && round "$n
 for _ in 1 2 3 4 5; do act; done
 
 # The teacher sees every pupil within a generous deadline.
-following() { class_csv && (($(csv_rows | wc -l) >= 15)); }
 check "the class view lists all fifteen pupils" until_true 60 following
 
 # The server stopped in the middle of the lesson: the pupils go on.
@@ -195,12 +215,12 @@ for _ in 1 2 3 4 5; do act; done
 check "no exercise window ended while the server was away" \
     bash -c "for p in ${app_of[*]}; do kill -0 \$p || exit 1; done"
 samba_start || exit 1
-echo "server away for $((SECONDS - t_down)) s"
+echo "server away for $((SECONDS - t_down)) s, from $((t_down - t_lesson)) s into the lesson"
 
-# Pupil 03 killed with SIGKILL in the middle of a line: the share's last line
-# is cut as a write stopped half-way leaves it, and so is the spool's, where
-# the line was being added. What had not reached the share yet waits in the
-# spool for the next program.
+# Pupil 03 killed with SIGKILL in the middle of writing its lines: the
+# spool holds one more whole statement than the share, and the share holds
+# the first half of it, as a write stopped half-way leaves it; after it the
+# spool holds the beginning of the next line.
 killed=03
 kill -KILL "${app_of[$killed]}"
 wait "${app_of[$killed]}" 2>/dev/null
@@ -208,13 +228,22 @@ untrack "${app_of[$killed]}"
 unset "app_of[$killed]"
 killed_file=$(kept_files "$killed" | head -1)
 [[ -n $killed_file ]] || { fail "the killed program left no spool file"; exit 1; }
-killed_ids=$(ids_of "$work/kept/$killed/$killed_file")
-share_file=$(on_share "$killed_file")
+spool_file=$(spool_of "$killed")/$killed_file share_file=$(on_share "$killed_file")
 sleep 1
 check "the killed program's file is on the share" test -s "$share_file"
-truncate -s -20 "$share_file"
-printf '%s' '{"actor":{"account":{"homePage":"https://tochkograf.invalid/","na' \
-    >>"$(spool_of "$killed")/$killed_file"
+# The last statement again under a new id, as the one it was writing.
+last=$(tail -n 1 "$spool_file" | perl -MJSON::PP -ne '
+    my $s = JSON::PP->new->utf8->canonical->decode($_);
+    $s->{id} = sprintf "%08x-%04x-4%03x-%04x-%012x", rand 2**32, rand 2**16, rand 2**12,
+        0x8000 | rand 2**14, rand 2**48;
+    print JSON::PP->new->utf8->canonical->encode($s)')
+printf '%s\n%s' "$last" '{"actor":{"account":{"homePage":"https://tochkograf.invalid/","na' >>"$spool_file"
+printf '%s' "${last:0:$((${#last} / 2))}" >>"$share_file"
+killed_ids=$(ids_of "$work/kept/$killed/$killed_file")
+
+# The pupil opens the next picture at once: that program delivers what the
+# killed one left, the cut statement again on a line of its own.
+feed "$killed" dinozavr --presses 20 --interval 50
 
 for _ in 1 2 3; do act; done
 
@@ -233,10 +262,6 @@ wx=0 wy=0
 sleep 2
 samba_thaw
 for _ in 1 2 3; do act; done
-
-# The killed pupil opens the next picture: that program delivers what the
-# killed one left, the share's cut statement again, on a line of its own.
-feed "$killed" dinozavr --presses 20 --interval 50
 
 # The rest of the lesson, and the pupils close their windows.
 for _ in 1 2 3 4 5; do act; done
@@ -275,9 +300,39 @@ done
 
 # The teacher's view reads the whole lesson: every pupil's row, and the cut
 # line skipped and counted.
-check "the class view's CSV is written" class_csv
-check "the class view has a row for each of the fifteen pupils" test "$(csv_rows | cut -d';' -f1 | sort -u | wc -l)" -ge 15
-cat "$work/class.out"
+# The teacher's view read through its mount what the server holds: every
+# statement once, while the server went away and came back, and the one cut
+# line skipped.
+touch "$work/stop"
+if ended "$follower_pid" 60; then
+    wait "$follower_pid"
+    check "the class view's reader ends with 0" test $? -eq 0
+    untrack "$follower_pid"
+else
+    fail "the class view's reader does not end"
+fi
+declare -A followed=() followed_skipped=()
+while read -r f events skipped; do
+    followed[${f##*/}]=$events followed_skipped[${f##*/}]=$skipped
+done < <(grep '\.jsonl ' "$work/follower.out")
+for f in "$share_dir/tochkograf/$today"/*.jsonl; do
+    name=${f##*/} want=$(events_on_share "$f")
+    [[ ${followed[$name]:-} == "$want" ]] ||
+        fail "the reader following the share read ${followed[$name]:-no} events of $name, the server has $want"
+done
+check "the reader followed all $(ls "$share_dir/tochkograf/$today" | grep -c '\.jsonl$') files of the share" \
+    test "${#followed[@]}" -eq "$(ls "$share_dir/tochkograf/$today" | grep -c '\.jsonl$')"
+check "the reader skipped the killed program's cut line" test "${followed_skipped[$killed_file]:-}" == 1
+check "the reader skipped nothing else" grep -qx 'skipped 1' "$work/follower.out"
+grep '^refreshes' "$work/follower.out"
+
+# The CSV through the teacher's mount is the CSV of the server's own disk,
+# names every pupil, and reports the cut line.
+check "tochkograf class --csv through the mount" class_csv "$work/class.csv"
+check "tochkograf class --csv on the server's disk" class_csv "$work/server.csv" "$share_dir/tochkograf"
+check "the two CSVs are the same" cmp -s "$work/class.csv" "$work/server.csv"
+check "the CSV has a row for each of the fifteen pupils" test "$(csv_pupils "$work/class.csv")" == "$all_pupils"
+check "tochkograf class reports the killed program's cut line" grep -q "$killed_file: 1 line" "$work/class.csv.err"
 
 # What each computer wrote, for the log.
 for n in $(printf '%s\n' "${!pupil_dir[@]}" | sort); do
@@ -287,6 +342,9 @@ for n in $(printf '%s\n' "${!pupil_dir[@]}" | sort); do
 done
 echo "lesson of $((SECONDS - t_lesson)) s"
 if ! finish_checks classroom; then
-    for f in "$work"/*.log "$samba_dir"/log/smbd.log; do echo "--- $f"; tail -n 20 "$f"; done
+    for f in "$work"/*.log "$work"/*.csv* "$work/follower.out" "$samba_dir"/log/smbd.log; do
+        echo "--- $f"
+        tail -n 20 "$f"
+    done
     exit 1
 fi

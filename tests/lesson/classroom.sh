@@ -27,6 +27,8 @@ bin=$1 feeder=$2 facts=$3 follower=$4
 need_tools "samba smbnetfs fuse3 xvfb xdotool x11-utils openbox" smbpasswd smbnetfs fusermount mountpoint \
     Xvfb xdotool xprop openbox timeout perl
 [[ -c /dev/fuse && -w /dev/fuse ]] || skip "/dev/fuse is not usable here"
+# The share's files belong to the server's root, as a school's server runs.
+[[ $(id -u) == 0 ]] || skip "the Samba server needs root"
 . "$here/samba.sh"
 [[ -n $samba_smbd ]] || skip "smbd is not installed (package samba)"
 

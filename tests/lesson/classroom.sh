@@ -8,11 +8,13 @@
 # mounted through FUSE on fifteen computers and the teacher's. Three pupils
 # work in the real exercise windows, driven under Xvfb; twelve more are
 # pupil_feeder processes that play a picture through the same recorder. The
-# teacher's `tochkograf class --csv` follows from its own mount. In the middle
-# of the lesson the server is stopped and started again, and later frozen and
-# thawed, while the class view's reader follows the folder from there too: every statement a pupil's program wrote to its spool is then on the
-# share exactly once. One pupil's program is killed with SIGKILL in the
-# middle of a line: that cut line is skipped, the rest of its attempt kept.
+# class view's reader follows the folder from the teacher's mount, and
+# `tochkograf class --csv` lists the class. In the middle of the lesson the
+# server is stopped and started again, and later frozen and thawed: every
+# statement a pupil's program wrote to its spool is then on the share
+# exactly once, and the reader has read each once. One pupil's program is
+# killed with SIGKILL in the middle of a line: that cut line is skipped, the
+# rest of its attempt kept.
 #
 #   classroom.sh BIN_DIR FEEDER FACTS FOLLOWER
 #

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ex {
 namespace {
@@ -121,10 +123,27 @@ QImage Shrink::picture(const QImage& drawing, const QRect& area) const {
     QImage out(area.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
     const QRect whole = QRect(QPoint(), size(drawing.size())) & area;
+    if (whole.isEmpty()) return out;
+    // The drawing's columns that land in each column of the picture, as in shown().
+    std::vector<std::pair<int, int>> columns;
+    for (int x = whole.left(); x <= whole.right(); ++x)
+        columns.emplace_back(first(x), std::min(first(x + 1), drawing.width()) - 1);
     for (int y = whole.top(); y <= whole.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y - area.top()));
-        for (int x = whole.left(); x <= whole.right(); ++x)
-            row[x - area.left()] = drawing.pixel(shown(drawing, {x, y}));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y - area.top())) + (whole.left() - area.left());
+        const int top = first(y), bottom = std::min(first(y + 1), drawing.height()) - 1;
+        for (const auto& [left, right] : columns) {
+            QRgb best = 0;
+            int most = -1;
+            for (int sy = top; sy <= bottom; ++sy) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(sy));
+                for (int sx = left; sx <= right; ++sx)
+                    if (darkness(line[sx]) > most) {
+                        most = darkness(line[sx]);
+                        best = line[sx];
+                    }
+            }
+            *row++ = best;
+        }
     }
     return out;
 }

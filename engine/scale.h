@@ -15,7 +15,7 @@ namespace ex {
 
 struct DisplayScale {
     double factor = 1;   // where not fit
-    bool fit = false;    // the largest factor, from 1, at which the window fits its screen
+    bool fit = false;    // the largest factor at which the window fits its screen
 };
 
 inline constexpr double kMaxScale = 3;

@@ -80,7 +80,8 @@ void ExerciseWindow::shrink(int percent) {
         if (!b) continue;
         b->setGeometry(shrink_->rect(pixels(controls[i].rect)));
         QFont f = b->font();
-        f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
+        if (f.pixelSize() > 0) f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
+        else f.setPointSizeF(f.pointSizeF() * percent / 100);
         b->setFont(f);
     }
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QtMath>
+#include <algorithm>
 
 #include "engine/fonts.h"
 
@@ -70,6 +71,21 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* pare
     own_ = std::move(sheet);
 }
 
+void ExerciseWindow::shrink(int percent) {
+    shrink_.emplace(percent);
+    setFixedSize(shrink_->size(session_.canvas().image().size()));
+    const auto& controls = session_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QPushButton* b = buttons_[i];
+        if (!b) continue;
+        b->setGeometry(shrink_->rect(pixels(controls[i].rect)));
+        QFont f = b->font();
+        if (f.pixelSize() > 0) f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
+        else f.setPointSizeF(f.pointSizeF() * percent / 100);
+        b->setFont(f);
+    }
+}
+
 void ExerciseWindow::clicked(int control) { apply(session_.click(control), {Event::Button, {}, {}}); }
 
 void ExerciseWindow::apply(const Effect& effect, Event event) {
@@ -77,7 +93,7 @@ void ExerciseWindow::apply(const Effect& effect, Event event) {
         syncButtons();
         update();
     } else if (!effect.dirty.isEmpty()) {
-        update(effect.dirty);
+        update(shrink_ ? shrink_->rect(effect.dirty) : effect.dirty);
     }
     if (effect.message)
         message_(this, QString::fromStdString(session_.sheet().title),
@@ -99,8 +115,16 @@ void ExerciseWindow::showMessageBox(QWidget* parent, const QString& title, const
 
 void ExerciseWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect area = event->rect();
-    p.drawImage(area, session_.canvas().image(), area);
+    QRect area = event->rect();
+    if (shrink_) {
+        // The picture at its own size; the captions drawn over it at the
+        // same scale, in the drawing's pixels.
+        p.drawImage(area.topLeft(), shrink_->picture(session_.canvas().image(), area));
+        p.scale(shrink_->percent() / 100.0, shrink_->percent() / 100.0);
+        area = shrink_->from(area).adjusted(-1, -1, 1, 1);
+    } else {
+        p.drawImage(area, session_.canvas().image(), area);
+    }
 
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
@@ -129,11 +153,12 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // exact position instead: the scene's, less where this widget lies in its
     // window (a whole number of pixels, also when scrolled).
     const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    const QPoint px(qFloor(exact.x()), qFloor(exact.y()));
+    QPoint px(qFloor(exact.x()), qFloor(exact.y()));
     event->accept();
     // A button ignores presses of other mouse buttons and lets them through
     // to the window; they are still not presses on the background.
     if (childAt(px)) return;
+    if (shrink_) px = shrink_->shown(session_.canvas().image(), px);
     const TwipPoint at{twipsOf(px.x()), twipsOf(px.y())};
     apply(session_.press(at), {Event::Press, at, {}});
 }

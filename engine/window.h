@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "engine/session.h"
 
 class QPushButton;
@@ -27,6 +28,14 @@ public:
     explicit ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent = nullptr);
 
     const Session& session() const { return session_; }
+
+    // Shows the window smaller, at `percent` (1 to 99) of its sheet's
+    // pixels, for a screen that holds it only so: the toolkit scales
+    // widgets down to no less than their own size. The drawing, presses and
+    // hit-testing stay at full size; the view shows the drawing through
+    // Shrink, so that no line is lost, and a press on it reaches the pixel
+    // of the drawing that it shows. Call before the window is shown.
+    void shrink(int percent);
 
     // The button widget of a control, or nullptr for a label.
     QPushButton* button(int control) const { return buttons_[control]; }
@@ -67,6 +76,7 @@ private:
     std::vector<QPushButton*> buttons_;   // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
     std::vector<Follower> followers_;
+    std::optional<Shrink> shrink_;        // where shown smaller
 };
 
 }  // namespace ex

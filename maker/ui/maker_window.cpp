@@ -547,7 +547,7 @@ void MakerWindow::keepForRecovery() {
 void MakerWindow::writeRecovery() {
     if (!editor_.isModified()) return;
     QString why;
-    if (recovery_.keep(editor_.picture(), &why)) showRecoveryFailure(QString());
+    if (recovery_.keep(editor_.picture(), &why, path_)) showRecoveryFailure(QString());
     else showRecoveryFailure(tr("The drawing cannot be kept for recovery after a crash: %1").arg(why));
 }
 

@@ -337,6 +337,36 @@ void Facts::print() const {
         }
     if (white && best >= 3) kv("white", str(*white));
 
+    // The plane's white box, its grid lines, and a row and a column
+    // half-way between lines that no caption or button crosses: along them
+    // a picture of the bare plane crosses every line once.
+    const int left = pixelOf(g_.left), top = pixelOf(g_.top), right = pixelOf(g_.right),
+              bottom = pixelOf(g_.bottom);
+    kv("plane", std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
+                    std::to_string(bottom));
+    kv("grid_lines", std::to_string((g_.right - g_.left) / g_.unit + 1) + " " +
+                         std::to_string((g_.bottom - g_.top) / g_.unit + 1));
+    auto clearRow = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (painted({x, y}, 1)) return false;
+        return true;
+    };
+    auto clearColumn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (painted({x, y}, 1)) return false;
+        return true;
+    };
+    for (int y = g_.top; y + g_.unit <= g_.bottom; y += g_.unit)
+        if (clearRow(pixelOf(y + g_.unit / 2))) {
+            kv("clear_row", std::to_string(pixelOf(y + g_.unit / 2)));
+            break;
+        }
+    for (int x = g_.left; x + g_.unit <= g_.right; x += g_.unit)
+        if (clearColumn(pixelOf(x + g_.unit / 2))) {
+            kv("clear_column", std::to_string(pixelOf(x + g_.unit / 2)));
+            break;
+        }
+
     // The marker box: a white pixel of it that no label covers.
     const PxRect box = pixels(kMarkerBox);
     kv("marker_dot", str(Px{pixelOf(kMarkerCentre.x), pixelOf(kMarkerCentre.y)}));

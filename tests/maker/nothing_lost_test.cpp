@@ -729,6 +729,10 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-die") == 0) return drawAndDie(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-run") == 0) return drawAndRun(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--draw-at") == 0) return drawAt(argc, argv);
+    // A home of its own, inherited by the children: test mode keeps files
+    // under ~/.qttest, which another run of this test would share.
+    QTemporaryDir home;
+    if (home.isValid()) qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     NothingLostTest test;
     return QTest::qExec(&test, argc, argv);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUuid>
+#include <cstdlib>
 #include <cstring>
 
 #include "lesson/vocabulary.h"
@@ -77,9 +78,12 @@ const char* layoutName(ex::Layout l) {
 }  // namespace
 
 QString timestamp(qint64 ms) {
-    // A fixed offset writes "+03:00", as local time alone may not.
+    // Always the local offset, "+00:00" too, never "Z".
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    const int offset = local.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char(offset < 0 ? '-' : '+') +
+           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString duration(qint64 ms) {

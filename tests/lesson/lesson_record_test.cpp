@@ -24,58 +24,12 @@
 #include "lesson/recorder.h"
 #include "lesson/statements.h"
 #include "lesson/vocabulary.h"
+#include "tests/lesson/desk.h"
 #include "tests/lesson/presses.h"
 
 namespace {
 
-// A pupil at Краб with a recorder attached before the window shows.
-struct Desk {
-    QTemporaryDir dir;
-    QString folder;
-    std::unique_ptr<ex::ExerciseWindow> window;
-    lesson::Recorder* recorder = nullptr;
-    std::unique_ptr<lesson::Chain> chain;
-
-    Desk() {
-        qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
-        folder = dir.filePath(QStringLiteral("class"));
-        QDir().mkpath(folder);
-        window = std::make_unique<ex::ExerciseWindow>(builtin::krab.get());
-        window->setMessageHandler([](QWidget*, const QString&, const QString&) {});
-        recorder = new lesson::Recorder(*window, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
-                                        lesson::pictureOf(builtin::krab.file()), folder);
-        chain = std::make_unique<lesson::Chain>(window->session());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
-    }
-
-    void press(QPoint px) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, px); }
-    void click(const std::string& button) {
-        QPushButton* b = window->button(window->session().find(button));
-        QVERIFY(b && b->isVisible());
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, b->geometry().center());
-    }
-    void reveal(int steps) {
-        const auto& all = window->session().sheet().steps;
-        for (int i = 0; i < steps; ++i) click(all[i].button);
-    }
-
-    // The record's statements as the folder holds them.
-    std::vector<QJsonObject> statements() {
-        recorder->writer().sync();
-        QFile f(recorder->writer().recordFile());
-        std::vector<QJsonObject> out;
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            if (line.isEmpty()) continue;
-            QJsonParseError error;
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-            if (!doc.isObject()) qWarning("not a statement: %s", line.constData());
-            out.push_back(doc.object());
-        }
-        return out;
-    }
-};
+using testing::Desk;
 
 QString verbOf(const QJsonObject& s) { return s[u"verb"][u"id"].toString(); }
 QJsonObject extensions(const QJsonObject& s) { return s[u"result"][u"extensions"].toObject(); }

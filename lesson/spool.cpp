@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace lesson {
@@ -56,7 +57,17 @@ std::vector<Line> statementsOf(const QByteArray& bytes) {
     return out;
 }
 
-QByteArray readBounded(QFile& f) { return f.read(kMaxRead); }
+// To its end: a share may answer a read with less than there is, and what
+// is missed would be appended twice.
+QByteArray readBounded(QFile& f) {
+    QByteArray all;
+    while (all.size() < kMaxRead) {
+        const QByteArray chunk = f.read(std::min<qint64>(1 << 20, kMaxRead - all.size()));
+        if (chunk.isEmpty()) break;
+        all += chunk;
+    }
+    return all;
+}
 
 }  // namespace
 

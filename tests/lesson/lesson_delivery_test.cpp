@@ -249,6 +249,10 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
     if (folder) {
         QTRY_VERIFY_WITH_TIMEOUT(files(classDir).size() == 1 && idsIn(files(classDir).front()).size() == 1, 20000);
         QVERIFY(!files(lesson::spoolDir()).isEmpty());
+        // identity = account: the login names the pupil, with no class.
+        const QJsonObject launched = testing::statementsIn(files(classDir).front()).front();
+        QCOMPARE(launched[u"actor"][u"account"][u"name"].toString(), lesson::login());
+        QVERIFY(!launched[u"context"].toObject().contains(u"team"));
     } else {
         // As long as the recording program took and more, for nothing to come.
         QTest::qWait(3000);

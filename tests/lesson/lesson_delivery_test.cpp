@@ -73,6 +73,8 @@ private slots:
     void settingsRead();
     void programWithoutFolderWritesNothing_data();
     void programWithoutFolderWritesNothing();
+    void accountNames_data();
+    void accountNames();
     void sheetFileRecordedByItsName();
     void askedOnceASession();
     void cancelledRunsUnrecorded();
@@ -266,6 +268,25 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
     }
     krab.kill();
     krab.waitForFinished();
+}
+
+void LessonDeliveryTest::accountNames_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full name and office fields") << "Иванов Пётр,каб. 12,," << "Иванов Пётр";
+    QTest::newRow("full name alone") << "Иванова Анна" << "Иванова Анна";
+    QTest::newRow("no comment") << "" << "pupil07";
+    QTest::newRow("only other fields") << ",,," << "pupil07";
+    QTest::newRow("blanks only") << "  ,x" << "pupil07";
+}
+
+void LessonDeliveryTest::accountNames() {
+    QFETCH(QString, comment);
+    QFETCH(QString, name);
+    const lesson::Pupil p = lesson::fromAccount(comment, QStringLiteral("pupil07"));
+    QCOMPARE(p.name, name);
+    QCOMPARE(p.account, QStringLiteral("pupil07"));
+    QVERIFY(p.group.isEmpty());
 }
 
 // tochkograf FILE records the sheet file by its name and its bytes' hash.

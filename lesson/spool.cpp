@@ -19,8 +19,10 @@
 namespace lesson {
 namespace {
 
-// Our own files, yet bounded: a file of a single lesson is far smaller.
-constexpr qint64 kMaxRead = 64 * 1024 * 1024;
+// Our own files, yet anyone may write to the class's folder: bounded. An
+// attempt's file is far smaller, and its lines far shorter.
+constexpr qint64 kMaxRead = 16 * 1024 * 1024;
+constexpr qsizetype kMaxLine = 64 * 1024;
 
 QString reduced(const QString& text) {
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9.-]"));
@@ -51,7 +53,7 @@ std::vector<Line> statementsOf(const QByteArray& bytes) {
         if (end < 0) break;
         const QByteArray text = bytes.mid(from, end - from + 1);
         from = end + 1;
-        const QString id = idOf(text);
+        const QString id = text.size() <= kMaxLine ? idOf(text) : QString();
         if (!id.isEmpty()) out.push_back({id, text});
     }
     return out;

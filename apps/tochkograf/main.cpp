@@ -24,6 +24,8 @@
 #include "suite/inputs.h"
 #include "suite/translations.h"
 #include "engine/scale.h"
+#include "lesson/recorder.h"
+#include "settings/lesson.h"
 #include "settings/scale.h"
 
 namespace {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
     suite::loadTranslations(*app);
+    // What ended exercises left in the spool goes to the class's folder.
+    const lesson::Courier courier(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -10,6 +10,7 @@
 #include "suite/chooser.h"
 #include "suite/commands.h"
 #include "engine/run.h"
+#include "engine/window.h"
 #include "suite/inputs.h"
 
 namespace suite {
@@ -35,7 +36,12 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         const std::string_view alias = builtin::originalAlias(in.file().sheet.alias);
         QApplication::setWindowIcon(pictureIcon(QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()))));
     }
-    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app));
+    const ex::Access access{options.keyboard, options.highContrast};
+    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
+                           [access](ex::ExerciseWindow& window) {
+                               window.setAccess(access);
+                               return true;
+                           });
 }
 
 }  // namespace suite

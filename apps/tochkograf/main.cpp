@@ -24,6 +24,7 @@
 #include "suite/inputs.h"
 #include "suite/translations.h"
 #include "engine/scale.h"
+#include "settings/access.h"
 #include "settings/scale.h"
 
 namespace {
@@ -116,6 +117,11 @@ int main(int argc, char** argv) {
     options.printerName = parser.value(printerName);
     options.printer = parser.isSet(printer) || parser.isSet(printerName);
     options.scale = scale;
+    if (windows) {
+        const settings::Access access = settings::readAccess();
+        options.keyboard = access.keyboard;
+        options.highContrast = access.highContrast;
+    }
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {

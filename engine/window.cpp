@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QtMath>
 #include <algorithm>
@@ -116,6 +117,12 @@ void ExerciseWindow::moveCursor(int dx, int dy) {
     update(was);
     update(cursor_->square());
     update(readoutRect());
+    // On a screen too small for the window, the part with the cursor in view.
+    if (QWidget* viewport = parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget())) {
+            const QRect square = cursor_->square();
+            area->ensureVisible(square.center().x(), square.center().y(), square.width(), square.height());
+        }
     for (const CursorFollower& follow : cursorFollowers_) follow();
 }
 

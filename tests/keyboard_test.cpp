@@ -163,7 +163,7 @@ void KeyboardTest::pressIsClickOnItsPixel() {
     QCOMPARE(keys.session().canvas().image(), mouse.image());
 
     const GridCursor& c = *keys.window->cursor();
-    int presses = 0, swallowed = 0;
+    int presses = 0, swallowed = 0, misplaced = 0;
     const Qt::Key pressKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
     for (int y = c.highest().y; y >= c.lowest().y; --y) {
         for (int x = c.lowest().x; x <= c.highest().x; ++x) {
@@ -186,11 +186,17 @@ void KeyboardTest::pressIsClickOnItsPixel() {
             }
             if (kh.outcome.kind == Outcome::Grid || kh.outcome.kind == Outcome::Label)
                 QCOMPARE(lastAnnouncement(*keys.window), QStringLiteral("ничего не произошло"));
+            if (kh.outcome.kind == Outcome::Misplaced) {
+                QCOMPARE(lastAnnouncement(*keys.window), QString::fromUtf8(Session::kMessage));
+                ++misplaced;
+            }
             QCOMPARE(keys.messages.size(), static_cast<qsizetype>(mouse.messages.size()));
         }
         QCOMPARE(keys.session().canvas().image(), mouse.image());
     }
+    // The walk met both: the bare grid, and grid points drawn over.
     QVERIFY(swallowed > 0);
+    QVERIFY(misplaced > 0);
 }
 
 // Page Down clicks the last step button shown: Start first, then each step
@@ -245,6 +251,7 @@ void KeyboardTest::finishedByKeysAlone() {
         keys.key(Qt::Key_Return);
         QCOMPARE(keys.heard.back().outcome.kind, Outcome::Target);
         QCOMPARE(keys.heard.back().outcome.control, p.target);
+        QCOMPARE(lastAnnouncement(*keys.window), QStringLiteral("отрезок нарисован"));
     }
     QVERIFY(keys.messages.isEmpty());
 

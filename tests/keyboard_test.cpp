@@ -89,6 +89,7 @@ private slots:
     void finishedByKeysAlone();
     void overlayLeavesDrawing();
     void highContrastPen();
+    void cursorHalo();
     void settingOffChangesNoKey();
     void accessibleTree();
 };
@@ -327,6 +328,26 @@ void KeyboardTest::highContrastPen() {
         }
     }
     QFAIL("no target of the crab draws a level segment");
+}
+
+// The cursor of high contrast wears a halo: over the axes at the origin it
+// covers more of the drawing than the plain one, inside the same square.
+void KeyboardTest::cursorHalo() {
+    const QImage canvas = Harness(builtin::krab).grab();
+    auto covered = [&](Access access) {
+        KeyWindow w(builtin::krab, access);
+        const QImage shot = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect square = w.window->cursor()->square();
+        int n = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (shot.pixel(x, y) != canvas.pixel(x, y)) n += square.contains(x, y) ? 1 : 1000;
+        return n;
+    };
+    const int plain = covered({true, false});
+    const int halo = covered({true, true});
+    QVERIFY2(plain > 0 && plain < 1000, qPrintable(QString::number(plain)));
+    QVERIFY2(halo > plain && halo < 1000, qPrintable(QString::number(halo)));
 }
 
 // Without the setting the keys do what they did: nothing but Esc.

@@ -89,6 +89,18 @@ run_program() {
     fi
     park
     until_shot is_colour "$grid" "0 0 0"
+    # As they come, the settings leave the new keys doing nothing.
+    check "the window is the sheet's client area ($win_h = $ch)" [ "$win_h" -eq "$ch" ]
+    rm -f "$work/before.ppm"
+    until_shot steady
+    cp "$work/now.ppm" "$work/untouched.ppm"
+    xdotool windowfocus --sync "$wid"
+    xdotool key --delay 8 Right shift+Up Return KP_Enter space Next
+    sleep 0.3
+    snap
+    plane_crop "$work/now.ppm"
+    check "without the setting, arrows, Return, Enter, Space and Page Down change nothing" \
+        same_image "$work/untouched.ppm" "$work/now.ppm"
     local p x y
     for p in "${mouse[@]}"; do
         read -r x y <<<"$p"

@@ -110,13 +110,20 @@ run_program() {
     rm -f "$work/before.ppm"
     until_shot steady
     cp "$work/now.ppm" "$work/mouse.ppm"
+    cp "$work/now.ppm" "$work/mouse-$alias.ppm"
     check "the mouse's run brought no message box" [ -z "$(xdotool search --onlyvisible --name "^$(re_escape "$title")\$" 2>/dev/null | grep -vx "$wid")" ]
     stop app_pid
 
     # The keyboard alone.
+    play_keys "$bin/$program"
+}
+
+# play_keys COMMAND...: the picture finished with keys alone in the window
+# the command opens, against the mouse's drawing.
+play_keys() {
     mkdir -p "$(dirname "$conf")"
     printf '[access]\nkeyboard = true\n' >"$conf"
-    spawn app_pid "$bin/$program" >"$work/$alias-keys.log" 2>&1
+    spawn app_pid "$@" >"$work/$alias-keys.log" 2>&1
     if ! find_exercise; then
         fail "no window named \"$caption\" with the keyboard"
         stop app_pid
@@ -141,5 +148,39 @@ while read -r alias program; do
     [[ $only == "  " || $only == *" $alias "* ]] || continue
     run_program "$alias" "$program"
 done < <("$facts" --list)
+
+# A picture that tochkograf opens plays the same way.
+if [[ -s $work/mouse-krab.ppm ]]; then
+    alias=krab subject="tochkograf krab" shots=$out/keyboard-fail-tochkograf
+    eval "$("$facts" krab)"
+    eval "$("$facts" --keys krab)"
+    read -r cw ch <<<"$client"
+    cp "$work/mouse-krab.ppm" "$work/mouse.ppm"
+    play_keys "$bin/tochkograf" krab
+
+    # High contrast alone: the same clicks draw wider, in a window of the
+    # sheet's size.
+    subject="Краб, contrast = high" shots=$out/keyboard-fail-contrast
+    printf '[access]\ncontrast = high\n' >"$conf"
+    program=$("$facts" --list | awk '$1 == "krab" { print $2 }')
+    spawn app_pid "$bin/$program" >"$work/contrast.log" 2>&1
+    if find_exercise; then
+        park
+        until_shot is_colour "$grid" "0 0 0"
+        check "the window is the sheet's client area ($win_h = $ch)" [ "$win_h" -eq "$ch" ]
+        for p in "${mouse[@]}"; do
+            read -r x y <<<"$p"
+            xdotool mousemove --window "$wid" "$x" "$y" click 1
+        done
+        park
+        rm -f "$work/before.ppm"
+        until_shot steady
+        wider=$(compare -metric AE "$work/mouse.ppm" "$work/now.ppm" null: 2>&1)
+        check "the drawing differs from the plain one ($wider pixels)" [ "${wider%% *}" -gt 1000 ]
+    else
+        fail "no window named \"$caption\""
+    fi
+    stop app_pid
+fi
 
 finish_checks keyboard

@@ -227,6 +227,13 @@ public:
         return t == QAccessible::Name ? exercise()->window()->windowTitle() : QAccessibleWidget::text(t);
     }
 
+    // A label that has just been shown, so that a reader that keeps its own
+    // copy of the tree learns of it.
+    void labelShown(int control) {
+        QAccessibleEvent created(interfaceOf({Entry::Label, control}), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+
 private:
     struct Entry {
         enum Kind { Button, Label, Plane, Announcer } kind;
@@ -332,7 +339,19 @@ void makeAccessible(ExerciseWindow& window) {
     auto* plane = new PlaneObject(&window);
     auto* announcer = new Announcer(&window);
     window.addFollower([&window, announcer, closing = false](const ExerciseWindow::Event& e) mutable {
-        const bool now = window.session().closingShown();
+        const Session& s = window.session();
+        const bool now = s.closingShown();
+        if (QAccessible::isActive()) {
+            auto* tree = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
+            if (tree && e.outcome.kind == Outcome::Step) {
+                if (const Step* step = s.controls()[e.outcome.control].step)
+                    for (const EquationLabel& l : step->reveals) {
+                        const int i = s.find(l.name);
+                        if (i >= 0 && s.shown(i) && !l.caption.empty()) tree->labelShown(i);
+                    }
+            }
+            if (tree && now && !closing) tree->labelShown(-1);
+        }
         announcer->say(announcement(window, e.outcome, now && !closing));
         closing = now;
     });

@@ -69,7 +69,10 @@ def text_of(acc):
 
 
 def listen(event):
-    events.append((event.type, event.source.getRoleName() if event.source else "", str(event.any_data)))
+    data = event.any_data
+    if event.type.startswith("object:children-changed") and data is not None:
+        data = data.name   # the child
+    events.append((event.type, event.source.getRoleName() if event.source else "", str(data)))
 
 
 pump(15, lambda: frame() is not None)
@@ -88,12 +91,16 @@ plane = planes[0] if planes else None
 
 pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
 pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(listen, "object:children-changed:add")
 subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
 
 # Page Down: Start; the first equation shows, as text, and is announced.
 key("Next")
 shown = pump(5, lambda: any(text_of(c) == equation for c in children(win)))
 check(f"after Page Down the equation \"{equation}\" is a text of the window", shown)
+check("the window tells of the equation as a new child",
+      pump(3, lambda: any(e[0].startswith("object:children-changed:add") and e[1] == "frame" and e[2] == equation
+                          for e in events)))
 check("the revealed equation is announced",
       pump(3, lambda: any(e[1] == "status bar" and equation in e[2] for e in events)))
 buttons = [c.name for c in children(win) if c.getRoleName() == "push button"]

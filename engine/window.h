@@ -14,11 +14,25 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/cursor.h"
 #include "engine/session.h"
 
+class QPainter;
 class QPushButton;
 
 namespace ex {
+
+// How a pupil plays who cannot hold a mouse steady or who sees poorly; the
+// caller reads it from wherever the user set it. Both off: the window as
+// the sheet lays it out, pixel for pixel and key for key.
+struct Access {
+    // A cursor on the plane's grid: the arrow keys move it (with Shift five
+    // units), Return, Enter and Space press where it is, Page Down clicks
+    // the last step button shown; its point is written below the plane.
+    bool keyboard = false;
+    // Segments and dots drawn wider, the cursor with a halo.
+    bool highContrast = false;
+};
 
 class ExerciseWindow : public QWidget {
 public:
@@ -61,6 +75,28 @@ public:
     using Follower = std::function<void(const Event&)>;
     void addFollower(Follower follower) { followers_.push_back(std::move(follower)); }
 
+    // Set once, before the window is shown.
+    void setAccess(Access access);
+    const Access& access() const { return access_; }
+
+    // The keyboard's cursor, where the keyboard plays.
+    const GridCursor* cursor() const { return cursor_ ? &*cursor_ : nullptr; }
+    // What the keys do, also for a caller with no keyboard: moves the
+    // cursor by whole units; a press at it, as a mouse press on its pixel
+    // (a button there takes it); a click on the last step button shown.
+    void moveCursor(int dx, int dy);
+    void pressAtCursor();
+    void clickLastStep();
+    // Where the cursor's point is written, below the plane; empty without
+    // the keyboard.
+    QRect readoutRect() const;
+    // What lies at the cursor's point, for a screen reader.
+    QString atCursor() const;
+
+    // Told when the cursor has moved.
+    using CursorFollower = std::function<void()>;
+    void addCursorFollower(CursorFollower follower) { cursorFollowers_.push_back(std::move(follower)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +106,7 @@ private:
     void clicked(int control);
     void apply(const Effect& effect, Event event);
     void syncButtons();
+    void paintCursor(QPainter& p, const QRect& area);
 
     std::unique_ptr<const Sheet> own_;    // the sheet, where the window keeps it
     Session session_;
@@ -77,6 +114,9 @@ private:
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
     std::vector<Follower> followers_;
     std::optional<Shrink> shrink_;        // where shown smaller
+    Access access_;
+    std::optional<GridCursor> cursor_;
+    std::vector<CursorFollower> cursorFollowers_;
 };
 
 }  // namespace ex

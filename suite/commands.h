@@ -24,6 +24,8 @@ struct Options {
     bool printer = false;     // print: on a printer, with no window
     QString printerName;      // print: that printer; empty, the default one
     ex::DisplayScale scale;   // the exercise's, from the settings
+    bool keyboard = false;    // the exercise played with the keyboard, from the settings
+    bool highContrast = false;  // the exercise's segments and dots drawn wider
 };
 
 // The window of the nine pictures and the user's own; the exercise picked

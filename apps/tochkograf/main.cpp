@@ -25,6 +25,7 @@
 #include "suite/translations.h"
 #include "engine/scale.h"
 #include "lesson/recorder.h"
+#include "settings/access.h"
 #include "settings/lesson.h"
 #include "settings/scale.h"
 
@@ -120,6 +121,11 @@ int main(int argc, char** argv) {
     options.printerName = parser.value(printerName);
     options.printer = parser.isSet(printer) || parser.isSet(printerName);
     options.scale = scale;
+    if (windows) {
+        const settings::Access access = settings::readAccess();
+        options.keyboard = access.keyboard;
+        options.highContrast = access.highContrast;
+    }
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {

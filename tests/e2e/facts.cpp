@@ -8,6 +8,11 @@
 //
 //   e2e_facts --list    one line per sheet: alias and program name
 //   e2e_facts ALIAS     shell assignments for that sheet, for `eval`
+//   e2e_facts --keys ALIAS
+//                       the picture finished twice, for `eval`: the mouse's
+//                       presses (mouse=("X Y" ...)) and the keys that do the
+//                       same (keys=(NAME ...)), ending with the cursor back
+//                       at the origin
 //
 // Pixel positions are relative to the top-left of the client area.
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/plane.h"
+#include "tests/keyboard_plan.h"
 #include "engine/session.h"
 #include "builtin/sheets.h"
 
@@ -449,8 +455,52 @@ void Facts::print() const {
 
 }  // namespace
 
+// Every step, then every target a grid point reaches, in the same order by
+// both hands.
+void printKeys(const Sheet& s) {
+    const testing::KeyPlan plan = testing::keyPlan(s);
+    Session session(s);
+    std::printf("mouse=(");
+    for (int k = 0; k < plan.steps; ++k) {
+        const TwipRect r = session.controls()[session.find(k == 0 ? s.start.name : s.steps[k].button)].rect;
+        std::printf(" \"%d %d\"", pixelOf(r.left) + pixelOf(r.width) / 2, pixelOf(r.top) + pixelOf(r.height) / 2);
+    }
+    for (int k = 0; k < plan.steps; ++k) session.click(session.find(k == 0 ? s.start.name : s.steps[k].button));
+    const auto points = session.pressPoints();
+    for (const testing::KeyPress& p : plan.presses)
+        std::printf(" \"%d %d\"", pixelOf(points[p.target]->x), pixelOf(points[p.target]->y));
+    std::printf(" )\nkeys=(");
+    for (int k = 0; k < plan.steps; ++k) std::printf(" Next");
+    GridPoint at;
+    for (const testing::KeyPress& p : plan.presses) {
+        for (const std::string& key : testing::keysBetween(at, p.at)) std::printf(" %s", key.c_str());
+        std::printf(" Return");
+        at = p.at;
+    }
+    for (const std::string& key : testing::keysBetween(at, {})) std::printf(" %s", key.c_str());
+    std::printf(" )\n");
+    // Where the cursor is painted at the origin, and the first equation.
+    const QRect c = GridCursor(s.layout).square();
+    std::printf("cursor_square=\"%d %d %d %d\"\n", c.x(), c.y(), c.width(), c.height());
+    std::string equation;
+    for (const EquationLabel& e : s.steps.front().reveals)
+        if (equation.empty()) equation = e.caption;
+    std::printf("equation='");
+    for (char ch : equation) ch == '\'' ? std::printf("'\\''") : std::printf("%c", ch);
+    std::printf("'\n");
+}
+
 int main(int argc, char** argv) {
     const std::string_view arg = argc > 1 ? argv[1] : "--list";
+    if (arg == "--keys" && argc > 2) {
+        for (const Sheet* s : builtin::all())
+            if (s->alias == argv[2]) {
+                printKeys(*s);
+                return 0;
+            }
+        std::fprintf(stderr, "e2e_facts: no sheet %s\n", argv[2]);
+        return 2;
+    }
     for (const Sheet* s : builtin::all()) {
         if (arg == "--list") {
             std::printf("%s %s\n", s->alias.c_str(), s->program.c_str());

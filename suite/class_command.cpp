@@ -29,9 +29,10 @@ void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
     for (const lesson::Record& r : reader.records())
         if (r.attempt.skipped > 0)
             std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate("tochkograf", "%1: %n line(s) could not be read and were skipped", "",
+                         qPrintable(QCoreApplication::translate("tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
                                                                 r.attempt.skipped)
-                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))));
+                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
+                                        .arg(r.firstSkipped)));
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate("tochkograf", "class: %n line(s) or file(s) of the records skipped", "",
                                                         reader.skipped())));

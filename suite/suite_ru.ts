@@ -224,11 +224,11 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Печать рабочего листа</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n line(s) could not be read and were skipped</source>
+        <source>%1:%2: %n line(s) of this file could not be read and were skipped</source>
         <translation>
-            <numerusform>%1: %n строку не удалось прочитать, она пропущена</numerusform>
-            <numerusform>%1: %n строки не удалось прочитать, они пропущены</numerusform>
-            <numerusform>%1: %n строк не удалось прочитать, они пропущены</numerusform>
+            <numerusform>%1:%2: %n строку этого файла не удалось прочитать, она пропущена</numerusform>
+            <numerusform>%1:%2: %n строки этого файла не удалось прочитать, они пропущены</numerusform>
+            <numerusform>%1:%2: %n строк этого файла не удалось прочитать, они пропущены</numerusform>
         </translation>
     </message>
     <message numerus="yes">

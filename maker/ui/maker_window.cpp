@@ -34,6 +34,7 @@
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "worksheet/pdf.h"
+#include "maker/ui/plane_accessible.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/text_input.h"
 #include "notation/caption.h"
@@ -47,8 +48,16 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The plane the sheet will get, so that the drawing looks as the exercise
-// will; B, which holds every point, where no layout holds them all.
-ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
+// will; B, which holds every point, where no layout holds them all. Where
+// the picture is set to no plane, one large enough for the keyboard's
+// cursor too, so that the keyboard reaches every point a click reaches.
+ex::Layout shownLayout(const Picture& p, Point cursor) {
+    const ex::Layout picture = layoutFor(p).value_or(ex::Layout::B);
+    if (p.layout || holds(picture, cursor)) return picture;
+    return picture == ex::Layout::C && holds(ex::Layout::A, cursor) ? ex::Layout::A : ex::Layout::B;
+}
+
+QString point(Point p) { return q(notation::bookPoint(p.plane()).value_or(std::string())); }
 
 // The point just added was there before: its segment may close an outline,
 // and its equation then joins an earlier step, so the list is made anew.
@@ -92,11 +101,20 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     connect(plane_, &PlaneView::rightClicked, this, &MakerWindow::deletePoint);
     connect(plane_, &PlaneView::doubleClicked, this, &MakerWindow::endLine);
     connect(plane_, &PlaneView::pointerMoved, this, &MakerWindow::showPointer);
+    connect(plane_, &PlaneView::cursorMoved, this, &MakerWindow::showCursor);
+    installPlaneAccessible();
+    plane_->setAccessibleName(tr("Coordinate plane"));
 
     // Where the pointer is, as the points lists write it: "(3; −2)".
     pointer_ = new QLabel(this);
     pointer_->setObjectName(QStringLiteral("pointerPoint"));
     pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance(QStringLiteral("(−10,5; −10,5)")));
+    // Where the keyboard's cursor is, the same way, before it.
+    cursor_ = new QLabel(this);
+    cursor_->setObjectName(QStringLiteral("cursorPoint"));
+    cursor_->setToolTip(tr("The keyboard's cursor: arrows move it, Space adds its point, Delete removes it"));
+    cursor_->setMinimumWidth(pointer_->minimumWidth());
+    statusBar()->addPermanentWidget(cursor_);
     statusBar()->addPermanentWidget(pointer_);
 
     createActions();
@@ -109,6 +127,7 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     recoveryTimer_.setInterval(kRecoveryLatencyMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &MakerWindow::writeRecovery);
     changed();
+    plane_->setFocus();
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -380,16 +399,22 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MakerWindow::undo() {
-    if (editor_.undo()) changed();
+    if (!editor_.undo()) return;
+    changed();
+    plane_->announce(tr("Undone."));
 }
 
 void MakerWindow::redo() {
-    if (editor_.redo()) changed();
+    if (!editor_.redo()) return;
+    changed();
+    plane_->announce(tr("Redone."));
 }
 
 void MakerWindow::endLine() {
+    const int open = editor_.openLine();
     editor_.endLine();
     changed();
+    plane_->announce(open < 0 ? tr("No line is open.") : tr("Line %1 ended.").arg(open + 1));
 }
 
 void MakerWindow::deleteLine() {
@@ -397,8 +422,14 @@ void MakerWindow::deleteLine() {
 }
 
 void MakerWindow::addPoint(Point p) {
-    if (editor_.addPoint(p)) changed();
-    else if (!editor_.refusal().isEmpty()) error(tr("The point is not added: %1.").arg(editor_.refusal()));
+    if (editor_.addPoint(p)) {
+        changed();
+        plane_->announce(tr("Point %1 added to line %2.").arg(point(p)).arg(editor_.openLine() + 1));
+    } else if (!editor_.refusal().isEmpty()) {
+        error(tr("The point is not added: %1.").arg(editor_.refusal()));
+    } else {
+        plane_->announce(tr("Nothing added at %1.").arg(point(p)));
+    }
 }
 
 void MakerWindow::movePoint(Point from, Point to) {
@@ -412,7 +443,33 @@ void MakerWindow::showPointer(std::optional<Point> at) {
 }
 
 void MakerWindow::deletePoint(Point at) {
-    if (editor_.deletePointAt(at)) changed();
+    if (editor_.deletePointAt(at)) {
+        changed();
+        plane_->announce(tr("Point %1 removed.").arg(point(at)));
+    } else {
+        plane_->announce(tr("No point at %1 to remove.").arg(point(at)));
+    }
+}
+
+void MakerWindow::showCursor() {
+    const Picture& p = editor_.picture();
+    // The cursor went past the plane shown, or back: the plane follows, and
+    // may keep the cursor to its grid.
+    if (shownLayout(p, plane_->cursorPoint()) != plane_->layout())
+        plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine());
+    const Point at = plane_->cursorPoint();
+    cursor_->setText(point(at));
+    // What lies under the cursor, for a screen reader.
+    QStringList lines;
+    for (std::size_t l = 0; l < p.lines.size(); ++l)
+        if (std::find(p.lines[l].points.begin(), p.lines[l].points.end(), at) != p.lines[l].points.end())
+            lines << QString::number(l + 1);
+    QString there = lines.isEmpty()      ? tr("nothing is drawn here")
+                    : lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
+                                        : tr("a point of lines %1").arg(lines.join(QStringLiteral(", ")));
+    const int open = editor_.openLine();
+    if (open >= 0 && p.lines[open].points.back() == at) there += tr("; the open line ends here");
+    plane_->setAccessibleDescription(tr("Cursor at %1: %2.").arg(point(at), there));
 }
 
 void MakerWindow::editTitle() {
@@ -489,7 +546,7 @@ void MakerWindow::editRadius() {
 
 void MakerWindow::changed() {
     const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p) && !endsOnADrawnPoint(p)) {
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p, plane_->cursorPoint()) && !endsOnADrawnPoint(p)) {
         plane_->renderAppend(p, editor_.openLine());
         const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
@@ -497,9 +554,10 @@ void MakerWindow::changed() {
         list_->addItem(q(last.caption));
         list_->scrollToBottom();
     } else {
-        plane_->render(p, shownLayout(p), editor_.openLine());
+        plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine());
         rebuildList();
     }
+    showCursor();
     undoAct_->setEnabled(editor_.canUndo());
     redoAct_->setEnabled(editor_.canRedo());
     halfAct_->setChecked(p.halfUnits);

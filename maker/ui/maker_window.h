@@ -70,6 +70,7 @@ private slots:
     void deleteLine();
     void movePoint(maker::Point from, maker::Point to);
     void showPointer(std::optional<maker::Point> at);
+    void showCursor();                  // in the status bar and to a screen reader
     void deletePoint(maker::Point at);
     void editTitle();
     void editHeading();
@@ -112,6 +113,7 @@ private:
     QTimer recoveryTimer_;
     QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
     QLabel* pointer_ = nullptr;         // in the status bar: the point a click would add
+    QLabel* cursor_ = nullptr;          // and the keyboard's point
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;

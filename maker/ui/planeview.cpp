@@ -4,6 +4,8 @@
 
 #include "maker/ui/planeview.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -28,6 +30,39 @@ PlaneView::PlaneView(QWidget* parent)
     setFixedSize(canvas_.image().size());
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Point PlaneView::keptOnGrid(Point p) const {
+    const Grid g = gridOf(cursorGrid_);
+    p.x2 = std::clamp(p.x2, 2 * g.left, 2 * g.right);
+    p.y2 = std::clamp(p.y2, 2 * g.bottom, 2 * g.top);
+    // Halves turned off: the whole point towards the origin, which every
+    // grid holds.
+    if (!halfUnits_) p = {p.x2 / 2 * 2, p.y2 / 2 * 2};
+    return p;
+}
+
+void PlaneView::setCursorPoint(Point p) {
+    p = keptOnGrid(p);
+    if (p == cursor_) return;
+    update(cursorRect());
+    cursor_ = p;
+    update(cursorRect());
+    emit cursorMoved(cursor_);
+}
+
+QRect PlaneView::cursorRect() const {
+    const int half = ex::pixelOf(ex::planeGeometry(layout_).unit) / 2;
+    return QRect(pixelOf(cursor_) - QPoint(half, half), pixelOf(cursor_) + QPoint(half, half));
+}
+
+void PlaneView::announce(const QString& text) {
+    const QString before = std::exchange(announcement_, text);
+    // Nobody listens unless a screen reader asked: nothing to build.
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent event(this, 0, before, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 QPoint PlaneView::pixelOf(Point p) const {
@@ -73,6 +108,9 @@ void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) 
     openEnd_.reset();
     if (openLine >= 0) openEnd_ = picture.lines[openLine].points.back();
     update();
+    // A plane chosen, or halves turned off, may leave the cursor off its grid.
+    cursorGrid_ = picture.layout.value_or(ex::Layout::B);
+    setCursorPoint(cursor_);
 }
 
 void PlaneView::renderAppend(const Picture& picture, int openLine) {
@@ -107,6 +145,50 @@ void PlaneView::paintEvent(QPaintEvent* event) {
                       ex::pixelOf(l.size.height));
         if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
     }
+    // The keyboard's cursor while the keyboard is on the plane: a square
+    // around the grid point, in white and blue so that it shows on every
+    // colour, and never in the image the drawing is read from.
+    if (hasFocus()) {
+        // A rectangle's outline takes a pixel beyond its right and bottom.
+        const QRect r = cursorRect().adjusted(1, 1, -2, -2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(0, 114, 178), 1));
+        p.drawRect(r);
+    }
+}
+
+void PlaneView::keyPressEvent(QKeyEvent* event) {
+    // One unit a press, five with Shift; half a unit where halves are on.
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : halfUnits_ ? 1 : 2;
+    Point to = cursor_;
+    switch (event->key()) {
+    case Qt::Key_Left: to.x2 -= step; break;
+    case Qt::Key_Right: to.x2 += step; break;
+    case Qt::Key_Up: to.y2 += step; break;
+    case Qt::Key_Down: to.y2 -= step; break;
+    case Qt::Key_Space:
+        emit clicked(cursor_);
+        return;
+    case Qt::Key_Delete:
+        if (event->modifiers() != Qt::NoModifier) break;
+        emit rightClicked(cursor_);
+        return;
+    default: return QWidget::keyPressEvent(event);
+    }
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return QWidget::keyPressEvent(event);
+    setCursorPoint(to);
+}
+
+void PlaneView::focusInEvent(QFocusEvent* event) {
+    update(cursorRect());
+    QWidget::focusInEvent(event);
+}
+
+void PlaneView::focusOutEvent(QFocusEvent* event) {
+    update(cursorRect());
+    QWidget::focusOutEvent(event);
 }
 
 void PlaneView::mousePressEvent(QMouseEvent* event) {

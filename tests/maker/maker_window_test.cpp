@@ -40,6 +40,46 @@ QAction* action(maker::MakerWindow& w, const char* text) {
 
 bool marked(const maker::MakerWindow& w) { return w.windowTitle().contains(QLatin1String(" *")); }
 
+// One thing a teacher does on the plane, by mouse or by keys.
+struct Act {
+    enum Kind { Add, Remove, End, Undo } kind;
+    Point at = {};
+};
+
+bool shownAndActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+void byMouse(maker::MakerWindow& w, const Act& a) {
+    maker::PlaneView* plane = w.plane();
+    switch (a.kind) {
+    case Act::Add: QTest::mouseClick(plane, Qt::LeftButton, {}, plane->pixelOf(a.at)); break;
+    case Act::Remove: QTest::mouseClick(plane, Qt::RightButton, {}, plane->pixelOf(a.at)); break;
+    case Act::End: QTest::keyClick(plane, Qt::Key_Return); break;
+    case Act::Undo: QTest::keyClick(plane, Qt::Key_Z, Qt::ControlModifier); break;
+    }
+}
+
+// The cursor walked to the point with arrows alone, five units a step with
+// Shift while it is far, then Space or Delete; Enter from the keypad.
+void byKeys(maker::MakerWindow& w, const Act& a) {
+    maker::PlaneView* plane = w.plane();
+    if (a.kind == Act::End) return QTest::keyClick(plane, Qt::Key_Enter, Qt::KeypadModifier);
+    if (a.kind == Act::Undo) return QTest::keyClick(plane, Qt::Key_Z, Qt::ControlModifier);
+    for (int guard = 0; plane->cursorPoint() != a.at && guard < 100; ++guard) {
+        const Point c = plane->cursorPoint();
+        const int dx = a.at.x2 - c.x2, dy = a.at.y2 - c.y2;
+        const bool far = std::abs(dx) >= 10 || std::abs(dy) >= 10;
+        const Qt::Key key = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                                         : (dy > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(plane, key, far ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(plane->cursorPoint(), a.at);
+    QTest::keyClick(plane, a.kind == Act::Add ? Qt::Key_Space : Qt::Key_Delete);
+}
+
 // What a text dialog said and held once `text` was typed into it, key by
 // key, over what it held; OK is then pressed where it may be.
 struct Typed {
@@ -72,6 +112,8 @@ Typed typeInto(QAction* action, const QString& text) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Act>)
 
 class MakerWindowTest : public QObject {
     Q_OBJECT
@@ -253,6 +295,128 @@ private slots:
         QCOMPARE(QString::fromStdString(now), kept);
         QTemporaryDir dir;
         QVERIFY(w.saveTo(dir.filePath("long.tochkograf.toml")));
+    }
+
+    // The same acts by mouse in one window and by keys alone in another give
+    // the same picture, drawn pixel for pixel alike, with the same equations.
+    void keysAloneDrawWhatTheMouseDraws_data() {
+        QTest::addColumn<std::vector<Act>>("acts");
+        const auto add = [](int x, int y) { return Act{Act::Add, Point::whole(x, y)}; };
+        const Act end{Act::End}, undo{Act::Undo};
+        QTest::newRow("two lines and a dot") << std::vector{add(0, 0), add(3, 0), add(3, -2), end, add(-5, 1), end,
+                                                            add(5, 5), add(10, 5), add(0, 0)};
+        QTest::newRow("removed and undone") << std::vector{add(0, 0), add(2, 2), add(4, 0), Act{Act::Remove, Point::whole(2, 2)},
+                                                           add(6, 1), undo, end, Act{Act::Remove, Point::whole(0, 0)}};
+        // Past plane C's right edge, and then past A's: the plane grows.
+        QTest::newRow("onto larger planes") << std::vector{add(16, 0), add(18, 0), end, add(-21, -18), add(24, 16)};
+    }
+    void keysAloneDrawWhatTheMouseDraws() {
+        QFETCH(std::vector<Act>, acts);
+        maker::MakerWindow mouse, keys;
+        QVERIFY(shownAndActive(mouse));
+        for (const Act& a : acts) byMouse(mouse, a);
+        QVERIFY(shownAndActive(keys));
+        for (const Act& a : acts) {
+            byKeys(keys, a);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(keys.editor().picture(), mouse.editor().picture());
+        QCOMPARE(keys.editor().openLine(), mouse.editor().openLine());
+        QCOMPARE(keys.plane()->layout(), mouse.plane()->layout());
+        QVERIFY(keys.plane()->image() == mouse.plane()->image());
+        QStringList a, b;
+        for (int i = 0; i < mouse.equationList()->count(); ++i) a << mouse.equationList()->item(i)->text();
+        for (int i = 0; i < keys.equationList()->count(); ++i) b << keys.equationList()->item(i)->text();
+        QCOMPARE(b, a);
+        QVERIFY(!a.isEmpty());
+        BoxAnswers discard(QMessageBox::Discard);
+        mouse.close();
+        keys.close();
+    }
+
+    // The cursor starts at the origin, keeps to the grid, steps half units
+    // where halves are on, and the status bar and the plane's description
+    // say where it is and what lies there.
+    void theCursorSaysWhereItIsAndWhatLiesThere() {
+        maker::MakerWindow w;
+        QVERIFY(shownAndActive(w));
+        maker::PlaneView* plane = w.plane();
+        auto* shown = w.findChild<QLabel*>(QStringLiteral("cursorPoint"));
+        QVERIFY(shown);
+        QCOMPARE(plane->cursorPoint(), Point::whole(0, 0));
+        QCOMPARE(shown->text(), QStringLiteral("(0; 0)"));
+        QCOMPARE(plane->accessibleName(), QStringLiteral("Coordinate plane"));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): nothing is drawn here."));
+
+        QTest::keyClick(plane, Qt::Key_Space);
+        QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) added to line 1."));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1; the open line ends here."));
+        QTest::keyClick(plane, Qt::Key_Space);
+        QCOMPARE(plane->announcement(), QStringLiteral("Nothing added at (0; 0)."));
+        QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(shown->text(), QStringLiteral("(5; \u22121)"));
+        QTest::keyClick(plane, Qt::Key_Space);
+        QTest::keyClick(plane, Qt::Key_Return);
+        QCOMPARE(plane->announcement(), QStringLiteral("Line 1 ended."));
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
+        QTest::keyClick(plane, Qt::Key_Up);
+        QTest::keyClick(plane, Qt::Key_Space);
+        QTest::keyClick(plane, Qt::Key_Space);      // the open end: nothing
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of lines 1, 2; the open line ends here."));
+        QTest::keyClick(plane, Qt::Key_Delete);
+        QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) removed."));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1."));
+        QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Delete);
+        QCOMPARE(plane->announcement(), QStringLiteral("No point at (1; 0) to remove."));
+        QCOMPARE(w.editor().picture().lines.size(), std::size_t(1));
+
+        // To the corner of B and no further, the plane grown to hold it.
+        for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Up, Qt::ShiftModifier);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(plane->cursorPoint(), Point::whole(-21, 16));
+        QCOMPARE(plane->layout(), ex::Layout::B);
+        // Back inside C, the plane is the one the sheet gets again.
+        for (int i = 0; i < 4; ++i) QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(plane, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(plane->cursorPoint(), Point::whole(-1, 6));
+        QCOMPARE(plane->layout(), ex::Layout::C);
+
+        // Half units: half a step; turned off, the cursor goes to a whole point.
+        QAction* half = action(w, "&Half units");
+        QVERIFY(half);
+        half->trigger();
+        QTest::keyClick(plane, Qt::Key_Right);
+        QCOMPARE(shown->text(), QStringLiteral("(\u22120,5; 6)"));
+        half->trigger();
+        QVERIFY(!w.editor().picture().halfUnits);
+        QCOMPARE(plane->cursorPoint(), Point::whole(0, 6));
+        QCOMPARE(shown->text(), QStringLiteral("(0; 6)"));
+        BoxAnswers discard(QMessageBox::Discard);
+        w.close();
+    }
+
+    // The cursor is drawn over the plane while the plane has the keyboard,
+    // and never into the drawing that the window reads back.
+    void theCursorIsNeverInTheDrawing() {
+        maker::MakerWindow w;
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(4, 0));
+        QVERIFY(shownAndActive(w));
+        maker::PlaneView* plane = w.plane();
+        QVERIFY(plane->hasFocus());
+        const QImage drawing = plane->image().copy();
+        const QPoint edge = plane->pixelOf(Point::whole(0, 0)) + QPoint(9, 3);
+        const QRgb blue = qRgb(0, 114, 178);
+        QCOMPARE(plane->grab().toImage().pixel(edge), blue);
+        QVERIFY(drawing.pixel(edge) != blue);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(plane, k);
+        QVERIFY(plane->image() == drawing);
+        w.equationList()->setFocus();
+        QCOMPARE(plane->grab().toImage().pixel(edge), drawing.pixel(edge));
+        BoxAnswers discard(QMessageBox::Discard);
+        w.close();
     }
 
     void undoneToItsFileItCountsAsSaved() {

@@ -29,10 +29,13 @@
 #include "maker/fromsheet.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"
+#include "maker/palette.h"
 #include "maker/ui/equationrow.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
 #include "suite/printing.h"
+#include "worksheet/answer.h"
+#include "worksheet/ink.h"
 #include "worksheet/pdf.h"
 #include "maker/ui/plane_accessible.h"
 #include "maker/ui/planeview.h"
@@ -208,13 +211,27 @@ void MakerWindow::createActions() {
     halfAct_->setCheckable(true);
     connect(halfAct_, &QAction::triggered, this, &MakerWindow::setHalfUnits);
 
-    // Sixteen swatches of the palette and "any colour", for segments and dots.
+    // The colours that stay apart, by name, then the sixteen swatches of the
+    // palette and "any colour", for segments and dots. Data: the colour,
+    // nothing for any colour.
     for (QActionGroup** group : {&segmentColourGroup_, &dotColourGroup_}) {
         *group = new QActionGroup(this);
         (*group)->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        for (int n = 0; n < 16; ++n) (*group)->addAction(swatch(ex::palette(n)), tr("Palette %1").arg(n))->setData(n);
-        (*group)->addAction(tr("Other…"))->setData(-1);
+        for (const NamedColour& c : kApartColours)
+            (*group)->addAction(swatch(c.rgb), tr(c.name))->setData(QColor(c.rgb.r, c.rgb.g, c.rgb.b));
+        QAction* gap = (*group)->addAction(QString());
+        gap->setSeparator(true);
+        for (int n = 0; n < 16; ++n) {
+            const ex::Rgb c = ex::palette(n);
+            (*group)->addAction(swatch(c), tr("Palette %1").arg(n))->setData(QColor(c.r, c.g, c.b));
+        }
+        (*group)->addAction(tr("Other…"));
     }
+
+    stylesAct_ = new QAction(tr("Show line &styles"), this);
+    stylesAct_->setCheckable(true);
+    stylesAct_->setToolTip(tr("Each colour of segment in the line style a black-and-white worksheet prints it in"));
+    connect(stylesAct_, &QAction::toggled, this, &MakerWindow::showStyles);
     connect(segmentColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickSegmentColour);
     connect(dotColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickDotColour);
 
@@ -264,6 +281,7 @@ void MakerWindow::createMenus() {
     picture->addMenu(tr("Se&gment colour"))->addActions(segmentColourGroup_->actions());
     picture->addMenu(tr("&Dot colour"))->addActions(dotColourGroup_->actions());
     picture->addAction(radiusAct_);
+    picture->addAction(stylesAct_);
 
     menuBar()->addAction(tryAct_);
     bar->addAction(undoAct_);
@@ -455,8 +473,7 @@ void MakerWindow::showCursor() {
     const Picture& p = editor_.picture();
     // The cursor went past the plane shown, or back: the plane follows, and
     // may keep the cursor to its grid.
-    if (shownLayout(p, plane_->cursorPoint()) != plane_->layout())
-        plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine());
+    if (shownLayout(p, plane_->cursorPoint()) != plane_->layout()) renderPlane();
     const Point at = plane_->cursorPoint();
     cursor_->setText(point(at));
     // What lies under the cursor, for a screen reader.
@@ -509,15 +526,15 @@ void MakerWindow::setHalfUnits(bool on) {
     else halfAct_->setChecked(editor_.picture().halfUnits);
 }
 
-void MakerWindow::pickSegmentColour(QAction* action) { pickColour(false, action->data().toInt()); }
+void MakerWindow::pickSegmentColour(QAction* action) { pickColour(false, action->data().value<QColor>()); }
 
-void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data().toInt()); }
+void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data().value<QColor>()); }
 
-void MakerWindow::pickColour(bool dot, int entry) {
+void MakerWindow::pickColour(bool dot, const QColor& swatch) {
     const int line = editor_.currentLine();
     ex::Rgb c;
-    if (entry >= 0) {
-        c = ex::palette(entry);
+    if (swatch.isValid()) {
+        c = {static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()), static_cast<std::uint8_t>(swatch.blue())};
     } else {
         const ex::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
         const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
@@ -546,7 +563,9 @@ void MakerWindow::editRadius() {
 
 void MakerWindow::changed() {
     const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p, plane_->cursorPoint()) && !endsOnADrawnPoint(p)) {
+    // Styles follow from how much each colour is used: any change may move them.
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p, plane_->cursorPoint()) && !endsOnADrawnPoint(p) &&
+        !stylesAct_->isChecked()) {
         plane_->renderAppend(p, editor_.openLine());
         const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
@@ -554,7 +573,7 @@ void MakerWindow::changed() {
         list_->addItem(q(last.caption));
         list_->scrollToBottom();
     } else {
-        plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine());
+        renderPlane();
         rebuildList();
     }
     showCursor();
@@ -564,6 +583,23 @@ void MakerWindow::changed() {
     updateTitle();
     keepForRecovery();
 }
+
+void MakerWindow::renderPlane() {
+    const Picture& p = editor_.picture();
+    PlaneView::StyleOfColour styles;
+    QString why;
+    // The styles of the black-and-white worksheet, from the answer key of
+    // the sheet the picture makes: the same code, so that they agree. A
+    // picture no sheet can hold yet is drawn solid.
+    if (stylesAct_->isChecked())
+        if (const auto sheet = makeSheet(p, &why)) {
+            const worksheet::Ink ink(worksheet::answerKey(*sheet), true);
+            styles = [ink](ex::Rgb c) { return ink.style(c); };
+        }
+    plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine(), styles);
+}
+
+void MakerWindow::showStyles() { renderPlane(); }
 
 void MakerWindow::rebuildList() {
     list_->clear();

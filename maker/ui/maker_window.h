@@ -81,6 +81,7 @@ private slots:
     void pickSegmentColour(QAction* action);
     void pickDotColour(QAction* action);
     void editRadius();
+    void showStyles();
     void tryIt();
     void writeRecovery();
 
@@ -95,7 +96,8 @@ private:
     void createActions();
     void createMenus();
     void replacePicture(Picture picture, const QString& path, Kept kept);
-    void pickColour(bool dot, int paletteEntry);
+    void pickColour(bool dot, const QColor& swatch);   // invalid: ask for any colour
+    void renderPlane();                // anew, in line styles where they are shown
     void changed();                    // after every change of the editor
     void keepForRecovery();            // after every change of the saved state
     void rebuildList();
@@ -134,9 +136,10 @@ private:
     QAction* closingAct_ = nullptr;
     QActionGroup* planeGroup_ = nullptr;
     QAction* halfAct_ = nullptr;
-    QActionGroup* segmentColourGroup_ = nullptr;   // data: palette entry, -1 for any colour
+    QActionGroup* segmentColourGroup_ = nullptr;   // data: the colour, nothing for any colour
     QActionGroup* dotColourGroup_ = nullptr;
     QAction* radiusAct_ = nullptr;
+    QAction* stylesAct_ = nullptr;
     QAction* tryAct_ = nullptr;
 };
 

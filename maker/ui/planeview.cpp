@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/fonts.h"
 #include "engine/plane.h"
@@ -83,7 +84,26 @@ void PlaneView::drawDot(Point p, const Style& s) {
     canvas_.circle(t.x, t.y, s.radius, s.dot);
 }
 
-void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) {
+void PlaneView::styledLine(Point from, Point to, ex::Rgb colour, Qt::PenStyle style) {
+    const ex::TwipPointF a = ex::toTwips(layout_, from.plane()), b = ex::toTwips(layout_, to.plane());
+    if (style == Qt::SolidLine) return canvas_.line(a.x, a.y, b.x, b.y, colour);
+    // Qt's dashes in widths of a pen two pixels wide, as the paper's are in
+    // its wider pen: dashes, dots and gaps the eye tells apart at once.
+    const QList<qreal> pattern = QPen(style).dashPattern();
+    const double length = std::hypot(b.x - a.x, b.y - a.y), unit = 2 * ex::kTwipsPerPixel;
+    const auto at = [&](double d) { return ex::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length}; };
+    double done = 0;
+    for (qsizetype i = 0; done < length && !pattern.isEmpty(); i = (i + 1) % pattern.size()) {
+        const double piece = pattern[i] * unit;
+        if (i % 2 == 0) {
+            const ex::TwipPointF p = at(done), q = at(std::min(done + piece, length));
+            canvas_.line(p.x, p.y, q.x, q.y, colour);
+        }
+        done += piece;
+    }
+}
+
+void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine, const StyleOfColour& styles) {
     if (layout != layout_) {
         layout_ = layout;
         canvas_ = ex::Canvas(areaOf(layout), ex::kDefaultBackground);
@@ -97,11 +117,9 @@ void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) 
     for (const PointDrawing& d : pointDrawings(picture)) {
         if (!holds(layout_, d.at)) continue;
         points_.push_back(d.at);
-        for (std::size_t i = 0; i < d.segments.size(); ++i) {
-            const auto a = ex::toTwips(layout_, d.segments[i].first.plane());
-            const auto b = ex::toTwips(layout_, d.segments[i].second.plane());
-            canvas_.line(a.x, a.y, b.x, b.y, d.colours[i]);
-        }
+        for (std::size_t i = 0; i < d.segments.size(); ++i)
+            styledLine(d.segments[i].first, d.segments[i].second, d.colours[i],
+                       styles ? styles(d.colours[i]) : Qt::SolidLine);
         drawDot(d.at, d.style);
     }
     canvas_.takeDirty();

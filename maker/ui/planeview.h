@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "engine/canvas.h"
@@ -23,8 +24,10 @@ class PlaneView : public QWidget {
 public:
     explicit PlaneView(QWidget* parent = nullptr);
 
-    // Draws the plane and the whole picture anew.
-    void render(const Picture& picture, ex::Layout layout, int openLine);
+    // The pen style a colour of segment is drawn in, where styles are shown.
+    using StyleOfColour = std::function<Qt::PenStyle(ex::Rgb)>;
+    // Draws the plane and the whole picture anew; solid unless styles are given.
+    void render(const Picture& picture, ex::Layout layout, int openLine, const StyleOfColour& styles = {});
     // Draws only the last segment of the last line and the dots at its ends.
     void renderAppend(const Picture& picture, int openLine);
 
@@ -68,6 +71,7 @@ protected:
 private:
     Point pointAt(QPointF pixel) const;
     void drawDot(Point p, const Style& s);
+    void styledLine(Point from, Point to, ex::Rgb colour, Qt::PenStyle style);
     QRect cursorRect() const;         // the unit square centred on the cursor, in pixels
     Point keptOnGrid(Point p) const;  // within the cursor's grid, whole where halves are off
 

@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "tests/maker/boxes.h"
 #include "engine/plane.h"
@@ -25,6 +29,7 @@
 #include "maker/ui/maker_window.h"
 #include "sheetfile/read.h"
 #include "suite/printing.h"
+#include "worksheet/ink.h"
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)
@@ -45,6 +50,36 @@ struct Act {
     enum Kind { Add, Remove, End, Undo } kind;
     Point at = {};
 };
+
+// The least distance in CIELAB between two of the colours as a pupil with
+// protanopia, deuteranopia or tritanopia sees them (the full-severity
+// simulations of Machado, Oliveira and Fernandes, in linear RGB).
+double leastApartForDeficientSight(const QList<QColor>& colours) {
+    static const double kSimulations[3][3][3] = {
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
+    };
+    const auto lab = [](const QColor& c, const double (&m)[3][3]) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double in[3] = {linear(c.redF()), linear(c.greenF()), linear(c.blueF())};
+        double l[3];
+        for (int i = 0; i < 3; ++i) l[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+        const double x = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.95047;
+        const double y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+        const double z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.08883;
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    double least = 1e9;
+    for (const auto& m : kSimulations)
+        for (int i = 0; i < colours.size(); ++i)
+            for (int j = i + 1; j < colours.size(); ++j) {
+                const auto a = lab(colours[i], m), b = lab(colours[j], m);
+                least = std::min(least, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+            }
+    return least;
+}
 
 bool shownAndActive(QWidget& w) {
     w.show();
@@ -417,6 +452,79 @@ private slots:
         QCOMPARE(plane->grab().toImage().pixel(edge), drawing.pixel(edge));
         BoxAnswers discard(QMessageBox::Discard);
         w.close();
+    }
+
+    // The colour menus begin with colours a pupil with a colour-vision
+    // deficiency still tells apart, which the sixteen-colour palette's are
+    // not; picking one colours the line.
+    void thePaletteBeginsWithColoursThatStayApart() {
+        maker::MakerWindow w;
+        QMenu* menu = nullptr;
+        for (QMenu* m : w.findChildren<QMenu*>())
+            if (m->title() == QLatin1String("Se&gment colour")) menu = m;
+        QVERIFY(menu);
+        QList<QColor> first, classic;
+        QAction* orange = nullptr;
+        bool past = false;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) past = true;
+            else if (a->data().isValid()) (past ? classic : first) << a->data().value<QColor>();
+            if (a->text() == QLatin1String("Orange")) orange = a;
+        }
+        QCOMPARE(first.size(), 8);
+        QCOMPARE(classic.size(), 16);
+        // About the difference of two colours side by side that anyone sees at a glance.
+        QVERIFY2(leastApartForDeficientSight(first) > 15, qPrintable(QString::number(leastApartForDeficientSight(first))));
+        QVERIFY(leastApartForDeficientSight(classic) < 15);
+        // The black-and-white worksheet's legend names each by a name of its own.
+        QStringList names;
+        for (const QColor& c : first)
+            names << worksheet::colourName({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
+        names.removeDuplicates();
+        QCOMPARE(names.size(), first.size());
+
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(4, 0));
+        QVERIFY(orange);
+        orange->trigger();
+        QCOMPARE(w.editor().picture().lines[0].style.segment, (ex::Rgb{230, 159, 0}));
+        QCOMPARE(w.plane()->image().pixel(w.plane()->pixelOf(Point::whole(2, 0))), qRgb(230, 159, 0));
+    }
+
+    // Shown, the line styles are the black-and-white worksheet's: the most
+    // used colour solid, the next dashed; hidden, the plane is as before.
+    void lineStylesShowBesideColour() {
+        maker::MakerWindow w;
+        for (Point p : {Point::whole(0, 0), Point::whole(6, 0), Point::whole(6, 6), Point::whole(0, 6)}) w.addPoint(p);
+        w.editor().style.segment = {0, 114, 178};
+        action(w, "&End the line")->trigger();
+        w.addPoint(Point::whole(0, -3));
+        w.addPoint(Point::whole(6, -3));
+        QAction* styles = action(w, "Show line &styles");
+        QVERIFY(styles);
+        styles->trigger();
+        const QImage& shown = w.plane()->image();
+        // Along a segment, away from the dots at its ends.
+        const auto along = [&](Point a, Point b) {
+            QList<QRgb> out;
+            const QPoint pa = w.plane()->pixelOf(a), pb = w.plane()->pixelOf(b);
+            for (int x = std::min(pa.x(), pb.x()) + 6; x <= std::max(pa.x(), pb.x()) - 6; ++x) out << shown.pixel(x, pa.y());
+            return out;
+        };
+        const QList<QRgb> most = along(Point::whole(0, 6), Point::whole(6, 6)), next = along(Point::whole(0, -3), Point::whole(6, -3));
+        QVERIFY(!most.isEmpty());
+        QCOMPARE(most.count(qRgb(255, 0, 255)), most.size());
+        const auto blue = next.count(qRgb(0, 114, 178));
+        QVERIFY2(blue > next.size() / 3 && blue < next.size() - 4, qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(next.size())));
+        // Drawing on keeps them, the equations as ever.
+        w.addPoint(Point::whole(6, -6));
+        QVERIFY(along(Point::whole(0, -3), Point::whole(6, -3)).count(qRgb(0, 114, 178)) < next.size() - 4);
+        QCOMPARE(w.equationList()->count(), 5);
+        action(w, "&Undo")->trigger();
+        styles->trigger();
+        maker::PlaneView solid;
+        solid.render(w.editor().picture(), w.plane()->layout(), w.editor().openLine());
+        QVERIFY(w.plane()->image() == solid.image());
     }
 
     void undoneToItsFileItCountsAsSaved() {

@@ -155,17 +155,10 @@ void PlaneView::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(pixelOf(*openEnd_), 7, 7);
     }
-    // The axis numbers lie over the drawing, as the exercise's labels do.
-    const QRect area = event->rect();
-    p.setPen(Qt::black);
-    for (const ex::StaticLabel& l : ex::axisNumbers(layout_)) {
-        const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width),
-                      ex::pixelOf(l.size.height));
-        if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
-    }
     // The keyboard's cursor while the keyboard is on the plane: a square
     // around the grid point, in white and blue so that it shows on every
-    // colour, and never in the image the drawing is read from.
+    // colour, under the numbers so that they stay readable, and never in
+    // the image the drawing is read from.
     if (hasFocus()) {
         // A rectangle's outline takes a pixel beyond its right and bottom.
         const QRect r = cursorRect().adjusted(1, 1, -2, -2);
@@ -174,6 +167,14 @@ void PlaneView::paintEvent(QPaintEvent* event) {
         p.drawRect(r);
         p.setPen(QPen(QColor(0, 114, 178), 1));
         p.drawRect(r);
+    }
+    // The axis numbers lie over the drawing, as the exercise's labels do.
+    const QRect area = event->rect();
+    p.setPen(Qt::black);
+    for (const ex::StaticLabel& l : ex::axisNumbers(layout_)) {
+        const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width),
+                      ex::pixelOf(l.size.height));
+        if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
     }
 }
 

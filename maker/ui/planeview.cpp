@@ -191,7 +191,7 @@ void PlaneView::keyPressEvent(QKeyEvent* event) {
         emit clicked(cursor_);
         return;
     case Qt::Key_Delete:
-        if (event->modifiers() != Qt::NoModifier) break;
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
         emit rightClicked(cursor_);
         return;
     default: return QWidget::keyPressEvent(event);

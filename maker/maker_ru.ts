@@ -483,6 +483,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>В %1 нет точки, удалять нечего.</translation>
     </message>
     <message>
+        <source>a segment of line %1 passes here</source>
+        <translation>здесь проходит отрезок линии %1</translation>
+    </message>
+    <message>
         <source>nothing is drawn here</source>
         <translation>здесь ничего не нарисовано</translation>
     </message>

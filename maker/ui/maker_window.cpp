@@ -60,6 +60,18 @@ ex::Layout shownLayout(const Picture& p, Point cursor) {
     return picture == ex::Layout::C && holds(ex::Layout::A, cursor) ? ex::Layout::A : ex::Layout::B;
 }
 
+// Whether a segment of the line passes through the point between its ends.
+bool passesThrough(const std::vector<Point>& line, Point at) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Point a = line[i - 1], b = line[i];
+        const long cross = long(b.x2 - a.x2) * (at.y2 - a.y2) - long(b.y2 - a.y2) * (at.x2 - a.x2);
+        if (cross == 0 && std::min(a.x2, b.x2) <= at.x2 && at.x2 <= std::max(a.x2, b.x2) &&
+            std::min(a.y2, b.y2) <= at.y2 && at.y2 <= std::max(a.y2, b.y2))
+            return true;
+    }
+    return false;
+}
+
 QString point(Point p) { return q(notation::bookPoint(p.plane()).value_or(std::string())); }
 
 // The point just added was there before: its segment may close an outline,
@@ -477,13 +489,16 @@ void MakerWindow::showCursor() {
     const Point at = plane_->cursorPoint();
     cursor_->setText(point(at));
     // What lies under the cursor, for a screen reader.
-    QStringList lines;
-    for (std::size_t l = 0; l < p.lines.size(); ++l)
-        if (std::find(p.lines[l].points.begin(), p.lines[l].points.end(), at) != p.lines[l].points.end())
-            lines << QString::number(l + 1);
-    QString there = lines.isEmpty()      ? tr("nothing is drawn here")
-                    : lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
-                                        : tr("a point of lines %1").arg(lines.join(QStringLiteral(", ")));
+    QStringList lines, crossing;
+    for (std::size_t l = 0; l < p.lines.size(); ++l) {
+        const auto& points = p.lines[l].points;
+        if (std::find(points.begin(), points.end(), at) != points.end()) lines << QString::number(l + 1);
+        else if (passesThrough(points, at)) crossing << QString::number(l + 1);
+    }
+    QString there = !lines.isEmpty()     ? (lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
+                                                              : tr("a point of lines %1").arg(lines.join(QStringLiteral(", "))))
+                    : !crossing.isEmpty() ? tr("a segment of line %1 passes here").arg(crossing.join(QStringLiteral(", ")))
+                                          : tr("nothing is drawn here");
     const int open = editor_.openLine();
     if (open >= 0 && p.lines[open].points.back() == at) there += tr("; the open line ends here");
     plane_->setAccessibleDescription(tr("Cursor at %1: %2.").arg(point(at), there));

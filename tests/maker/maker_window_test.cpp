@@ -394,6 +394,22 @@ private slots:
         QTest::keyClick(plane, Qt::Key_Space);
         QTest::keyClick(plane, Qt::Key_Return);
         QCOMPARE(plane->announcement(), QStringLiteral("Line 1 ended."));
+        // On the segment from (0; 0) to (5; −1), between grid points of it only.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; \u22121): nothing is drawn here."));
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Up);
+        QVERIFY(action(w, "&Half units"));
+        action(w, "&Half units")->trigger();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);   // half a unit each
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; 0): nothing is drawn here."));
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; \u22120,5): a segment of line 1 passes here."));
+        action(w, "&Half units")->trigger();
+        QCOMPARE(plane->cursorPoint(), Point::whole(2, 0));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(shown->text(), QStringLiteral("(5; \u22121)"));
         for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
         QTest::keyClick(plane, Qt::Key_Up);
         QTest::keyClick(plane, Qt::Key_Space);

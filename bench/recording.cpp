@@ -5,7 +5,8 @@
 // A press with a lesson recorded against the same press with none, in one
 // run: two windows of the same picture side by side, one followed by the
 // recorder writing into a folder of its own, pressed alternately through
-// the window's own event path. Goal: at most 1.05.
+// the window's own event path. Goal: at most 1.05. Also what the recorder
+// adds to making the window, for information.
 //   recording_bench [ALIAS] [PRESSES]
 #include <QApplication>
 #include <QDir>
@@ -83,6 +84,24 @@ int main(int argc, char** argv) {
     }
     on.recorder->writer().sync();
     const std::string tag = std::string("/") + file->sheet.alias;
+
+    // What recording adds before the window shows: the recorder, its chain
+    // and its writer's thread, against the window alone.
+    std::vector<double> attached, bare;
+    for (int i = 0; i < 21; ++i) {
+        auto t0 = Clock::now();
+        {
+            ex::ExerciseWindow w(file->sheet);
+            new lesson::Recorder(w, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
+                                 lesson::pictureOf(*file), folder);
+            attached.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        t0 = Clock::now();
+        { ex::ExerciseWindow w(file->sheet); }
+        bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    bench::report("window_with_recorder" + tag, bench::median(attached), bench::median(bare), "us",
+                  bench::pairedRatio(attached, bare));
     const bool ok = bench::report("press_recorded" + tag, bench::median(withRecording), bench::median(without), "us",
                                   bench::pairedRatio(withRecording, without), 1.05);
     return ok ? 0 : 1;

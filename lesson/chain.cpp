@@ -5,10 +5,12 @@
 #include "lesson/chain.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/plane.h"
 #include "lesson/vocabulary.h"
 #include "notation/equation.h"
+#include "worksheet/answer.h"
 
 namespace lesson {
 namespace {
@@ -45,11 +47,9 @@ std::optional<ExactPoint> pointOf(const ex::Target& t) {
     return notation::exact(last.kind == ex::Item::Segment ? last.b : last.a);
 }
 
-struct Label {
-    int step;                          // 1-based
-    notation::Equation equation;
-    ExactPoint from, to;
-};
+double distance(ExactPoint a, ExactPoint b) {
+    return std::hypot(a.x.toDouble() - b.x.toDouble(), a.y.toDouble() - b.y.toDouble());
+}
 
 }  // namespace
 
@@ -64,33 +64,37 @@ Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
     const ex::Sheet& sheet = session.sheet();
     const auto& controls = session.controls();
 
-    // Every label the notation reads, oriented: `to` is the end a target
-    // drawing the equation's segment ends at; else the end away from the
-    // previous step's point to press; else the upper end of its interval.
-    std::vector<Label> labels;
+    // The answer key places each target at the step whose equation names
+    // what it draws; the last target placed at an equation ends it.
+    const std::vector<worksheet::Stroke> key = worksheet::placedStrokes(sheet);
+    std::map<std::pair<int, int>, ExactPoint> ending;   // (step, label) -> point pressed last
+    std::map<std::string, int, std::less<>> stepOfTarget;
+    for (const worksheet::Stroke& stroke : key) {
+        if (!stroke.target || stroke.label < 0 || !stroke.reachable) continue;
+        stepOfTarget[stroke.target->name] = stroke.step;
+        if (const auto p = pointOf(*stroke.target)) ending[{stroke.step, stroke.label}] = *p;
+    }
+
+    // Every step's equation, oriented: `to` is the end nearest the point
+    // of the target that ends it; else the end away from the previous
+    // step's point to press; else the upper end of its interval.
     std::optional<ExactPoint> previous;
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
         const ex::Step& step = sheet.steps[s];
-        std::optional<Equation> shown;
-        std::optional<Equation> point;
-        for (const ex::EquationLabel& label : step.reveals) {
+        const int number = static_cast<int>(s) + 1;
+        std::optional<Equation> shown, point;
+        for (std::size_t i = 0; i < step.reveals.size(); ++i) {
+            const ex::EquationLabel& label = step.reveals[i];
             const auto e = notation::parseEquation(label.caption);
             const auto ends = e ? endsOf(*e) : std::nullopt;
             if (!ends) continue;
             ExactPoint from = ends->first, to = ends->second;
-            bool drawn = false;
-            for (const ex::Target& t : sheet.targets) {
-                for (const ex::Item& item : t.drawing.items) {
-                    if (item.kind != ex::Item::Segment || !e->holds(item.a, item.b) || !e->spans(item.a, item.b)) continue;
-                    const auto a = notation::exact(item.a), b = notation::exact(item.b);
-                    if (!a || !b || !session.reachable(session.find(t.name))) continue;
-                    from = *a, to = *b, drawn = true;
-                    break;
-                }
-                if (drawn) break;
+            if (auto it = ending.find({number, static_cast<int>(i)}); it != ending.end()) {
+                const double dFrom = distance(it->second, from), dTo = distance(it->second, to);
+                if (dFrom < dTo) std::swap(from, to);
+            } else if (previous && *previous == to) {
+                std::swap(from, to);
             }
-            if (!drawn && previous && *previous == to) std::swap(from, to);
-            labels.push_back({static_cast<int>(s) + 1, *e, from, to});
             Equation eq{label.caption, plane(from), plane(to)};
             if (e->kind == notation::Equation::Point) {
                 if (!point) point = eq;
@@ -113,19 +117,7 @@ Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
         if (c.kind != ex::Control::Target || !c.target) continue;
         mine.drawing = c.target->drawing;
         if (session.reachable(static_cast<int>(i))) reachable_.push_back(static_cast<int>(i));
-        const auto p = pointOf(*c.target);
-        if (!p) continue;
-        for (const Label& l : labels)
-            if (l.to == *p) {
-                mine.targetStep = l.step;
-                break;
-            }
-        if (mine.targetStep) continue;
-        for (const Label& l : labels)
-            if (l.from == *p) {
-                mine.targetStep = l.step;
-                break;
-            }
+        if (auto it = stepOfTarget.find(c.name); it != stepOfTarget.end()) mine.targetStep = it->second;
     }
 }
 

@@ -32,10 +32,9 @@ public:
     // The step (1-based) a Start or step button runs; 0 for any other control.
     int stepRunBy(int control) const;
 
-    // The step whose equation ends at the target's point, where the pupil
-    // presses it: the step of an equation whose point to press is there,
-    // else of one with an end or its point there; none for another control
-    // or a target no equation ends at.
+    // The step whose equation ends at the target: where the answer key
+    // places it by what it draws; none for another control, a target no
+    // press reaches, or one that no equation names.
     std::optional<int> targetStep(int control) const;
 
     // A press's word (lesson::press) for what the window did with it, with

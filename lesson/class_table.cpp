@@ -88,27 +88,34 @@ std::vector<Row> byClassAndName(std::vector<Row> rows) {
 ClassTable::ClassTable(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ClassTable::setRows(std::vector<Row> rows) {
-    // A row that disappears means another day (or the records deleted):
+    // Rows are found again by pupil and picture, wherever they now stand: a
+    // file whose first statement arrives late adds its row at the end. A
+    // row that disappears means another day (or the records deleted):
     // begin anew.
-    bool same = rows.size() >= rows_.size();
-    for (std::size_t i = 0; same && i < rows_.size(); ++i)
-        same = rows[i].account == rows_[i].account && rows[i].sheetId == rows_[i].sheetId;
+    std::map<std::pair<std::string, std::string>, std::size_t> at;
+    for (std::size_t i = 0; i < rows.size(); ++i) at.emplace(std::pair(rows[i].account, rows[i].sheetId), i);
+    bool same = true;
+    for (const Row& r : rows_) same = same && at.count({r.account, r.sheetId});
     if (!same) {
         beginResetModel();
         rows_ = std::move(rows);
         endResetModel();
         return;
     }
+    std::vector<bool> taken(rows.size());
+    for (Row& old : rows_) {
+        const std::size_t i = at.at({old.account, old.sheetId});
+        taken[i] = true;
+        old = std::move(rows[i]);
+    }
     const int before = int(rows_.size());
-    if (before > 0) {
-        for (int i = 0; i < before; ++i) rows_[i] = std::move(rows[i]);
-        emit dataChanged(index(0, 0), index(before - 1, Columns - 1));
-    }
-    if (int(rows.size()) > before) {
-        beginInsertRows({}, before, int(rows.size()) - 1);
-        for (std::size_t i = before; i < rows.size(); ++i) rows_.push_back(std::move(rows[i]));
-        endInsertRows();
-    }
+    if (before > 0) emit dataChanged(index(0, 0), index(before - 1, Columns - 1));
+    const int added = int(std::count(taken.begin(), taken.end(), false));
+    if (added == 0) return;
+    beginInsertRows({}, before, before + added - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!taken[i]) rows_.push_back(std::move(rows[i]));
+    endInsertRows();
 }
 
 int ClassTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

@@ -5,6 +5,7 @@
 #include "lesson/class_window.h"
 
 #include <QComboBox>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "lesson/cleanup.h"
 #include "lesson/csv.h"
@@ -141,6 +143,7 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     setCentralWidget(split);
     resize(1200, 700);
 
+    connect(&reading_, &QFutureWatcher<Reading>::finished, this, &ClassWindow::readingDone);
     timer_ = new QTimer(this);
     timer_->setInterval(kPollMs);
     connect(timer_, &QTimer::timeout, this, &ClassWindow::refresh);
@@ -149,21 +152,43 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
 }
 
 ClassWindow::~ClassWindow() {
+    timer_->stop();
+    reading_.waitForFinished();
     if (projector_) delete projector_;
 }
 
-std::vector<Row> ClassWindow::rowsNow() const { return classRows(reader_->records(), QDateTime::currentDateTime()); }
+std::vector<Row> ClassWindow::rowsNow() const { return classRows(records_, QDateTime::currentDateTime()); }
 
 void ClassWindow::refresh() {
-    QString error;
-    if (!reader_->refresh(false, &error)) {
-        skipped_->setText(error);
+    if (reading_.isRunning()) return;
+    DayReader* reader = reader_.get();
+    reading_.setFuture(QtConcurrent::run([reader] {
+        Reading r;
+        r.ok = reader->refresh(false, &r.error);
+        r.bytes = reader->lastBytesRead();
+        r.skipped = reader->skipped();
+        return r;
+    }));
+}
+
+void ClassWindow::readingDone() {
+    if (nextDay_.isValid()) {
+        startDay(std::exchange(nextDay_, QDate()));
         return;
     }
+    const Reading r = reading_.result();
+    if (!r.ok) {
+        skipped_->setText(r.error);
+        return;
+    }
+    const bool changed = r.bytes > 0 || fresh_;
+    if (changed) records_ = reader_->records();   // the worker is idle now
+    fresh_ = false;
+    skippedCount_ = r.skipped;
     table_.setRows(rowsNow());
-    skipped_->setText(reader_->skipped() ? tr("Lines skipped: %1").arg(reader_->skipped()) : QString());
-    if (reader_->lastBytesRead() == 0 && !pictures_.empty()) return;   // nothing new to draw
-    pictures_ = classMistakes(reader_->records());
+    skipped_->setText(r.skipped ? tr("Lines skipped: %1").arg(r.skipped) : QString());
+    if (!changed) return;   // nothing new to draw
+    pictures_ = classMistakes(records_);
     // Keep the picture and step chosen while the list grows.
     const QString chosen = picture_->currentData().toString();
     {
@@ -185,8 +210,15 @@ void ClassWindow::showDay(QDate day) {
         const QSignalBlocker block(date_);
         date_->setDate(day);
     }
+    if (reading_.isRunning()) nextDay_ = day;   // the worker still holds the reader
+    else startDay(day);
+}
+
+void ClassWindow::startDay(QDate day) {
     reader_ = std::make_unique<DayReader>(folder_, day);
+    records_.clear();
     pictures_.clear();
+    fresh_ = true;
     table_.setRows({});
     refresh();
 }
@@ -232,7 +264,7 @@ void ClassWindow::updatePupil() {
         return;
     }
     const Row& row = table_.rows()[std::size_t(proxy_->mapToSource(current).row())];
-    const Attempt& latest = reader_->records()[row.records.back()].attempt;
+    const Attempt& latest = records_[row.records.back()].attempt;
     pupilTitle_->setText(tr("%1, %2: %3 of %4 steps").arg(row.pupil, row.picture).arg(row.stepsDone).arg(row.steps));
     const QImage image = pupilPicture(latest);
     pupil_->setImage(image);
@@ -290,10 +322,8 @@ void ClassWindow::deleteOld() {
     QString error;
     if (!deleteDaysBefore(folder_, before, &deleted, &error)) QMessageBox::warning(this, windowTitle(), error);
     if (day_ < before) {
-        reader_ = std::make_unique<DayReader>(folder_, day_);
-        pictures_.clear();
-        table_.setRows({});
-        refresh();
+        if (reading_.isRunning()) nextDay_ = day_;
+        else startDay(day_);
     }
 }
 

@@ -4,13 +4,15 @@
 
 // The teacher's class window: the table of the day's pupils and pictures,
 // following the folder (polled every second, reading only what was
-// appended: change notifications do not cross a network share), the
+// appended: change notifications do not cross a network share; read off
+// the window's thread, as a frozen share blocks every call on it), the
 // selected pupil's picture with a button that puts it on the projector
 // without the name, the map of the class's mistakes step by step, the CSV
 // and the report, and the deletion of old records.
 #pragma once
 
 #include <QDate>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -63,7 +65,8 @@ public:
     ClassTable& table() { return table_; }
     QTableView* tableView() const { return view_; }
     QSortFilterProxyModel* proxy() const { return proxy_; }
-    const DayReader& reader() const { return *reader_; }
+    const std::vector<Record>& records() const { return records_; }
+    int skipped() const { return skippedCount_; }
     QDate day() const { return day_; }
     const QImage& pupilImage() const;
     const QImage& mapImage() const;
@@ -72,6 +75,7 @@ public:
     QString skippedText() const;
 
 public slots:
+    // Starts reading what was appended, unless a reading is under way.
     void refresh();
     void showDay(QDate day);
     void showOnProjector();
@@ -81,13 +85,27 @@ public slots:
     void selectPicture(int index);
 
 private:
+    struct Reading {
+        bool ok = true;
+        QString error;
+        qint64 bytes = 0;
+        int skipped = 0;
+    };
+    void read();
+    void readingDone();
+    void startDay(QDate day);
     void updatePupil();
     void updateMap();
     std::vector<Row> rowsNow() const;
 
     QString folder_;
     QDate day_;
-    std::unique_ptr<DayReader> reader_;
+    std::unique_ptr<DayReader> reader_;   // the worker's while a reading runs
+    QFutureWatcher<Reading> reading_;
+    QDate nextDay_;                       // to start once the reading ends
+    bool fresh_ = true;                   // nothing of this day shown yet
+    std::vector<Record> records_;         // the window's copy
+    int skippedCount_ = 0;
     ClassTable table_;
     std::vector<PictureMistakes> pictures_;
     QSortFilterProxyModel* proxy_;

@@ -1,4 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
+
 <!--
 SPDX-FileCopyrightText: The Tochkograf developers
 

@@ -36,12 +36,13 @@ QString login() {
 }
 
 Pupil fromAccount() {
-    QString full;
-    if (const passwd* pw = entry(); pw && pw->pw_gecos)
-        full = QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0);
-    const QString me = login();
-    full = bounded(full);
-    return {full.isEmpty() ? me : full, {}, me};
+    const passwd* pw = entry();
+    return fromAccount(pw && pw->pw_gecos ? QString::fromLocal8Bit(pw->pw_gecos) : QString(), login());
+}
+
+Pupil fromAccount(const QString& comment, const QString& login) {
+    const QString full = bounded(comment.section(QLatin1Char(','), 0, 0));
+    return {full.isEmpty() ? login : full, {}, login};
 }
 
 Pupil named(const QString& name, const QString& group) {

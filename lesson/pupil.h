@@ -29,6 +29,7 @@ QString login();
 // The account's full name: its passwd comment before the first comma, or
 // the login where that is empty.
 Pupil fromAccount();
+Pupil fromAccount(const QString& comment, const QString& login);
 
 // A pupil as the dialog names them.
 Pupil named(const QString& name, const QString& group);

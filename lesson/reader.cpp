@@ -119,7 +119,7 @@ void DayReader::readFile(File& f, bool settle) {
     if (::stat(f.path.constData(), &st) != 0) return;   // gone or not reachable now: kept as read
     if (!S_ISREG(st.st_mode)) {
         f.refused = true;
-        ++skipped_;
+        skip(f, 0);
         return;
     }
     if (st.st_size != f.size) {
@@ -135,7 +135,7 @@ void DayReader::readFile(File& f, bool settle) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         f.refused = true;
-        ++skipped_;
+        skip(f, 0);
         return;
     }
     const QByteArray data = readRange(fd, f.offset, end);
@@ -143,8 +143,7 @@ void DayReader::readFile(File& f, bool settle) {
     lastBytes_ += data.size();
     if (f.size > qint64(kMaxFileBytes) && !f.overSize) {
         f.overSize = true;
-        ++skipped_;
-        ++records_[f.index].attempt.skipped;
+        skip(f, 0);
     }
 
     qsizetype pos = 0;
@@ -165,24 +164,20 @@ void DayReader::readFile(File& f, bool settle) {
     if (f.dropping) {
         f.offset += rest;
     } else if (rest > qsizetype(kMaxLineBytes) || atLimit || waited) {
-        ++skipped_;
-        ++records_[f.index].attempt.skipped;
+        skip(f, f.lines + 1);
         f.offset += rest;
         f.dropping = rest > qsizetype(kMaxLineBytes);
     }
 }
 
 void DayReader::take(File& f, const QByteArray& line) {
-    Attempt& a = records_[f.index].attempt;
     if (++f.lines > kMaxLinesPerFile || line.size() > qsizetype(kMaxLineBytes)) {
-        ++skipped_;
-        ++a.skipped;
+        skip(f, f.lines);
         return;
     }
     std::optional<Statement> s = parseStatement(line);
     if (!s) {
-        ++skipped_;
-        ++a.skipped;
+        skip(f, f.lines);
         // A line cut by a killed writer, with the next writer's whole line
         // appended to it: the cut head is lost, the statement after it kept.
         // Statements begin with their first key: "actor" where the writer
@@ -198,6 +193,13 @@ void DayReader::take(File& f, const QByteArray& line) {
     ids_.insert(id);
     f.ids.push_back(id);
     apply(records_[f.index], std::move(*s));
+}
+
+void DayReader::skip(File& f, int line) {
+    ++skipped_;
+    Record& r = records_[f.index];
+    ++r.attempt.skipped;
+    if (r.firstSkipped == 0) r.firstSkipped = line > 0 ? line : f.lines + 1;
 }
 
 void DayReader::apply(Record& r, Statement&& s) {

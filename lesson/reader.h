@@ -32,6 +32,7 @@ struct Record {
     bool read = false;                 // a statement of it has been read
     bool doubtful = false;
     std::string fileHost, fileLogin;   // from the file's name; empty where it names none
+    int firstSkipped = 0;              // the line number of the first line skipped; 0 none
 };
 
 class DayReader {
@@ -40,8 +41,9 @@ public:
     ~DayReader();
 
     // A line cut at the end of a file is waited for this long after the
-    // file last grew, the writer may still be writing it; then skipped.
-    static constexpr int kCutWaitMs = 5000;
+    // file last grew (the writer may still be writing it, or its share be
+    // frozen in the middle of a write); then skipped.
+    static constexpr int kCutWaitMs = 30000;
 
     // Reads what was appended since the last refresh. settle: skip a cut
     // last line now (a command's one reading). False with a message where
@@ -60,6 +62,7 @@ private:
     struct File;
     void readFile(File& f, bool settle);
     void take(File& f, const QByteArray& line);
+    void skip(File& f, int line);
     static void apply(Record& r, Statement&& s);
     void reset(File& f);
 

@@ -13,13 +13,16 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace lesson {
 namespace {
 
-// Our own files, yet bounded: a file of a single lesson is far smaller.
-constexpr qint64 kMaxRead = 64 * 1024 * 1024;
+// Our own files, yet anyone may write to the class's folder: bounded. An
+// attempt's file is far smaller, and its lines far shorter.
+constexpr qint64 kMaxRead = 16 * 1024 * 1024;
+constexpr qsizetype kMaxLine = 64 * 1024;
 
 QString reduced(const QString& text) {
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9.-]"));
@@ -50,13 +53,23 @@ std::vector<Line> statementsOf(const QByteArray& bytes) {
         if (end < 0) break;
         const QByteArray text = bytes.mid(from, end - from + 1);
         from = end + 1;
-        const QString id = idOf(text);
+        const QString id = text.size() <= kMaxLine ? idOf(text) : QString();
         if (!id.isEmpty()) out.push_back({id, text});
     }
     return out;
 }
 
-QByteArray readBounded(QFile& f) { return f.read(kMaxRead); }
+// To its end: a share may answer a read with less than there is, and what
+// is missed would be appended twice.
+QByteArray readBounded(QFile& f) {
+    QByteArray all;
+    while (all.size() < kMaxRead) {
+        const QByteArray chunk = f.read(std::min<qint64>(1 << 20, kMaxRead - all.size()));
+        if (chunk.isEmpty()) break;
+        all += chunk;
+    }
+    return all;
+}
 
 }  // namespace
 

@@ -63,18 +63,17 @@ public:
             spool_.write(line);
             all += line;
         }
-        if (synced_) {
-            QFile record;
-            synced_ = all.isEmpty() ||
-                      (openRecord(record, s_.folder, s_.day, s_.name) && record.write(all) == all.size());
-            if (!synced_) sinceTry_.start();
-            return;
-        }
-        retry();
+        // Behind: retry() catches up from the spool.
+        if (!synced_) return;
+        QFile record;
+        synced_ = all.isEmpty() ||
+                  (openRecord(record, s_.folder, s_.day, s_.name) && record.write(all) == all.size());
+        if (!synced_) sinceTry_.start();
     }
 
-    void retry() {
-        if (synced_ || (sinceTry_.isValid() && sinceTry_.elapsed() < Writer::kRetryMs)) return;
+    // Once a second, or now where the program ends.
+    void retry(bool now = false) {
+        if (synced_ || (!now && sinceTry_.isValid() && sinceTry_.elapsed() < Writer::kRetryMs)) return;
         sinceTry_.start();
         synced_ = deliver(s_.spoolPath, s_.folder, s_.day, s_.name);
         // The folder is back: so are the spools of programs that ended meanwhile.
@@ -108,7 +107,7 @@ void run(std::shared_ptr<Writer::State> s) {
             for (const Happening& h : batch)
                 for (QByteArray& line : s->journal->take(h)) lines.push_back(std::move(line));
             if (!lines.empty()) delivery.write(lines);
-            else delivery.retry();
+            delivery.retry(stopping);
 
             lock.lock();
             s->through += static_cast<qint64>(batch.size());

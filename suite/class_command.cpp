@@ -15,7 +15,7 @@
 #include "lesson/csv.h"
 #include "lesson/reader.h"
 #include "lesson/report.h"
-#include "settings/lesson_folder.h"
+#include "settings/lesson.h"
 #include "suite/commands.h"
 #include "suite/inputs.h"
 
@@ -29,9 +29,10 @@ void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
     for (const lesson::Record& r : reader.records())
         if (r.attempt.skipped > 0)
             std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate("tochkograf", "%1: %n line(s) could not be read and were skipped", "",
+                         qPrintable(QCoreApplication::translate("tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
                                                                 r.attempt.skipped)
-                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))));
+                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
+                                        .arg(r.firstSkipped)));
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate("tochkograf", "class: %n line(s) or file(s) of the records skipped", "",
                                                         reader.skipped())));
@@ -40,7 +41,7 @@ void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
 }  // namespace
 
 int classView(const QString& given, const Options& options) {
-    const QString folder = given.isEmpty() ? settings::lessonFolder() : given;
+    const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
     if (folder.isEmpty()) {
         report(QCoreApplication::translate("tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
                options.guiErrors);

@@ -25,6 +25,8 @@ struct Options {
     bool printer = false;     // print: on a printer, with no window
     QString printerName;      // print: that printer; empty, the default one
     ex::DisplayScale scale;   // the exercise's, from the settings
+    bool keyboard = false;    // the exercise played with the keyboard, from the settings
+    bool highContrast = false;  // the exercise's segments and dots drawn wider
     QString csv;              // class: the table to write as CSV
     QString report;           // class: the table and the mistakes to write as PDF
     QDate date;               // class: the day; invalid, today

@@ -33,6 +33,26 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Масштаб:</translation>
     </message>
     <message>
+        <source>Play with the keyboard</source>
+        <translation>Играть с клавиатуры</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Высокая контрастность</translation>
+    </message>
+    <message>
+        <source>The arrow keys move a cursor on the plane, Enter presses there, Page Down presses the next step: for the pictures opened from now on</source>
+        <translation>Стрелки двигают курсор по плоскости, Enter нажимает в его точке, Page Down нажимает следующий шаг: для рисунков, открытых после изменения</translation>
+    </message>
+    <message>
+        <source>Wider segments and dots, and a cursor that stands out: for the pictures opened from now on</source>
+        <translation>Более толстые отрезки и точки и заметный курсор: для рисунков, открытых после изменения</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1</source>
+        <translation>Не удалось сохранить настройки в %1</translation>
+    </message>
+    <message>
         <source>The scale could not be saved in %1</source>
         <translation>Не удалось сохранить масштаб в %1</translation>
     </message>
@@ -224,11 +244,11 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Печать рабочего листа</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n line(s) could not be read and were skipped</source>
+        <source>%1:%2: %n line(s) of this file could not be read and were skipped</source>
         <translation>
-            <numerusform>%1: %n строку не удалось прочитать, она пропущена</numerusform>
-            <numerusform>%1: %n строки не удалось прочитать, они пропущены</numerusform>
-            <numerusform>%1: %n строк не удалось прочитать, они пропущены</numerusform>
+            <numerusform>%1:%2: %n строку этого файла не удалось прочитать, она пропущена</numerusform>
+            <numerusform>%1:%2: %n строки этого файла не удалось прочитать, они пропущены</numerusform>
+            <numerusform>%1:%2: %n строк этого файла не удалось прочитать, они пропущены</numerusform>
         </translation>
     </message>
     <message numerus="yes">

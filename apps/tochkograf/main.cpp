@@ -28,6 +28,7 @@
 #include "suite/translations.h"
 #include "engine/scale.h"
 #include "lesson/recorder.h"
+#include "settings/access.h"
 #include "settings/lesson.h"
 #include "settings/scale.h"
 
@@ -140,6 +141,11 @@ int main(int argc, char** argv) {
     options.printerName = parser.value(printerName);
     options.printer = parser.isSet(printer) || parser.isSet(printerName);
     options.scale = scale;
+    if (windows) {
+        const settings::Access access = settings::readAccess();
+        options.keyboard = access.keyboard;
+        options.highContrast = access.highContrast;
+    }
     options.csv = parser.value(csv);
     options.report = parser.value(report);
 

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     w.resize(1240, 640);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
+    // The folder is read off the window's thread: wait for the class.
+    for (int i = 0; i < 200 && w.proxy()->rowCount() < o.pupils; ++i) QTest::qWait(50);
+    if (w.proxy()->rowCount() < o.pupils) return 1;
     w.tableView()->resizeColumnsToContents();
     for (int i = 0; i < w.proxy()->rowCount(); ++i)
         if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == QStringLiteral("Соколов Артём"))

@@ -143,6 +143,7 @@ private slots:
         lesson::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 1);
+        QCOMPARE(only(reader).firstSkipped, 2);
         QCOMPARE(only(reader).attempt.events.size(), std::size_t(1));
         QCOMPARE(only(reader).attempt.events[0].at, at(2));
     }
@@ -220,6 +221,7 @@ private slots:
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 1);
         QCOMPARE(only(reader).attempt.skipped, 1);
+        QCOMPARE(only(reader).firstSkipped, 2);
         QCOMPARE(only(reader).attempt.events.size(), std::size_t(2));
         QCOMPARE(only(reader).attempt.events[1].drawing->items.size(), std::size_t(2));
     }

@@ -5,6 +5,7 @@
 // The class's table over a small lesson: a row per pupil and picture, its
 // progress and state, who wrote it, and sorting by any column.
 #include <QSignalSpy>
+#include <algorithm>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,26 @@ private slots:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(table.rowCount(), 6);
+        QCOMPARE(table.rows().back().pupil, QStringLiteral("Егор"));
+        // The rows in another order, one more: each row found where it was.
+        std::vector<lesson::Row> rows = lesson::classRows(reader.records(), at(31));
+        std::reverse(rows.begin(), rows.end());
+        lesson::Row extra = rows.front();
+        extra.account = "7б/Жора";
+        extra.pupil = "Жора";
+        rows.insert(rows.begin(), extra);
+        const QString first = table.rows().front().pupil;
+        table.setRows(rows);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(table.rows().front().pupil, first);
+        QCOMPARE(table.rows().back().pupil, QStringLiteral("Жора"));
+        QCOMPARE(table.rowCount(), 7);
+        // Another day: a row gone, begun anew.
+        rows.pop_back();
+        rows.pop_back();
+        table.setRows(rows);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(table.rowCount(), 5);
     }
 };
 

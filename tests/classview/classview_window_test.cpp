@@ -44,7 +44,7 @@ private slots:
         std::vector<fixture::Attempt> lesson = fixture::writeLesson(dir.path(), kToday, krab, o);
         lesson::ClassWindow w(dir.path(), kToday);
         w.show();
-        QCOMPARE(w.proxy()->rowCount(), 6);
+        QTRY_COMPARE(w.proxy()->rowCount(), 6);
         const QString pupil = QStringLiteral("Иванов Пётр");
         const int before = mistakesOf(w, pupil);
         QVERIFY(before >= 0);
@@ -66,6 +66,7 @@ private slots:
         fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         lesson::ClassWindow w(dir.path(), kToday);
         w.show();
+        QTRY_COMPARE(w.proxy()->rowCount(), 3);
         QVERIFY(w.pupilImage().isNull());
         const QString pupil = QStringLiteral("Смирнова Анна");
         w.tableView()->selectRow(rowOf(w, pupil));
@@ -89,9 +90,9 @@ private slots:
         o.pupils = 2;
         fixture::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
         lesson::ClassWindow w(dir.path(), kToday);
-        QCOMPARE(w.proxy()->rowCount(), 4);
+        QTRY_COMPARE(w.proxy()->rowCount(), 4);
         w.showDay(kToday.addDays(-3));
-        QCOMPARE(w.proxy()->rowCount(), 2);
+        QTRY_COMPARE(w.proxy()->rowCount(), 2);
         QCOMPARE(w.proxy()->index(0, lesson::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
         const QString csv = dir.filePath("out.csv"), pdf = dir.filePath("out.pdf");
         w.askFile = [&](const QString&, const QString&, const QString& filter) { return filter.contains("csv") ? csv : pdf; };

@@ -36,7 +36,7 @@ PY
 
 "$tochkograf" class "$work/lesson" --date 2026-12-31 --csv "$work/out.csv" 2>"$work/err" ||
     fail "exit code $? for a good folder: $(cat "$work/err")"
-grep -q 'pc90_pupil_101500_1_0000abcd.jsonl: 1 line' "$work/err" || fail "the skipped line is not reported: $(cat "$work/err")"
+grep -Eq 'pc90_pupil_101500_1_0000abcd.jsonl:[0-9]+: 1 line' "$work/err" || fail "the skipped line is not reported: $(cat "$work/err")"
 
 python3 - "$work/out.csv" <<'PY' || exit 1
 import csv, sys

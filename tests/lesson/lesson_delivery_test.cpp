@@ -7,6 +7,7 @@
 // one killed in the middle of a line. Without a folder nothing is written;
 // with one the pupil is asked once a login session.
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDialog>
 #include <QDirIterator>
@@ -20,6 +21,7 @@
 
 #include "lesson/spool.h"
 #include "lesson/statements.h"
+#include "lesson/vocabulary.h"
 #include "settings/lesson.h"
 #include "tests/lesson/desk.h"
 #include "tests/lesson/presses.h"
@@ -71,6 +73,9 @@ private slots:
     void settingsRead();
     void programWithoutFolderWritesNothing_data();
     void programWithoutFolderWritesNothing();
+    void accountNames_data();
+    void accountNames();
+    void sheetFileRecordedByItsName();
     void askedOnceASession();
     void cancelledRunsUnrecorded();
 
@@ -249,6 +254,10 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
     if (folder) {
         QTRY_VERIFY_WITH_TIMEOUT(files(classDir).size() == 1 && idsIn(files(classDir).front()).size() == 1, 20000);
         QVERIFY(!files(lesson::spoolDir()).isEmpty());
+        // identity = account: the login names the pupil, with no class.
+        const QJsonObject launched = testing::statementsIn(files(classDir).front()).front();
+        QCOMPARE(launched[u"actor"][u"account"][u"name"].toString(), lesson::login());
+        QVERIFY(!launched[u"context"].toObject().contains(u"team"));
     } else {
         // As long as the recording program took and more, for nothing to come.
         QTest::qWait(3000);
@@ -259,6 +268,60 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
     }
     krab.kill();
     krab.waitForFinished();
+}
+
+void LessonDeliveryTest::accountNames_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full name and office fields") << "Иванов Пётр,каб. 12,," << "Иванов Пётр";
+    QTest::newRow("full name alone") << "Иванова Анна" << "Иванова Анна";
+    QTest::newRow("no comment") << "" << "pupil07";
+    QTest::newRow("only other fields") << ",,," << "pupil07";
+    QTest::newRow("blanks only") << "  ,x" << "pupil07";
+}
+
+void LessonDeliveryTest::accountNames() {
+    QFETCH(QString, comment);
+    QFETCH(QString, name);
+    const lesson::Pupil p = lesson::fromAccount(comment, QStringLiteral("pupil07"));
+    QCOMPARE(p.name, name);
+    QCOMPARE(p.account, QStringLiteral("pupil07"));
+    QVERIFY(p.group.isEmpty());
+}
+
+// tochkograf FILE records the sheet file by its name and its bytes' hash.
+void LessonDeliveryTest::sheetFileRecordedByItsName() {
+    const QString classDir = dir_->filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(classDir));
+    write(dir_->filePath(QStringLiteral("config/tochkograf/tochkograf.conf")),
+          "[lesson]\nfolder=" + classDir.toUtf8() + "\nidentity=account\n");
+    QFile resource(QStringLiteral(":/sheets/krab.tochkograf.toml"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray bytes = resource.readAll() + "\n# the teacher's own copy\n";
+    const QString sheet = dir_->filePath(QStringLiteral("мой краб.tochkograf.toml"));
+    write(sheet, bytes);
+
+    QProcess tochkograf;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tochkograf.setProcessEnvironment(env);
+    tochkograf.start(QStringLiteral(EX_TOCHKOGRAF), {sheet});
+    QVERIFY(tochkograf.waitForStarted());
+    QString record;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QDirIterator it(classDir, {QStringLiteral("*.jsonl")}, QDir::Files, QDirIterator::Subdirectories);
+            record = it.hasNext() ? it.next() : QString();
+            return !record.isEmpty() && !idsIn(record).isEmpty();
+        }(),
+        20000);
+    tochkograf.kill();
+    tochkograf.waitForFinished();
+    const QJsonObject launched = testing::statementsIn(record).front();
+    QCOMPARE(launched[u"verb"][u"id"].toString(), QLatin1String(lesson::kLaunched));
+    QCOMPARE(launched[u"object"][u"id"].toString(), QStringLiteral("urn:tochkograf:sheet:мой%20краб.tochkograf.toml"));
+    QCOMPARE(launched[u"object"][u"definition"][u"extensions"][lesson::ext::kSheetHash].toString(),
+             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
 }
 
 namespace {

@@ -336,7 +336,7 @@ check "tochkograf class --csv through the mount" class_csv "$work/class.csv"
 check "tochkograf class --csv on the server's disk" class_csv "$work/server.csv" "$share_dir/tochkograf"
 check "the two CSVs are the same" cmp -s "$work/class.csv" "$work/server.csv"
 check "the CSV has a row for each of the fifteen pupils" test "$(csv_pupils "$work/class.csv")" == "$all_pupils"
-check "tochkograf class reports the killed program's cut line" grep -q "$killed_file: 1 line" "$work/class.csv.err"
+check "tochkograf class reports the killed program's cut line" grep -q "$killed_file:[0-9]*: 1 line" "$work/class.csv.err"
 
 # What each computer wrote, for the log.
 for n in $(printf '%s\n' "${!pupil_dir[@]}" | sort); do

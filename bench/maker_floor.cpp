@@ -16,6 +16,7 @@
 
 #include "engine/canvas.h"
 #include "engine/plane.h"
+#include "maker/palette.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
     picture->addAction(QStringLiteral("&Half units"))->setCheckable(true);
     for (const char* t : {"Se&gment colour", "&Dot colour"}) {
         QMenu* colours = picture->addMenu(QString::fromUtf8(t));
+        for (const maker::NamedColour& c : maker::kApartColours) {
+            QPixmap pm(16, 16);
+            pm.fill(QColor(c.rgb.r, c.rgb.g, c.rgb.b));
+            colours->addAction(QIcon(pm), QString::fromUtf8(c.name));
+        }
+        colours->addSeparator();
         for (int n = 0; n < 16; ++n) {
             QPixmap pm(16, 16);
             pm.fill(QColor(ex::palette(n).r, ex::palette(n).g, ex::palette(n).b));
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
         colours->addAction(QStringLiteral("Other…"));
     }
     picture->addAction(QStringLiteral("Dot &radius…"));
+    picture->addAction(QStringLiteral("Show line &styles"))->setCheckable(true);
     QAction* tryIt = w.menuBar()->addAction(QStringLiteral("Try it"));
     QToolBar* bar = w.addToolBar(QStringLiteral("Picture"));
     bar->addAction(undo);

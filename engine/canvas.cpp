@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ex {
 namespace {
@@ -76,6 +78,74 @@ QRect Canvas::takeDirty() {
     const QRect d = dirty_ & image_.rect();
     dirty_ = QRect();
     return d;
+}
+
+}  // namespace ex
+
+namespace ex {
+namespace {
+
+int darkness(QRgb v) { return 3 * 255 - qRed(v) - qGreen(v) - qBlue(v); }
+
+}  // namespace
+
+QSize Shrink::size(QSize drawing) const {
+    return {to(drawing.width() - 1) + 1, to(drawing.height() - 1) + 1};
+}
+
+QRect Shrink::rect(const QRect& drawing) const {
+    if (drawing.isEmpty()) return {};
+    return QRect(to(drawing.topLeft()), to(drawing.bottomRight()));
+}
+
+QRect Shrink::from(const QRect& picture) const {
+    if (picture.isEmpty()) return {};
+    return QRect(QPoint(first(picture.left()), first(picture.top())),
+                 QPoint(first(picture.right() + 1) - 1, first(picture.bottom() + 1) - 1));
+}
+
+QPoint Shrink::shown(const QImage& drawing, QPoint picture) const {
+    const QRect lands = from(QRect(picture, QSize(1, 1))) & drawing.rect();
+    QPoint best = lands.topLeft();
+    int most = -1;
+    for (int y = lands.top(); y <= lands.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = lands.left(); x <= lands.right(); ++x)
+            if (darkness(line[x]) > most) {
+                most = darkness(line[x]);
+                best = {x, y};
+            }
+    }
+    return best;
+}
+
+QImage Shrink::picture(const QImage& drawing, const QRect& area) const {
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    const QRect whole = QRect(QPoint(), size(drawing.size())) & area;
+    if (whole.isEmpty()) return out;
+    // The drawing's columns that land in each column of the picture, as in shown().
+    std::vector<std::pair<int, int>> columns;
+    for (int x = whole.left(); x <= whole.right(); ++x)
+        columns.emplace_back(first(x), std::min(first(x + 1), drawing.width()) - 1);
+    for (int y = whole.top(); y <= whole.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y - area.top())) + (whole.left() - area.left());
+        const int top = first(y), bottom = std::min(first(y + 1), drawing.height()) - 1;
+        for (const auto& [left, right] : columns) {
+            QRgb best = 0;
+            int most = -1;
+            for (int sy = top; sy <= bottom; ++sy) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(sy));
+                for (int sx = left; sx <= right; ++sx)
+                    if (darkness(line[sx]) > most) {
+                        most = darkness(line[sx]);
+                        best = line[sx];
+                    }
+            }
+            *row++ = best;
+        }
+    }
+    return out;
 }
 
 }  // namespace ex

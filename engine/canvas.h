@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include "records/colour.h"
@@ -47,6 +48,37 @@ private:
     bool fillSolid_ = false;
     Rgb fillColour_ = kBlack;
     QRect dirty_;
+};
+
+// The drawing shown smaller than its pixels, at `percent` (1 to 99) of them,
+// for a screen that holds the window only so. Every pixel of the drawing
+// lands in one pixel of the picture, and a pixel of the picture shows the
+// darkest of those that land in it: no line one pixel wide is lost, and a
+// press on the picture reaches the drawing's pixel that it shows.
+class Shrink {
+public:
+    explicit Shrink(int percent) : percent_(percent) {}
+
+    int percent() const { return percent_; }
+    // The picture's pixel that a drawing's pixel lands in.
+    int to(int pixel) const { return pixel * percent_ / 100; }
+    QPoint to(QPoint p) const { return {to(p.x()), to(p.y())}; }
+    // The picture of a drawing of that size.
+    QSize size(QSize drawing) const;
+    // The picture's pixels that show any of a rectangle of the drawing.
+    QRect rect(const QRect& drawing) const;
+    // The drawing's pixels that land in a rectangle of the picture.
+    QRect from(const QRect& picture) const;
+    // The pixel of the drawing that a pixel of the picture shows.
+    QPoint shown(const QImage& drawing, QPoint picture) const;
+    // The picture's pixels in `area` (picture coordinates), as an image of that size.
+    QImage picture(const QImage& drawing, const QRect& area) const;
+
+private:
+    // The first drawing pixel that lands in picture pixel d.
+    int first(int d) const { return (d * 100 + percent_ - 1) / percent_; }
+
+    int percent_;
 };
 
 }  // namespace ex

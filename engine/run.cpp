@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <cmath>
 #include <optional>
 
 #include "engine/run.h"
@@ -17,7 +18,9 @@ int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
     // already; fit needs one made for the window's size.
     const QSize client(pixelOf(sheet.client.width), pixelOf(sheet.client.height));
     std::unique_ptr<QApplication> own = std::move(running);
-    if (!qApp || (own && scale.fit)) own = makeApplication(argc, argv, scale, client, std::move(own));
+    double below = 1;
+    if (!qApp || (own && scale.fit))
+        own = makeApplication(argc, argv, scale, client, std::move(own), &below);
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -33,6 +36,13 @@ int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
     if (sheet.placement == Placement::Manual)
         at = QPoint(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
     auto exercise = std::make_unique<ExerciseWindow>(sheet);
+    // A screen that holds the window only smaller: the window and its
+    // stated place at that factor, as the toolkit's own scaling has them.
+    if (below < 1) {
+        const Shrink shrink(static_cast<int>(std::lround(below * 100)));
+        exercise->shrink(shrink.percent());
+        if (at) at = shrink.to(*at);
+    }
     if (attach && !attach(*exercise)) return 0;
     FittedWindow window(std::move(exercise), at);
     window.show();

@@ -47,7 +47,8 @@ double measureFitScale(QSize content) {
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplayScale scale, QSize fitting,
-                                              std::unique_ptr<QApplication> first) {
+                                              std::unique_ptr<QApplication> first, double* below) {
+    if (below) *below = 1;
     // Nothing set, or the environment's own factor: the application as ever.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || (!scale.fit && scale.factor == 1) ||
         (scale.fit && fitting.isEmpty()))
@@ -55,9 +56,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplaySca
     double factor = scale.factor;
     if (scale.fit) {
         if (!first) first = std::make_unique<QApplication>(argc, argv);
-        // Qt's painter never draws below a device pixel ratio of 1: a
-        // window that fits only smaller keeps its scroll bars.
-        factor = std::max(1.0, measureFitScale(fitting));
+        // Qt's widgets never scale below a device pixel ratio of 1: a
+        // window that fits only smaller is shown smaller by its caller.
+        const double measured = measureFitScale(fitting);
+        if (measured < 1 && below) *below = measured;
+        factor = std::max(1.0, measured);
     }
     if (factor == 1 && first) return first;
     // What the caller gave the first application passes to the next.

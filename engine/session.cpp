@@ -295,6 +295,8 @@ Effect Session::runTarget(const ex::Target& target) {
 }
 
 void Session::draw(const Drawing& drawing) {
+    const int plainPen = canvas_.penWidth();
+    if (drawingPen_ > 0) canvas_.setPenWidth(drawingPen_);
     canvas_.setFillSolid(true);
     canvas_.setFillColour(drawing.fill);
     for (const Item& item : drawing.items) {
@@ -306,6 +308,7 @@ void Session::draw(const Drawing& drawing) {
             canvas_.circle(a.x, a.y, item.radius, item.colour);
         }
     }
+    canvas_.setPenWidth(plainPen);
 }
 
 Effect Session::misplaced(TwipPoint p) {

@@ -100,6 +100,11 @@ public:
     // since start-up or the last Clear.
     bool closingShown() const { return closingShown_; }
 
+    // The pen of the targets' segments and dots, in pixels; 0, the one the
+    // plane leaves (3). Wider for a pupil who sees poorly; the grid and so
+    // where presses land stay as they are.
+    void setDrawingPen(int pixels) { drawingPen_ = pixels; }
+
     static constexpr const char* kMessage = "Точка указана неправильно";
 
 private:
@@ -122,6 +127,7 @@ private:
     std::vector<bool> drawnTargets_;
     int toDraw_ = 0;
     bool closingShown_ = false;
+    int drawingPen_ = 0;
 };
 
 // The closing message's rectangle, in twips.

@@ -8,10 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QtMath>
+#include <algorithm>
 
 #include "engine/fonts.h"
+#include "engine/plane.h"
+#include "engine/window_access.h"
 
 namespace ex {
 namespace {
@@ -28,6 +32,12 @@ QString bigButtonStyle(Rgb face) {
                           "QPushButton:pressed { border-style: inset; }")
         .arg(c);
 }
+
+// The strip below the client area where the cursor's point is written:
+// beside the plane, never over it or over any control of the sheet.
+constexpr int kReadoutHeight = 20;
+// The cursor's ring: dark, apart from the palette's bright segment colours.
+const QColor kCursorColour(0, 0, 139);
 
 }  // namespace
 
@@ -63,11 +73,119 @@ ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this,
             [this] { apply(session_.cancel(), {Event::Escape, {}, {}}); });
+
+    // A screen reader sees the window whatever the settings.
+    makeAccessible(*this);
+}
+
+void ExerciseWindow::setAccess(Access access) {
+    access_ = access;
+    if (access.highContrast) session_.setDrawingPen(5);
+    if (!access.keyboard || cursor_) return;
+    cursor_.emplace(session_.sheet().layout);
+    const QSize canvas = session_.canvas().image().size();
+    const QSize whole(canvas.width(), canvas.height() + kReadoutHeight);
+    setFixedSize(shrink_ ? shrink_->size(whole) : whole);
+    // Shortcuts of the window, so that they reach it also inside a scroll
+    // area and never reach it while the message box is open.
+    auto key = [this](QKeyCombination keys, auto act) {
+        auto* s = new QShortcut(QKeySequence(keys), this);
+        connect(s, &QShortcut::activated, this, act);
+    };
+    const struct {
+        Qt::Key key;
+        int dx, dy;
+    } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+    for (const auto& a : arrows) {
+        key(QKeyCombination(a.key), [this, a] { moveCursor(a.dx, a.dy); });
+        key(QKeyCombination(Qt::ShiftModifier, a.key), [this, a] { moveCursor(5 * a.dx, 5 * a.dy); });
+    }
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        key(QKeyCombination(k), [this] { pressAtCursor(); });
+    key(QKeyCombination(Qt::Key_PageDown), [this] { clickLastStep(); });
+}
+
+QRect ExerciseWindow::readoutRect() const {
+    if (!cursor_) return {};
+    const QSize canvas = session_.canvas().image().size();
+    return QRect(0, canvas.height(), canvas.width(), kReadoutHeight);
+}
+
+void ExerciseWindow::moveCursor(int dx, int dy) {
+    if (!cursor_) return;
+    const QRect was = cursor_->square();
+    if (!cursor_->move(dx, dy)) return;
+    update(was);
+    update(cursor_->square());
+    update(readoutRect());
+    // On a screen too small for the window, the part with the cursor in view.
+    if (QWidget* viewport = parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget())) {
+            const QRect square = cursor_->square();
+            area->ensureVisible(square.center().x(), square.center().y(), square.width(), square.height());
+        }
+    for (const CursorFollower& follow : cursorFollowers_) follow();
+}
+
+void ExerciseWindow::pressAtCursor() {
+    if (!cursor_) return;
+    // As a mouse press on the point's pixel: a button there takes it.
+    if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel()))) {
+        b->click();
+        return;
+    }
+    const TwipPoint at = cursor_->press();
+    apply(session_.press(at), {Event::Press, at, {}});
+}
+
+void ExerciseWindow::clickLastStep() {
+    const Sheet& sheet = session_.sheet();
+    for (int k = static_cast<int>(sheet.steps.size()) - 1; k >= 0; --k) {
+        const int i = session_.find(k == 0 ? sheet.start.name : sheet.steps[k].button);
+        if (i >= 0 && session_.shown(i) && buttons_[i]) {
+            buttons_[i]->click();
+            return;
+        }
+    }
+}
+
+QString ExerciseWindow::atCursor() const {
+    if (!cursor_) return {};
+    if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel())))
+        return QStringLiteral("кнопка «%1»").arg(b->text());
+    const TwipPoint at = cursor_->press();
+    // A target's square is the answer, not something to read out: only a
+    // label that shows a caption is named.
+    const int label = session_.labelAt(at);
+    if (label >= 0) {
+        const Control& c = session_.controls()[label];
+        if (c.kind != Control::Target && !c.caption.empty())
+            return QStringLiteral("надпись «%1»").arg(QString::fromStdString(c.caption));
+    }
+    const Rgb colour = session_.canvas().pixel(at);
+    if (colour == kBlack) return QStringLiteral("линия сетки");
+    if (colour == kWhite) return QStringLiteral("пусто");
+    return QStringLiteral("нарисовано");
 }
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent)
     : ExerciseWindow(*sheet, parent) {
     own_ = std::move(sheet);
+}
+
+void ExerciseWindow::shrink(int percent) {
+    shrink_.emplace(percent);
+    setFixedSize(shrink_->size(session_.canvas().image().size()));
+    const auto& controls = session_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QPushButton* b = buttons_[i];
+        if (!b) continue;
+        b->setGeometry(shrink_->rect(pixels(controls[i].rect)));
+        QFont f = b->font();
+        if (f.pixelSize() > 0) f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
+        else f.setPointSizeF(f.pointSizeF() * percent / 100);
+        b->setFont(f);
+    }
 }
 
 void ExerciseWindow::clicked(int control) { apply(session_.click(control), {Event::Button, {}, {}}); }
@@ -77,7 +195,7 @@ void ExerciseWindow::apply(const Effect& effect, Event event) {
         syncButtons();
         update();
     } else if (!effect.dirty.isEmpty()) {
-        update(effect.dirty);
+        update(shrink_ ? shrink_->rect(effect.dirty) : effect.dirty);
     }
     if (effect.message)
         message_(this, QString::fromStdString(session_.sheet().title),
@@ -99,8 +217,19 @@ void ExerciseWindow::showMessageBox(QWidget* parent, const QString& title, const
 
 void ExerciseWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect area = event->rect();
-    p.drawImage(area, session_.canvas().image(), area);
+    QRect area = event->rect();
+    const QImage& image = session_.canvas().image();
+    if (shrink_) {
+        // The picture at its own size; the captions drawn over it at the
+        // same scale, in the drawing's pixels.
+        const QRect shown = area & QRect(QPoint(0, 0), shrink_->size(image.size()));
+        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), shrink_->picture(image, shown));
+        p.scale(shrink_->percent() / 100.0, shrink_->percent() / 100.0);
+        area = shrink_->from(area).adjusted(-1, -1, 1, 1);
+    } else {
+        const QRect drawn = area & image.rect();
+        p.drawImage(drawn, image, drawn);
+    }
 
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
@@ -120,6 +249,36 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
         const ClosingMessage& m = *session_.sheet().closing;
         caption(closingRect(m), m.font, m.align, m.caption);
     }
+    if (cursor_) paintCursor(p, area);
+}
+
+void ExerciseWindow::paintCursor(QPainter& p, const QRect& area) {
+    const QRect square = cursor_->square();
+    if (square.intersects(area)) {
+        p.save();
+        p.setClipRect(square);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        const QPointF centre = QPointF(cursor_->pixel()) + QPointF(0.5, 0.5);
+        const double r = std::min(square.width(), square.height()) / 2.0 - 2;
+        if (access_.highContrast) {
+            p.setPen(QPen(Qt::white, 4));
+            p.drawEllipse(centre, r, r);
+        }
+        p.setPen(QPen(kCursorColour, 2));
+        p.drawEllipse(centre, r, r);
+        p.restore();
+    }
+    const QRect readout = readoutRect();
+    if (readout.intersects(area)) {
+        const Rgb bg = session_.sheet().background;
+        p.fillRect(readout, QColor(bg.r, bg.g, bg.b));
+        p.setPen(Qt::black);
+        p.setFont(defaultQFont());
+        const int left = pixelOf(planeGeometry(session_.sheet().layout).left);
+        p.drawText(readout.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   pointText(cursor_->point()));
+    }
 }
 
 void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
@@ -129,11 +288,18 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
     // exact position instead: the scene's, less where this widget lies in its
     // window (a whole number of pixels, also when scrolled).
     const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    const QPoint px(qFloor(exact.x()), qFloor(exact.y()));
+    QPoint px(qFloor(exact.x()), qFloor(exact.y()));
     event->accept();
     // A button ignores presses of other mouse buttons and lets them through
     // to the window; they are still not presses on the background.
     if (childAt(px)) return;
+    // The strip of the cursor's point is no part of the sheet's window.
+    const QImage& image = session_.canvas().image();
+    if (shrink_) {
+        if (!QRect(QPoint(0, 0), shrink_->size(image.size())).contains(px)) return;
+        px = shrink_->shown(image, px);
+    }
+    if (!image.rect().contains(px)) return;
     const TwipPoint at{twipsOf(px.x()), twipsOf(px.y())};
     apply(session_.press(at), {Event::Press, at, {}});
 }

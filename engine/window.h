@@ -13,11 +13,26 @@
 #include <optional>
 #include <vector>
 
+#include "engine/canvas.h"
+#include "engine/cursor.h"
 #include "engine/session.h"
 
+class QPainter;
 class QPushButton;
 
 namespace ex {
+
+// How a pupil plays who cannot hold a mouse steady or who sees poorly; the
+// caller reads it from wherever the user set it. Both off: the window as
+// the sheet lays it out, pixel for pixel and key for key.
+struct Access {
+    // A cursor on the plane's grid: the arrow keys move it (with Shift five
+    // units), Return, Enter and Space press where it is, Page Down clicks
+    // the last step button shown; its point is written below the plane.
+    bool keyboard = false;
+    // Segments and dots drawn wider, the cursor with a halo.
+    bool highContrast = false;
+};
 
 class ExerciseWindow : public QWidget {
 public:
@@ -27,6 +42,14 @@ public:
     explicit ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent = nullptr);
 
     const Session& session() const { return session_; }
+
+    // Shows the window smaller, at `percent` (1 to 99) of its sheet's
+    // pixels, for a screen that holds it only so: the toolkit scales
+    // widgets down to no less than their own size. The drawing, presses and
+    // hit-testing stay at full size; the view shows the drawing through
+    // Shrink, so that no line is lost, and a press on it reaches the pixel
+    // of the drawing that it shows. Call before the window is shown.
+    void shrink(int percent);
 
     // The button widget of a control, or nullptr for a label.
     QPushButton* button(int control) const { return buttons_[control]; }
@@ -52,6 +75,28 @@ public:
     using Follower = std::function<void(const Event&)>;
     void addFollower(Follower follower) { followers_.push_back(std::move(follower)); }
 
+    // Set once, before the window is shown.
+    void setAccess(Access access);
+    const Access& access() const { return access_; }
+
+    // The keyboard's cursor, where the keyboard plays.
+    const GridCursor* cursor() const { return cursor_ ? &*cursor_ : nullptr; }
+    // What the keys do, also for a caller with no keyboard: moves the
+    // cursor by whole units; a press at it, as a mouse press on its pixel
+    // (a button there takes it); a click on the last step button shown.
+    void moveCursor(int dx, int dy);
+    void pressAtCursor();
+    void clickLastStep();
+    // Where the cursor's point is written, below the plane; empty without
+    // the keyboard.
+    QRect readoutRect() const;
+    // What lies at the cursor's point, for a screen reader.
+    QString atCursor() const;
+
+    // Told when the cursor has moved.
+    using CursorFollower = std::function<void()>;
+    void addCursorFollower(CursorFollower follower) { cursorFollowers_.push_back(std::move(follower)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,12 +106,17 @@ private:
     void clicked(int control);
     void apply(const Effect& effect, Event event);
     void syncButtons();
+    void paintCursor(QPainter& p, const QRect& area);
 
     std::unique_ptr<const Sheet> own_;    // the sheet, where the window keeps it
     Session session_;
     std::vector<QPushButton*> buttons_;   // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
     std::vector<Follower> followers_;
+    std::optional<Shrink> shrink_;        // where shown smaller
+    Access access_;
+    std::optional<GridCursor> cursor_;
+    std::vector<CursorFollower> cursorFollowers_;
 };
 
 }  // namespace ex

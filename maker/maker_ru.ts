@@ -402,5 +402,109 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>Pictures (*%1)</source>
         <translation>Рисунки (*%1)</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Небесно-голубой</translation>
+    </message>
+    <message>
+        <source>Bluish green</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Vermilion</source>
+        <translation>Красно-оранжевый</translation>
+    </message>
+    <message>
+        <source>Reddish purple</source>
+        <translation>Розово-лиловый</translation>
+    </message>
+    <message>
+        <source>Coordinate plane</source>
+        <translation>Координатная плоскость</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s cursor: arrows move it, Space adds its point, Delete removes it</source>
+        <translation>Курсор клавиатуры: стрелки передвигают его, пробел добавляет его точку, Delete удаляет её</translation>
+    </message>
+    <message>
+        <source>Show line &amp;styles</source>
+        <translation>Показывать &amp;типы линий</translation>
+    </message>
+    <message>
+        <source>Each colour of segment in the line style a black-and-white worksheet prints it in</source>
+        <translation>Каждый цвет отрезков — тем типом линии, которым его печатает чёрно-белый рабочий лист</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Redone.</source>
+        <translation>Повторено.</translation>
+    </message>
+    <message>
+        <source>No line is open.</source>
+        <translation>Ни одна линия не начата.</translation>
+    </message>
+    <message>
+        <source>Line %1 ended.</source>
+        <translation>Линия %1 закончена.</translation>
+    </message>
+    <message>
+        <source>Point %1 added to line %2.</source>
+        <translation>Точка %1 добавлена в линию %2.</translation>
+    </message>
+    <message>
+        <source>Nothing added at %1.</source>
+        <translation>В точке %1 ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Point %1 removed.</source>
+        <translation>Точка %1 удалена.</translation>
+    </message>
+    <message>
+        <source>No point at %1 to remove.</source>
+        <translation>В %1 нет точки, удалять нечего.</translation>
+    </message>
+    <message>
+        <source>a segment of line %1 passes here</source>
+        <translation>здесь проходит отрезок линии %1</translation>
+    </message>
+    <message>
+        <source>nothing is drawn here</source>
+        <translation>здесь ничего не нарисовано</translation>
+    </message>
+    <message>
+        <source>a point of line %1</source>
+        <translation>точка линии %1</translation>
+    </message>
+    <message>
+        <source>a point of lines %1</source>
+        <translation>точка линий %1</translation>
+    </message>
+    <message>
+        <source>; the open line ends here</source>
+        <translation>; здесь кончается начатая линия</translation>
+    </message>
+    <message>
+        <source>Cursor at %1: %2.</source>
+        <translation>Курсор в %1: %2.</translation>
+    </message>
 </context>
 </TS>

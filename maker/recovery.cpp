@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <string_view>
 
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
@@ -55,7 +56,11 @@ LeftDrawing::~LeftDrawing() = default;
 std::optional<Picture> LeftDrawing::read(QString* error) const {
     sheetfile::Error e;
     if (path_.endsWith(kPointsSuffix)) {
-        auto picture = loadPoints(path_, &e);
+        // Read as it was written: a list with no title is an untitled
+        // picture, not one named for the recovery file.
+        std::optional<Picture> picture;
+        if (const auto bytes = sheetfile::readFile(path_, kMaxPointsBytes, &e))
+            picture = readPoints(std::string_view(bytes->constData(), bytes->size()), path_, &e);
         if (!picture && error) *error = e.text();
         return picture;
     }
@@ -64,7 +69,9 @@ std::optional<Picture> LeftDrawing::read(QString* error) const {
         if (error) *error = e.text();
         return std::nullopt;
     }
-    return pictureOf(file->sheet);
+    Picture picture = pictureOf(file->sheet);
+    if (file->sheet.title.empty()) picture.title.clear();
+    return picture;
 }
 
 void LeftDrawing::remove() {
@@ -104,23 +111,28 @@ bool Recovery::lock(QString* error) {
     return true;
 }
 
-bool Recovery::keep(const Picture& picture, QString* error) {
+bool Recovery::keep(const Picture& picture, QString* error, const QString& file) {
     if (picture.lines.empty()) {
         discard();
         return true;
     }
     // The lock first: another maker that sees the file sees it held.
     if (!lock(error)) return false;
+    // Titled as its saved sheet is: an untitled picture of a file takes the
+    // file's name. With no file it stays untitled, to take the name of the
+    // file it is saved as after it comes back.
+    Picture kept = picture;
+    if (kept.title.empty() && !file.isEmpty()) kept.title = titleFor(picture, file);
     QString refused;
-    if (const auto made = makeSheet(picture, &refused)) {
+    if (auto made = makeSheet(kept, &refused)) {
+        // The sheet's own title, which no window of it shows, says so.
+        if (kept.title.empty()) made->title.clear();
         if (!sheetfile::save(*made, path_, error)) return false;
         QFile::remove(pointsPathOf(path_));
         return true;
     }
-    // Titled as its sheet would be: an untitled list takes its file's name.
-    Picture titled = picture;
-    titled.title = titleFor(picture, QString());
-    if (!savePoints(titled, pointsPathOf(path_), error)) return false;
+    // A list with no title line is untitled.
+    if (!savePoints(kept, pointsPathOf(path_), error)) return false;
     QFile::remove(path_);
     return true;
 }

@@ -57,8 +57,11 @@ public:
     const QString& path() const { return path_; }
 
     // Keeps the picture; false with the reason, and the last kept one stays.
-    // A picture of no lines is nothing to offer: the file goes.
-    bool keep(const Picture& picture, QString* error);
+    // A picture of no lines is nothing to offer: the file goes. `file` is
+    // the sheet the picture was opened from or saved as, if any: an
+    // untitled picture comes back titled with its name ("Домик"), as the
+    // saved sheet is; one with no file comes back untitled.
+    bool keep(const Picture& picture, QString* error, const QString& file = {});
     // The drawing was saved or given up: nothing to offer next time.
     void discard();
 

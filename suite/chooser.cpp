@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include "suite/printing.h"
 #include "sheetfile/read.h"
 #include "builtin/sheets.h"
+#include "settings/access.h"
 #include "settings/scale.h"
 
 // The chooser's pictures reach the programs through a static library; naming
@@ -87,7 +89,8 @@ QIcon pictureIcon(const QString& name) {
 Chooser::Chooser(const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder), list_(new QListWidget(this)),
       newPicture_(new QPushButton(tr("New picture"), this)), worksheet_(new QAction(tr("Worksheet"), this)),
-      scale_(new QComboBox(this)), error_(&showError) {
+      scale_(new QComboBox(this)), keyboard_(new QCheckBox(tr("Play with the keyboard"), this)),
+      contrast_(new QCheckBox(tr("High contrast"), this)), error_(&showError) {
     initPictures();
     setWindowTitle(tr("Tochkograf"));
     setWindowIcon(pictureIcon(QStringLiteral("tochkograf")));
@@ -141,6 +144,21 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     scaleLabel->setBuddy(scale_);
     connect(scale_, &QComboBox::activated, this, &Chooser::scaleChosen);
 
+    // For a pupil who cannot hold a mouse steady, or who sees poorly.
+    const settings::Access access = settings::readAccess([](const QString&) {});
+    keyboard_->setChecked(access.keyboard);
+    keyboard_->setToolTip(tr("The arrow keys move a cursor on the plane, Enter presses there, "
+                             "Page Down presses the next step: for the pictures opened from now on"));
+    contrast_->setChecked(access.highContrast);
+    contrast_->setToolTip(tr("Wider segments and dots, and a cursor that stands out: "
+                             "for the pictures opened from now on"));
+    connect(keyboard_, &QCheckBox::clicked, this, &Chooser::accessChosen);
+    connect(contrast_, &QCheckBox::clicked, this, &Chooser::accessChosen);
+    auto* accessRow = new QHBoxLayout;
+    accessRow->addWidget(keyboard_);
+    accessRow->addWidget(contrast_);
+    accessRow->addStretch();
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(browse);
     buttons->addWidget(newPicture_);
@@ -153,6 +171,7 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(where);
+    layout->addLayout(accessRow);
     layout->addLayout(buttons);
     // Five pictures a row.
     resize(5 * 136 + 40, 3 * 136 + 120);
@@ -284,6 +303,11 @@ void Chooser::scaleChosen(int index) {
     const std::optional<settings::Scale> scale = settings::parseScale(scale_->itemData(index).toString());
     if (scale && !settings::writeScale(*scale))
         error_(this, tr("The scale could not be saved in %1").arg(QDir::toNativeSeparators(settings::userFile())));
+}
+
+void Chooser::accessChosen() {
+    if (!settings::writeAccess({keyboard_->isChecked(), contrast_->isChecked()}))
+        error_(this, tr("The settings could not be saved in %1").arg(QDir::toNativeSeparators(settings::userFile())));
 }
 
 void Chooser::about() {

@@ -15,6 +15,7 @@
 #include "sheetfile/sheetfile.h"
 
 class QAction;
+class QCheckBox;
 class QIcon;
 class QComboBox;
 class QListWidget;
@@ -47,6 +48,10 @@ public:
     // The display's scale of the settings ("Scale"): a change is written at
     // once and applies to the programs started afterwards.
     QComboBox* scaleBox() const { return scale_; }
+    // The access of the settings: the exercises played with the keyboard,
+    // and drawn in high contrast; each change is written at once.
+    QCheckBox* keyboardBox() const { return keyboard_; }
+    QCheckBox* contrastBox() const { return contrast_; }
 
     // Reads the list again: a picture saved meanwhile joins it.
     void reload();
@@ -70,12 +75,15 @@ private:
     void printWorksheet();
     void about();
     void scaleChosen(int index);
+    void accessChosen();
 
     QString folder_;
     QListWidget* list_;
     QPushButton* newPicture_;
     QAction* worksheet_;
     QComboBox* scale_;
+    QCheckBox* keyboard_;
+    QCheckBox* contrast_;
     ErrorHandler error_;
     std::optional<sheetfile::SheetFile> chosen_;
     bool chosenBuiltIn_ = false;

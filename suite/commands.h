@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDate>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -24,6 +25,11 @@ struct Options {
     bool printer = false;     // print: on a printer, with no window
     QString printerName;      // print: that printer; empty, the default one
     ex::DisplayScale scale;   // the exercise's, from the settings
+    bool keyboard = false;    // the exercise played with the keyboard, from the settings
+    bool highContrast = false;  // the exercise's segments and dots drawn wider
+    QString csv;              // class: the table to write as CSV
+    QString report;           // class: the table and the mistakes to write as PDF
+    QDate date;               // class: the day; invalid, today
 };
 
 // The window of the nine pictures and the user's own; the exercise picked
@@ -38,5 +44,8 @@ using Reporter = std::function<void(const QString& message)>;
 int printSheet(const QString& input, const Options& options, const Reporter& reporter = {});
 int openGuide(const Options& options);
 int makeFromPoints(const QString& points, const QString& output, bool guiErrors);
+// The class's records of a day in FOLDER (empty: the configured one): the
+// CSV or the report where asked, else the teacher's window.
+int classView(const QString& folder, const Options& options);
 
 }  // namespace suite

@@ -10,6 +10,9 @@
 #include "suite/chooser.h"
 #include "suite/commands.h"
 #include "engine/run.h"
+#include "engine/window.h"
+#include "lesson/recorder.h"
+#include "settings/lesson.h"
 #include "suite/inputs.h"
 
 namespace suite {
@@ -35,7 +38,18 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         const std::string_view alias = builtin::originalAlias(in.file().sheet.alias);
         QApplication::setWindowIcon(pictureIcon(QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()))));
     }
-    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app));
+    // Played as the settings' access says, recorded into the class's folder
+    // where a lesson is set.
+    const ex::Access access{options.keyboard, options.highContrast};
+    const settings::Lesson lesson = settings::readLesson();
+    const ex::Attach record =
+        lesson.recording() ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
+                           : ex::Attach();
+    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
+                           [access, record](ex::ExerciseWindow& window) {
+                               window.setAccess(access);
+                               return !record || record(window);
+                           });
 }
 
 }  // namespace suite

@@ -1,6 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
+
 <!--
 SPDX-FileCopyrightText: The Tochkograf developers
+
 SPDX-License-Identifier: GPL-3.0-or-later
 -->
 <!DOCTYPE TS>
@@ -29,6 +31,26 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Scale:</source>
         <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Play with the keyboard</source>
+        <translation>Играть с клавиатуры</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Высокая контрастность</translation>
+    </message>
+    <message>
+        <source>The arrow keys move a cursor on the plane, Enter presses there, Page Down presses the next step: for the pictures opened from now on</source>
+        <translation>Стрелки двигают курсор по плоскости, Enter нажимает в его точке, Page Down нажимает следующий шаг: для рисунков, открытых после изменения</translation>
+    </message>
+    <message>
+        <source>Wider segments and dots, and a cursor that stands out: for the pictures opened from now on</source>
+        <translation>Более толстые отрезки и точки и заметный курсор: для рисунков, открытых после изменения</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1</source>
+        <translation>Не удалось сохранить настройки в %1</translation>
     </message>
     <message>
         <source>The scale could not be saved in %1</source>
@@ -101,36 +123,6 @@ SPDX-License-Identifier: GPL-3.0-or-later
 </context>
 <context>
     <name>tochkograf</name>
-    <message>
-        <source>Opens, checks and prints the sheet files of Tochkograf&apos;s exercises.
-
-  tochkograf                             opens the chooser of pictures
-  tochkograf FILE                        opens the exercise of a sheet file
-  tochkograf check FILE|NAME...          prints the findings of each sheet:
-                                         exit code 1 when there are any
-  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet
-  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer
-  tochkograf print FILE|NAME --printer   prints it on the default printer
-  tochkograf guide                       opens the teachers&apos; guide
-  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list
-
-NAME is a built-in picture, by its alias (krab) or its name (Краб).
-Exit code 2: a file or an argument is bad.</source>
-        <translation>Открывает, проверяет и печатает файлы рисунков упражнений Точкографа.
-
-  tochkograf                             открывает выбор рисунка
-  tochkograf FILE                        открывает упражнение по файлу рисунка
-  tochkograf check FILE|NAME...          печатает замечания к каждому листу:
-                                         код выхода 1, если они есть
-  tochkograf print FILE|NAME -o OUT.pdf  записывает рабочий лист на двух страницах
-  tochkograf print --open FILE|NAME      показывает рабочий лист в программе просмотра PDF
-  tochkograf print FILE|NAME --printer   печатает его на принтере по умолчанию
-  tochkograf guide                       открывает руководство учителя
-  tochkograf make POINTS.txt -o SHEET    делает лист по списку точек
-
-NAME — встроенный рисунок по латинскому имени (krab) или по названию (Краб).
-Код выхода 2: файл или аргумент неверен.</translation>
-    </message>
     <message>
         <source>print: the PDF file to write.</source>
         <translation>print: PDF-файл, который записать.</translation>
@@ -250,6 +242,98 @@ NAME — встроенный рисунок по латинскому имен�
     <message>
         <source>Print the worksheet</source>
         <translation>Печать рабочего листа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2: %n line(s) of this file could not be read and were skipped</source>
+        <translation>
+            <numerusform>%1:%2: %n строку этого файла не удалось прочитать, она пропущена</numerusform>
+            <numerusform>%1:%2: %n строки этого файла не удалось прочитать, они пропущены</numerusform>
+            <numerusform>%1:%2: %n строк этого файла не удалось прочитать, они пропущены</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>class: %n line(s) or file(s) of the records skipped</source>
+        <translation>
+            <numerusform>class: пропущена %n строка или файл записей</numerusform>
+            <numerusform>class: пропущено %n строки или файла записей</numerusform>
+            <numerusform>class: пропущено %n строк или файлов записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one</source>
+        <translation>class: папка урока не задана ([lesson] folder в tochkograf.conf); укажите её</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: такой папки нет</translation>
+    </message>
+    <message>
+        <source>Opens, checks and prints the sheet files of Tochkograf&apos;s exercises.
+
+  tochkograf                             opens the chooser of pictures
+  tochkograf FILE                        opens the exercise of a sheet file
+  tochkograf check FILE|NAME...          prints the findings of each sheet:
+                                         exit code 1 when there are any
+  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet
+  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer
+  tochkograf print FILE|NAME --printer   prints it on the default printer
+  tochkograf guide                       opens the teachers&apos; guide
+  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list
+  tochkograf class [FOLDER]              shows the class&apos;s lesson, live
+  tochkograf class FOLDER --csv OUT.csv  writes the class&apos;s table as CSV
+  tochkograf class FOLDER --report OUT.pdf  writes the table and the mistakes
+
+NAME is a built-in picture, by its alias (krab) or its name (Краб).
+Exit code 2: a file or an argument is bad.</source>
+        <translation>Открывает, проверяет и печатает файлы рисунков упражнений Точкографа.
+
+  tochkograf                             открывает выбор рисунка
+  tochkograf FILE                        открывает упражнение по файлу рисунка
+  tochkograf check FILE|NAME...          печатает замечания к каждому листу:
+                                         код выхода 1, если они есть
+  tochkograf print FILE|NAME -o OUT.pdf  записывает рабочий лист на двух страницах
+  tochkograf print --open FILE|NAME      показывает рабочий лист в программе просмотра PDF
+  tochkograf print FILE|NAME --printer   печатает его на принтере по умолчанию
+  tochkograf guide                       открывает руководство учителя
+  tochkograf make POINTS.txt -o SHEET    делает лист по списку точек
+  tochkograf class [FOLDER]              показывает урок класса по ходу работы
+  tochkograf class FOLDER --csv OUT.csv  записывает таблицу класса в CSV
+  tochkograf class FOLDER --report OUT.pdf  записывает таблицу и ошибки класса
+
+NAME — встроенный рисунок по латинскому имени (krab) или по названию (Краб).
+Код выхода 2: файл или аргумент неверен.</translation>
+    </message>
+    <message>
+        <source>class: the CSV file to write.</source>
+        <translation>class: CSV-файл, который записать.</translation>
+    </message>
+    <message>
+        <source>OUT.csv</source>
+        <translation>OUT.csv</translation>
+    </message>
+    <message>
+        <source>class: the PDF report to write.</source>
+        <translation>class: PDF-отчёт, который записать.</translation>
+    </message>
+    <message>
+        <source>class: the day, not today.</source>
+        <translation>class: день вместо сегодняшнего.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>class: name one lesson folder</source>
+        <translation>class: укажите одну папку урока</translation>
+    </message>
+    <message>
+        <source>class: --date %1 is no day of the form YYYY-MM-DD</source>
+        <translation>class: --date %1 — не день вида ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>there is no display to show the class on</source>
+        <translation>нет экрана, чтобы показать класс</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // The chooser of `tochkograf`: what it lists, what Enter and Esc do, a
 // broken file in the user's folder, and the worksheet it shows.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "builtin/sheets.h"
+#include "settings/access.h"
 #include "settings/scale.h"
 #include "icons/icon.h"
 
@@ -384,6 +386,29 @@ private slots:
         QVERIFY(settings::writeScale({1.75, false}));
         Chooser c(folder_);
         QCOMPARE(c.scaleBox()->currentData().toString(), QStringLiteral("1.75"));
+        QFile::remove(conf);
+    }
+
+    // The access check boxes write [access] at once, each keeping the
+    // other, and show what the file holds.
+    void accessWritten() {
+        const QString conf = settings::userFile();
+        QFile::remove(conf);
+        {
+            Chooser c(folder_);
+            QVERIFY(!c.keyboardBox()->isChecked());
+            QVERIFY(!c.contrastBox()->isChecked());
+            c.keyboardBox()->click();
+            QCOMPARE(settings::readAccess(), (settings::Access{true, false}));
+            c.contrastBox()->click();
+            QCOMPARE(settings::readAccess(), (settings::Access{true, true}));
+            c.keyboardBox()->click();
+            QCOMPARE(settings::readAccess(), (settings::Access{false, true}));
+        }
+        QVERIFY(settings::writeAccess({true, false}));
+        Chooser c(folder_);
+        QVERIFY(c.keyboardBox()->isChecked());
+        QVERIFY(!c.contrastBox()->isChecked());
         QFile::remove(conf);
     }
 

@@ -14,11 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "engine/canvas.h"
+#include "engine/fit.h"
 #include "engine/fitted.h"
+#include "engine/scale.h"
 #include "engine/window.h"
 #include "builtin/sheets.h"
 
@@ -125,6 +129,43 @@ private slots:
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
         QCOMPARE(shown->exercise->mapTo(w, QPoint(0, 0)), QPoint(0, 0));
+    }
+
+    // Fit below 1, as a program starts under it on the small screen: the
+    // factor that the screen and the frame allow, the window shown at it,
+    // whole, with no scroll area, its stated place scaled alike and kept on
+    // the screen.
+    void shrunkToFit_data() {
+        QTest::addColumn<const ex::Sheet*>("sheet");
+        for (const ex::Sheet* s : builtin::all())
+            if (pixelOf(s->client.width) > 1024) QTest::newRow(s->alias.c_str()) << s;
+    }
+    void shrunkToFit() {
+        QFETCH(const ex::Sheet*, sheet);
+        const QSize content(pixelOf(sheet->client.width), pixelOf(sheet->client.height));
+        const QScreen* small = QGuiApplication::screenAt(kSmall);
+        QVERIFY(small);
+        QWidget probe;
+        probe.setGeometry(QRect(kSmall + QPoint(10, 10), QSize(10, 10)));
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        const double factor = ex::fitScale(content, probe.windowHandle()->frameMargins(), small->availableGeometry(),
+                                           ex::kMaxScale);
+        QVERIFY2(factor < 1 && factor > 0.9, qPrintable(QString::number(factor)));
+        const ex::Shrink shrink(static_cast<int>(std::lround(factor * 100)));
+        auto exercise = std::make_unique<ex::ExerciseWindow>(*sheet);
+        exercise->shrink(shrink.percent());
+        ex::ExerciseWindow* shown = exercise.get();
+        std::optional<QPoint> at;
+        if (sheet->placement == ex::Placement::Manual) at = shrink.to(statedAt(*sheet, kSmall));
+        ex::FittedWindow fitted(std::move(exercise), at);
+        fitted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(fitted.window()));
+        QCoreApplication::processEvents();
+        QVERIFY(!fitted.scrollArea());
+        QCOMPARE(fitted.window(), shown);
+        QCOMPARE(shown->size(), shrink.size(content));
+        QVERIFY(shown->screen()->availableGeometry().contains(framed(shown)));
     }
 
     // Динозавр's 664 pixels fit the short screen's 666 until the frame is

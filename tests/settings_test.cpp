@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "settings/access.h"
 #include "settings/scale.h"
 
 using settings::Scale;
@@ -41,6 +42,9 @@ private slots:
     void read();
     void noFileNoWarning();
     void writeKeepsOtherSettings();
+    void readAccess_data();
+    void readAccess();
+    void writeAccessKeepsTheScale();
 
 private:
     QString user(const char* name = "tochkograf/tochkograf.conf") const { return dir_->filePath(QStringLiteral("home/") + QLatin1String(name)); }
@@ -146,6 +150,62 @@ void SettingsTest::writeKeepsOtherSettings() {
     QVERIFY(QFile::remove(user()));
     QVERIFY(QDir().mkpath(user()));
     QVERIFY(!settings::writeScale({2, false}));
+}
+
+// [access]: each key from the first file that sets it; a bad value is off,
+// with a warning, and not passed over to the system's.
+void SettingsTest::readAccess_data() {
+    QTest::addColumn<QByteArray>("userText");
+    QTest::addColumn<QByteArray>("systemText");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("none") << QByteArray() << QByteArray() << false << false << 0;
+    QTest::newRow("both on") << QByteArray("[access]\nkeyboard = true\ncontrast = high\n") << QByteArray() << true
+                             << true << 0;
+    QTest::newRow("spelt otherwise") << QByteArray("[access]\nkeyboard = Yes \ncontrast = HIGH\n") << QByteArray()
+                                     << true << true << 0;
+    QTest::newRow("both off") << QByteArray("[access]\nkeyboard=false\ncontrast=normal\n")
+                              << QByteArray("[access]\nkeyboard=true\ncontrast=high\n") << false << false << 0;
+    QTest::newRow("each key from its own file")
+        << QByteArray("[access]\ncontrast=high\n") << QByteArray("[access]\nkeyboard=true\ncontrast=normal\n") << true
+        << true << 0;
+    QTest::newRow("a bad value is not passed over")
+        << QByteArray("[access]\nkeyboard=sometimes\n") << QByteArray("[access]\nkeyboard=true\n") << false << false
+        << 1;
+    QTest::newRow("a list") << QByteArray("[access]\ncontrast=high, low\n") << QByteArray() << false << false << 1;
+    QTest::newRow("another group") << QByteArray("[display]\nkeyboard=true\ncontrast=high\n") << QByteArray() << false
+                                   << false << 0;
+    static const char junk[] = "\x00\xff[access]\x01keyboard=\n==[[";
+    QTest::newRow("binary junk") << QByteArray(junk, sizeof junk - 1) << QByteArray() << false << false << 0;
+}
+
+void SettingsTest::readAccess() {
+    QFETCH(QByteArray, userText);
+    QFETCH(QByteArray, systemText);
+    QFETCH(bool, keyboard);
+    QFETCH(bool, highContrast);
+    QFETCH(int, warnings);
+    if (!userText.isNull()) write(user(), userText);
+    if (!systemText.isNull()) write(system(), systemText);
+    QStringList said;
+    const settings::Access a = settings::readAccess([&](const QString& w) { said << w; });
+    QCOMPARE(a.keyboard, keyboard);
+    QCOMPARE(a.highContrast, highContrast);
+    QVERIFY2(said.size() == warnings, qPrintable(said.join(QLatin1Char('\n'))));
+    if (warnings > 0) QVERIFY(said.front().contains(user()));
+}
+
+void SettingsTest::writeAccessKeepsTheScale() {
+    write(user(), "[display]\nscale=2\n");
+    QVERIFY(settings::writeAccess({true, false}));
+    QCOMPARE(settings::readAccess(), (settings::Access{true, false}));
+    QCOMPARE(settings::readScale(), (Scale{2, false}));
+    QVERIFY(settings::writeAccess({false, true}));
+    QCOMPARE(settings::readAccess(), (settings::Access{false, true}));
+    QVERIFY(QFile::remove(user()));
+    QVERIFY(QDir().mkpath(user()));
+    QVERIFY(!settings::writeAccess({true, true}));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

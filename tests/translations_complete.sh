@@ -19,6 +19,7 @@ rooms=(
     "sheetfile/sheetfile_ru.ts sheetfile"
     "maker/maker_ru.ts maker apps/maker"
     "suite/suite_ru.ts suite apps/tochkograf"
+    "lesson/lesson_ru.ts lesson"
 )
 failed=0
 for row in "${rooms[@]}"; do

@@ -14,6 +14,8 @@
 #include "suite/display.h"
 #include "suite/translations.h"
 #include "engine/scale.h"
+#include "lesson/recorder.h"
+#include "settings/lesson.h"
 #include "settings/scale.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("maker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     suite::loadTranslations(*app);
+    // What ended exercises left in the spool goes to the class's folder.
+    const lesson::Courier courier(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -12,6 +12,9 @@
 //   tochkograf print FILE|NAME --printer   the worksheet on the default printer
 //   tochkograf guide                       the teachers' guide
 //   tochkograf make POINTS.txt -o SHEET    the sheet of a points list
+//   tochkograf class [FOLDER]              the teacher's view of a lesson
+//   tochkograf class FOLDER --csv OUT.csv  the class's table as CSV
+//   tochkograf class FOLDER --report OUT.pdf  the table and the mistakes, to print
 //
 // Exit codes: 0, 1 when check prints a finding, 2 for bad input.
 #include <QApplication>
@@ -24,6 +27,9 @@
 #include "suite/inputs.h"
 #include "suite/translations.h"
 #include "engine/scale.h"
+#include "lesson/recorder.h"
+#include "settings/access.h"
+#include "settings/lesson.h"
 #include "settings/scale.h"
 
 namespace {
@@ -36,9 +42,16 @@ bool headless(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
             if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output") ||
-                !std::strcmp(argv[i], "--printer-name"))
+                !std::strcmp(argv[i], "--printer-name") || !std::strcmp(argv[i], "--date") ||
+                !std::strcmp(argv[i], "--csv") || !std::strcmp(argv[i], "--report"))
                 ++i;
             continue;
+        }
+        if (!std::strcmp(argv[i], "class")) {
+            // Its files need no display; its window does.
+            for (int j = i + 1; j < argc; ++j)
+                if (!std::strncmp(argv[j], "--csv", 5) || !std::strncmp(argv[j], "--report", 8)) return true;
+            return false;
         }
         return !std::strcmp(argv[i], "check") || !std::strcmp(argv[i], "print") || !std::strcmp(argv[i], "make");
     }
@@ -65,6 +78,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
     suite::loadTranslations(*app);
+    // What ended exercises left in the spool goes to the class's folder.
+    const lesson::Courier courier(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -77,7 +92,10 @@ int main(int argc, char** argv) {
            "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
            "  tochkograf print FILE|NAME --printer   prints it on the default printer\n"
            "  tochkograf guide                       opens the teachers' guide\n"
-           "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n\n"
+           "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n"
+           "  tochkograf class [FOLDER]              shows the class's lesson, live\n"
+           "  tochkograf class FOLDER --csv OUT.csv  writes the class's table as CSV\n"
+           "  tochkograf class FOLDER --report OUT.pdf  writes the table and the mistakes\n\n"
            "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
            "Exit code 2: a file or an argument is bad."));
     const QCommandLineOption help = parser.addHelpOption();
@@ -96,7 +114,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption printerName(QStringLiteral("printer-name"),
                                          QCoreApplication::translate("tochkograf", "print: send the worksheet to this printer."),
                                          QCoreApplication::translate("tochkograf", "NAME"));
-    parser.addOptions({output, mono, points, open, printer, printerName});
+    const QCommandLineOption csv(QStringLiteral("csv"), QCoreApplication::translate("tochkograf", "class: the CSV file to write."),
+                                 QCoreApplication::translate("tochkograf", "OUT.csv"));
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QCoreApplication::translate("tochkograf", "class: the PDF report to write."),
+                                    QCoreApplication::translate("tochkograf", "OUT.pdf"));
+    const QCommandLineOption date(QStringLiteral("date"), QCoreApplication::translate("tochkograf", "class: the day, not today."),
+                                  QCoreApplication::translate("tochkograf", "YYYY-MM-DD"));
+    parser.addOptions({output, mono, points, open, printer, printerName, csv, report, date});
     parser.addOption(guiErrors);
     parser.addPositionalArgument(QCoreApplication::translate("tochkograf", "command"), QCoreApplication::translate("tochkograf", "FILE, or check, print or guide."));
 
@@ -116,6 +141,13 @@ int main(int argc, char** argv) {
     options.printerName = parser.value(printerName);
     options.printer = parser.isSet(printer) || parser.isSet(printerName);
     options.scale = scale;
+    if (windows) {
+        const settings::Access access = settings::readAccess();
+        options.keyboard = access.keyboard;
+        options.highContrast = access.highContrast;
+    }
+    options.csv = parser.value(csv);
+    options.report = parser.value(report);
 
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {
@@ -140,6 +172,17 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("make")) {
         if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "make: name one points list"));
         return suite::makeFromPoints(args[1], options.output, options.guiErrors);
+    }
+    if (command == QLatin1String("class")) {
+        if (args.size() > 2) return usage(QCoreApplication::translate("tochkograf", "class: name one lesson folder"));
+        if (parser.isSet(date)) {
+            options.date = QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"));
+            if (!options.date.isValid())
+                return usage(QCoreApplication::translate("tochkograf", "class: --date %1 is no day of the form YYYY-MM-DD").arg(parser.value(date)));
+        }
+        if (options.csv.isEmpty() && options.report.isEmpty() && !display)
+            return usage(QCoreApplication::translate("tochkograf", "there is no display to show the class on"));
+        return suite::classView(args.size() == 2 ? args[1] : QString(), options);
     }
     if (command == QLatin1String("guide")) {
         if (args.size() != 1) return usage(QCoreApplication::translate("tochkograf", "guide takes no arguments"));

@@ -29,11 +29,15 @@
 #include "maker/fromsheet.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"
+#include "maker/palette.h"
 #include "maker/ui/equationrow.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
 #include "suite/printing.h"
+#include "worksheet/answer.h"
+#include "worksheet/ink.h"
 #include "worksheet/pdf.h"
+#include "maker/ui/plane_accessible.h"
 #include "maker/ui/planeview.h"
 #include "maker/ui/text_input.h"
 #include "notation/caption.h"
@@ -47,8 +51,28 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The plane the sheet will get, so that the drawing looks as the exercise
-// will; B, which holds every point, where no layout holds them all.
-ex::Layout shownLayout(const Picture& p) { return layoutFor(p).value_or(ex::Layout::B); }
+// will; B, which holds every point, where no layout holds them all. Where
+// the picture is set to no plane, one large enough for the keyboard's
+// cursor too, so that the keyboard reaches every point a click reaches.
+ex::Layout shownLayout(const Picture& p, Point cursor) {
+    const ex::Layout picture = layoutFor(p).value_or(ex::Layout::B);
+    if (p.layout || holds(picture, cursor)) return picture;
+    return picture == ex::Layout::C && holds(ex::Layout::A, cursor) ? ex::Layout::A : ex::Layout::B;
+}
+
+// Whether a segment of the line passes through the point between its ends.
+bool passesThrough(const std::vector<Point>& line, Point at) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Point a = line[i - 1], b = line[i];
+        const long cross = long(b.x2 - a.x2) * (at.y2 - a.y2) - long(b.y2 - a.y2) * (at.x2 - a.x2);
+        if (cross == 0 && std::min(a.x2, b.x2) <= at.x2 && at.x2 <= std::max(a.x2, b.x2) &&
+            std::min(a.y2, b.y2) <= at.y2 && at.y2 <= std::max(a.y2, b.y2))
+            return true;
+    }
+    return false;
+}
+
+QString point(Point p) { return q(notation::bookPoint(p.plane()).value_or(std::string())); }
 
 // The point just added was there before: its segment may close an outline,
 // and its equation then joins an earlier step, so the list is made anew.
@@ -92,11 +116,20 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     connect(plane_, &PlaneView::rightClicked, this, &MakerWindow::deletePoint);
     connect(plane_, &PlaneView::doubleClicked, this, &MakerWindow::endLine);
     connect(plane_, &PlaneView::pointerMoved, this, &MakerWindow::showPointer);
+    connect(plane_, &PlaneView::cursorMoved, this, &MakerWindow::showCursor);
+    installPlaneAccessible();
+    plane_->setAccessibleName(tr("Coordinate plane"));
 
     // Where the pointer is, as the points lists write it: "(3; −2)".
     pointer_ = new QLabel(this);
     pointer_->setObjectName(QStringLiteral("pointerPoint"));
     pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance(QStringLiteral("(−10,5; −10,5)")));
+    // Where the keyboard's cursor is, the same way, before it.
+    cursor_ = new QLabel(this);
+    cursor_->setObjectName(QStringLiteral("cursorPoint"));
+    cursor_->setToolTip(tr("The keyboard's cursor: arrows move it, Space adds its point, Delete removes it"));
+    cursor_->setMinimumWidth(pointer_->minimumWidth());
+    statusBar()->addPermanentWidget(cursor_);
     statusBar()->addPermanentWidget(pointer_);
 
     createActions();
@@ -109,6 +142,7 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     recoveryTimer_.setInterval(kRecoveryLatencyMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &MakerWindow::writeRecovery);
     changed();
+    plane_->setFocus();
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -189,13 +223,27 @@ void MakerWindow::createActions() {
     halfAct_->setCheckable(true);
     connect(halfAct_, &QAction::triggered, this, &MakerWindow::setHalfUnits);
 
-    // Sixteen swatches of the palette and "any colour", for segments and dots.
+    // The colours that stay apart, by name, then the sixteen swatches of the
+    // palette and "any colour", for segments and dots. Data: the colour,
+    // nothing for any colour.
     for (QActionGroup** group : {&segmentColourGroup_, &dotColourGroup_}) {
         *group = new QActionGroup(this);
         (*group)->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        for (int n = 0; n < 16; ++n) (*group)->addAction(swatch(ex::palette(n)), tr("Palette %1").arg(n))->setData(n);
-        (*group)->addAction(tr("Other…"))->setData(-1);
+        for (const NamedColour& c : kApartColours)
+            (*group)->addAction(swatch(c.rgb), tr(c.name))->setData(QColor(c.rgb.r, c.rgb.g, c.rgb.b));
+        QAction* gap = (*group)->addAction(QString());
+        gap->setSeparator(true);
+        for (int n = 0; n < 16; ++n) {
+            const ex::Rgb c = ex::palette(n);
+            (*group)->addAction(swatch(c), tr("Palette %1").arg(n))->setData(QColor(c.r, c.g, c.b));
+        }
+        (*group)->addAction(tr("Other…"));
     }
+
+    stylesAct_ = new QAction(tr("Show line &styles"), this);
+    stylesAct_->setCheckable(true);
+    stylesAct_->setToolTip(tr("Each colour of segment in the line style a black-and-white worksheet prints it in"));
+    connect(stylesAct_, &QAction::toggled, this, &MakerWindow::showStyles);
     connect(segmentColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickSegmentColour);
     connect(dotColourGroup_, &QActionGroup::triggered, this, &MakerWindow::pickDotColour);
 
@@ -245,6 +293,7 @@ void MakerWindow::createMenus() {
     picture->addMenu(tr("Se&gment colour"))->addActions(segmentColourGroup_->actions());
     picture->addMenu(tr("&Dot colour"))->addActions(dotColourGroup_->actions());
     picture->addAction(radiusAct_);
+    picture->addAction(stylesAct_);
 
     menuBar()->addAction(tryAct_);
     bar->addAction(undoAct_);
@@ -380,16 +429,22 @@ void MakerWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MakerWindow::undo() {
-    if (editor_.undo()) changed();
+    if (!editor_.undo()) return;
+    changed();
+    plane_->announce(tr("Undone."));
 }
 
 void MakerWindow::redo() {
-    if (editor_.redo()) changed();
+    if (!editor_.redo()) return;
+    changed();
+    plane_->announce(tr("Redone."));
 }
 
 void MakerWindow::endLine() {
+    const int open = editor_.openLine();
     editor_.endLine();
     changed();
+    plane_->announce(open < 0 ? tr("No line is open.") : tr("Line %1 ended.").arg(open + 1));
 }
 
 void MakerWindow::deleteLine() {
@@ -397,8 +452,14 @@ void MakerWindow::deleteLine() {
 }
 
 void MakerWindow::addPoint(Point p) {
-    if (editor_.addPoint(p)) changed();
-    else if (!editor_.refusal().isEmpty()) error(tr("The point is not added: %1.").arg(editor_.refusal()));
+    if (editor_.addPoint(p)) {
+        changed();
+        plane_->announce(tr("Point %1 added to line %2.").arg(point(p)).arg(editor_.openLine() + 1));
+    } else if (!editor_.refusal().isEmpty()) {
+        error(tr("The point is not added: %1.").arg(editor_.refusal()));
+    } else {
+        plane_->announce(tr("Nothing added at %1.").arg(point(p)));
+    }
 }
 
 void MakerWindow::movePoint(Point from, Point to) {
@@ -412,7 +473,35 @@ void MakerWindow::showPointer(std::optional<Point> at) {
 }
 
 void MakerWindow::deletePoint(Point at) {
-    if (editor_.deletePointAt(at)) changed();
+    if (editor_.deletePointAt(at)) {
+        changed();
+        plane_->announce(tr("Point %1 removed.").arg(point(at)));
+    } else {
+        plane_->announce(tr("No point at %1 to remove.").arg(point(at)));
+    }
+}
+
+void MakerWindow::showCursor() {
+    const Picture& p = editor_.picture();
+    // The cursor went past the plane shown, or back: the plane follows, and
+    // may keep the cursor to its grid.
+    if (shownLayout(p, plane_->cursorPoint()) != plane_->layout()) renderPlane();
+    const Point at = plane_->cursorPoint();
+    cursor_->setText(point(at));
+    // What lies under the cursor, for a screen reader.
+    QStringList lines, crossing;
+    for (std::size_t l = 0; l < p.lines.size(); ++l) {
+        const auto& points = p.lines[l].points;
+        if (std::find(points.begin(), points.end(), at) != points.end()) lines << QString::number(l + 1);
+        else if (passesThrough(points, at)) crossing << QString::number(l + 1);
+    }
+    QString there = !lines.isEmpty()     ? (lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
+                                                              : tr("a point of lines %1").arg(lines.join(QStringLiteral(", "))))
+                    : !crossing.isEmpty() ? tr("a segment of line %1 passes here").arg(crossing.join(QStringLiteral(", ")))
+                                          : tr("nothing is drawn here");
+    const int open = editor_.openLine();
+    if (open >= 0 && p.lines[open].points.back() == at) there += tr("; the open line ends here");
+    plane_->setAccessibleDescription(tr("Cursor at %1: %2.").arg(point(at), there));
 }
 
 void MakerWindow::editTitle() {
@@ -452,15 +541,15 @@ void MakerWindow::setHalfUnits(bool on) {
     else halfAct_->setChecked(editor_.picture().halfUnits);
 }
 
-void MakerWindow::pickSegmentColour(QAction* action) { pickColour(false, action->data().toInt()); }
+void MakerWindow::pickSegmentColour(QAction* action) { pickColour(false, action->data().value<QColor>()); }
 
-void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data().toInt()); }
+void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data().value<QColor>()); }
 
-void MakerWindow::pickColour(bool dot, int entry) {
+void MakerWindow::pickColour(bool dot, const QColor& swatch) {
     const int line = editor_.currentLine();
     ex::Rgb c;
-    if (entry >= 0) {
-        c = ex::palette(entry);
+    if (swatch.isValid()) {
+        c = {static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()), static_cast<std::uint8_t>(swatch.blue())};
     } else {
         const ex::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
         const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
@@ -489,7 +578,9 @@ void MakerWindow::editRadius() {
 
 void MakerWindow::changed() {
     const Picture& p = editor_.picture();
-    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p) && !endsOnADrawnPoint(p)) {
+    // Styles follow from how much each colour is used: any change may move them.
+    if (editor_.lastWasAppend() && plane_->layout() == shownLayout(p, plane_->cursorPoint()) && !endsOnADrawnPoint(p) &&
+        !stylesAct_->isChecked()) {
         plane_->renderAppend(p, editor_.openLine());
         const Equation last = lastEquationOf(p, static_cast<int>(p.lines.size()) - 1);
         // A line of two points had a dot's equation until now.
@@ -497,15 +588,33 @@ void MakerWindow::changed() {
         list_->addItem(q(last.caption));
         list_->scrollToBottom();
     } else {
-        plane_->render(p, shownLayout(p), editor_.openLine());
+        renderPlane();
         rebuildList();
     }
+    showCursor();
     undoAct_->setEnabled(editor_.canUndo());
     redoAct_->setEnabled(editor_.canRedo());
     halfAct_->setChecked(p.halfUnits);
     updateTitle();
     keepForRecovery();
 }
+
+void MakerWindow::renderPlane() {
+    const Picture& p = editor_.picture();
+    PlaneView::StyleOfColour styles;
+    QString why;
+    // The styles of the black-and-white worksheet, from the answer key of
+    // the sheet the picture makes: the same code, so that they agree. A
+    // picture no sheet can hold yet is drawn solid.
+    if (stylesAct_->isChecked())
+        if (const auto sheet = makeSheet(p, &why)) {
+            const worksheet::Ink ink(worksheet::answerKey(*sheet), true);
+            styles = [ink](ex::Rgb c) { return ink.style(c); };
+        }
+    plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine(), styles);
+}
+
+void MakerWindow::showStyles() { renderPlane(); }
 
 void MakerWindow::rebuildList() {
     list_->clear();
@@ -547,7 +656,7 @@ void MakerWindow::keepForRecovery() {
 void MakerWindow::writeRecovery() {
     if (!editor_.isModified()) return;
     QString why;
-    if (recovery_.keep(editor_.picture(), &why)) showRecoveryFailure(QString());
+    if (recovery_.keep(editor_.picture(), &why, path_)) showRecoveryFailure(QString());
     else showRecoveryFailure(tr("The drawing cannot be kept for recovery after a crash: %1").arg(why));
 }
 

@@ -70,6 +70,7 @@ private slots:
     void deleteLine();
     void movePoint(maker::Point from, maker::Point to);
     void showPointer(std::optional<maker::Point> at);
+    void showCursor();                  // in the status bar and to a screen reader
     void deletePoint(maker::Point at);
     void editTitle();
     void editHeading();
@@ -80,6 +81,7 @@ private slots:
     void pickSegmentColour(QAction* action);
     void pickDotColour(QAction* action);
     void editRadius();
+    void showStyles();
     void tryIt();
     void writeRecovery();
 
@@ -94,7 +96,8 @@ private:
     void createActions();
     void createMenus();
     void replacePicture(Picture picture, const QString& path, Kept kept);
-    void pickColour(bool dot, int paletteEntry);
+    void pickColour(bool dot, const QColor& swatch);   // invalid: ask for any colour
+    void renderPlane();                // anew, in line styles where they are shown
     void changed();                    // after every change of the editor
     void keepForRecovery();            // after every change of the saved state
     void rebuildList();
@@ -112,6 +115,7 @@ private:
     QTimer recoveryTimer_;
     QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
     QLabel* pointer_ = nullptr;         // in the status bar: the point a click would add
+    QLabel* cursor_ = nullptr;          // and the keyboard's point
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;
@@ -132,9 +136,10 @@ private:
     QAction* closingAct_ = nullptr;
     QActionGroup* planeGroup_ = nullptr;
     QAction* halfAct_ = nullptr;
-    QActionGroup* segmentColourGroup_ = nullptr;   // data: palette entry, -1 for any colour
+    QActionGroup* segmentColourGroup_ = nullptr;   // data: the colour, nothing for any colour
     QActionGroup* dotColourGroup_ = nullptr;
     QAction* radiusAct_ = nullptr;
+    QAction* stylesAct_ = nullptr;
     QAction* tryAct_ = nullptr;
 };
 

@@ -4,9 +4,12 @@
 
 #include "maker/ui/planeview.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/fonts.h"
 #include "engine/plane.h"
@@ -28,6 +31,39 @@ PlaneView::PlaneView(QWidget* parent)
     setFixedSize(canvas_.image().size());
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Point PlaneView::keptOnGrid(Point p) const {
+    const Grid g = gridOf(cursorGrid_);
+    p.x2 = std::clamp(p.x2, 2 * g.left, 2 * g.right);
+    p.y2 = std::clamp(p.y2, 2 * g.bottom, 2 * g.top);
+    // Halves turned off: the whole point towards the origin, which every
+    // grid holds.
+    if (!halfUnits_) p = {p.x2 / 2 * 2, p.y2 / 2 * 2};
+    return p;
+}
+
+void PlaneView::setCursorPoint(Point p) {
+    p = keptOnGrid(p);
+    if (p == cursor_) return;
+    update(cursorRect());
+    cursor_ = p;
+    update(cursorRect());
+    emit cursorMoved(cursor_);
+}
+
+QRect PlaneView::cursorRect() const {
+    const int half = ex::pixelOf(ex::planeGeometry(layout_).unit) / 2;
+    return QRect(pixelOf(cursor_) - QPoint(half, half), pixelOf(cursor_) + QPoint(half, half));
+}
+
+void PlaneView::announce(const QString& text) {
+    const QString before = std::exchange(announcement_, text);
+    // Nobody listens unless a screen reader asked: nothing to build.
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent event(this, 0, before, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 QPoint PlaneView::pixelOf(Point p) const {
@@ -48,7 +84,26 @@ void PlaneView::drawDot(Point p, const Style& s) {
     canvas_.circle(t.x, t.y, s.radius, s.dot);
 }
 
-void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) {
+void PlaneView::styledLine(Point from, Point to, ex::Rgb colour, Qt::PenStyle style) {
+    const ex::TwipPointF a = ex::toTwips(layout_, from.plane()), b = ex::toTwips(layout_, to.plane());
+    if (style == Qt::SolidLine) return canvas_.line(a.x, a.y, b.x, b.y, colour);
+    // Qt's dashes in widths of a pen two pixels wide, as the paper's are in
+    // its wider pen: dashes, dots and gaps the eye tells apart at once.
+    const QList<qreal> pattern = QPen(style).dashPattern();
+    const double length = std::hypot(b.x - a.x, b.y - a.y), unit = 2 * ex::kTwipsPerPixel;
+    const auto at = [&](double d) { return ex::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length}; };
+    double done = 0;
+    for (qsizetype i = 0; done < length && !pattern.isEmpty(); i = (i + 1) % pattern.size()) {
+        const double piece = pattern[i] * unit;
+        if (i % 2 == 0) {
+            const ex::TwipPointF p = at(done), q = at(std::min(done + piece, length));
+            canvas_.line(p.x, p.y, q.x, q.y, colour);
+        }
+        done += piece;
+    }
+}
+
+void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine, const StyleOfColour& styles) {
     if (layout != layout_) {
         layout_ = layout;
         canvas_ = ex::Canvas(areaOf(layout), ex::kDefaultBackground);
@@ -62,17 +117,18 @@ void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine) 
     for (const PointDrawing& d : pointDrawings(picture)) {
         if (!holds(layout_, d.at)) continue;
         points_.push_back(d.at);
-        for (std::size_t i = 0; i < d.segments.size(); ++i) {
-            const auto a = ex::toTwips(layout_, d.segments[i].first.plane());
-            const auto b = ex::toTwips(layout_, d.segments[i].second.plane());
-            canvas_.line(a.x, a.y, b.x, b.y, d.colours[i]);
-        }
+        for (std::size_t i = 0; i < d.segments.size(); ++i)
+            styledLine(d.segments[i].first, d.segments[i].second, d.colours[i],
+                       styles ? styles(d.colours[i]) : Qt::SolidLine);
         drawDot(d.at, d.style);
     }
     canvas_.takeDirty();
     openEnd_.reset();
     if (openLine >= 0) openEnd_ = picture.lines[openLine].points.back();
     update();
+    // A plane chosen, or halves turned off, may leave the cursor off its grid.
+    cursorGrid_ = picture.layout.value_or(ex::Layout::B);
+    setCursorPoint(cursor_);
 }
 
 void PlaneView::renderAppend(const Picture& picture, int openLine) {
@@ -99,6 +155,19 @@ void PlaneView::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(pixelOf(*openEnd_), 7, 7);
     }
+    // The keyboard's cursor while the keyboard is on the plane: a square
+    // around the grid point, in white and blue so that it shows on every
+    // colour, under the numbers so that they stay readable, and never in
+    // the image the drawing is read from.
+    if (hasFocus()) {
+        // A rectangle's outline takes a pixel beyond its right and bottom.
+        const QRect r = cursorRect().adjusted(1, 1, -2, -2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(0, 114, 178), 1));
+        p.drawRect(r);
+    }
     // The axis numbers lie over the drawing, as the exercise's labels do.
     const QRect area = event->rect();
     p.setPen(Qt::black);
@@ -107,6 +176,38 @@ void PlaneView::paintEvent(QPaintEvent* event) {
                       ex::pixelOf(l.size.height));
         if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
     }
+}
+
+void PlaneView::keyPressEvent(QKeyEvent* event) {
+    // One unit a press, five with Shift; half a unit where halves are on.
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : halfUnits_ ? 1 : 2;
+    Point to = cursor_;
+    switch (event->key()) {
+    case Qt::Key_Left: to.x2 -= step; break;
+    case Qt::Key_Right: to.x2 += step; break;
+    case Qt::Key_Up: to.y2 += step; break;
+    case Qt::Key_Down: to.y2 -= step; break;
+    case Qt::Key_Space:
+        emit clicked(cursor_);
+        return;
+    case Qt::Key_Delete:
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
+        emit rightClicked(cursor_);
+        return;
+    default: return QWidget::keyPressEvent(event);
+    }
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return QWidget::keyPressEvent(event);
+    setCursorPoint(to);
+}
+
+void PlaneView::focusInEvent(QFocusEvent* event) {
+    update(cursorRect());
+    QWidget::focusInEvent(event);
+}
+
+void PlaneView::focusOutEvent(QFocusEvent* event) {
+    update(cursorRect());
+    QWidget::focusOutEvent(event);
 }
 
 void PlaneView::mousePressEvent(QMouseEvent* event) {

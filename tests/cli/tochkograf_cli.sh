@@ -82,7 +82,7 @@ errors | grep -q 'должно быть текстом в кавычках' || f
 # gone, no English word is left.
 english_in_help() {
     sed -E -e 's#[^ ]*/(tochkograf|maker)\b##g' -e 's/--?[a-z][a-z-]*//g' \
-           -e 's/\b(FILE|NAME|OUT\.pdf|POINTS\.txt|SHEET|PDF|Qt|tochkograf|check|print|make|guide|krab)\b//g' "$1" |
+           -e 's/\b(FILE|NAME|FOLDER|OUT\.pdf|OUT\.csv|POINTS\.txt|SHEET|PDF|CSV|Qt|tochkograf|check|print|make|guide|class|krab)\b//g' "$1" |
         grep -oE '\b[A-Za-z]{3,}\b' | sort -u | tr '\n' ' '
 }
 for program in tochkograf maker; do

@@ -8,6 +8,11 @@
 //
 //   e2e_facts --list    one line per sheet: alias and program name
 //   e2e_facts ALIAS     shell assignments for that sheet, for `eval`
+//   e2e_facts --keys ALIAS
+//                       the picture finished twice, for `eval`: the mouse's
+//                       presses (mouse=("X Y" ...)) and the keys that do the
+//                       same (keys=(NAME ...)), ending with the cursor back
+//                       at the origin
 //
 // Pixel positions are relative to the top-left of the client area.
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/plane.h"
+#include "tests/keyboard_plan.h"
 #include "engine/session.h"
 #include "builtin/sheets.h"
 
@@ -337,6 +343,36 @@ void Facts::print() const {
         }
     if (white && best >= 3) kv("white", str(*white));
 
+    // The plane's white box, its grid lines, and a row and a column
+    // half-way between lines that no caption or button crosses: along them
+    // a picture of the bare plane crosses every line once.
+    const int left = pixelOf(g_.left), top = pixelOf(g_.top), right = pixelOf(g_.right),
+              bottom = pixelOf(g_.bottom);
+    kv("plane", std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
+                    std::to_string(bottom));
+    kv("grid_lines", std::to_string((g_.right - g_.left) / g_.unit + 1) + " " +
+                         std::to_string((g_.bottom - g_.top) / g_.unit + 1));
+    auto clearRow = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (painted({x, y}, 1)) return false;
+        return true;
+    };
+    auto clearColumn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (painted({x, y}, 1)) return false;
+        return true;
+    };
+    for (int y = g_.top; y + g_.unit <= g_.bottom; y += g_.unit)
+        if (clearRow(pixelOf(y + g_.unit / 2))) {
+            kv("clear_row", std::to_string(pixelOf(y + g_.unit / 2)));
+            break;
+        }
+    for (int x = g_.left; x + g_.unit <= g_.right; x += g_.unit)
+        if (clearColumn(pixelOf(x + g_.unit / 2))) {
+            kv("clear_column", std::to_string(pixelOf(x + g_.unit / 2)));
+            break;
+        }
+
     // The marker box: a white pixel of it that no label covers.
     const PxRect box = pixels(kMarkerBox);
     kv("marker_dot", str(Px{pixelOf(kMarkerCentre.x), pixelOf(kMarkerCentre.y)}));
@@ -419,8 +455,52 @@ void Facts::print() const {
 
 }  // namespace
 
+// Every step, then every target a grid point reaches, in the same order by
+// both hands.
+void printKeys(const Sheet& s) {
+    const testing::KeyPlan plan = testing::keyPlan(s);
+    Session session(s);
+    std::printf("mouse=(");
+    for (int k = 0; k < plan.steps; ++k) {
+        const TwipRect r = session.controls()[session.find(k == 0 ? s.start.name : s.steps[k].button)].rect;
+        std::printf(" \"%d %d\"", pixelOf(r.left) + pixelOf(r.width) / 2, pixelOf(r.top) + pixelOf(r.height) / 2);
+    }
+    for (int k = 0; k < plan.steps; ++k) session.click(session.find(k == 0 ? s.start.name : s.steps[k].button));
+    const auto points = session.pressPoints();
+    for (const testing::KeyPress& p : plan.presses)
+        std::printf(" \"%d %d\"", pixelOf(points[p.target]->x), pixelOf(points[p.target]->y));
+    std::printf(" )\nkeys=(");
+    for (int k = 0; k < plan.steps; ++k) std::printf(" Next");
+    GridPoint at;
+    for (const testing::KeyPress& p : plan.presses) {
+        for (const std::string& key : testing::keysBetween(at, p.at)) std::printf(" %s", key.c_str());
+        std::printf(" Return");
+        at = p.at;
+    }
+    for (const std::string& key : testing::keysBetween(at, {})) std::printf(" %s", key.c_str());
+    std::printf(" )\n");
+    // Where the cursor is painted at the origin, and the first equation.
+    const QRect c = GridCursor(s.layout).square();
+    std::printf("cursor_square=\"%d %d %d %d\"\n", c.x(), c.y(), c.width(), c.height());
+    std::string equation;
+    for (const EquationLabel& e : s.steps.front().reveals)
+        if (equation.empty()) equation = e.caption;
+    std::printf("equation='");
+    for (char ch : equation) ch == '\'' ? std::printf("'\\''") : std::printf("%c", ch);
+    std::printf("'\n");
+}
+
 int main(int argc, char** argv) {
     const std::string_view arg = argc > 1 ? argv[1] : "--list";
+    if (arg == "--keys" && argc > 2) {
+        for (const Sheet* s : builtin::all())
+            if (s->alias == argv[2]) {
+                printKeys(*s);
+                return 0;
+            }
+        std::fprintf(stderr, "e2e_facts: no sheet %s\n", argv[2]);
+        return 2;
+    }
     for (const Sheet* s : builtin::all()) {
         if (arg == "--list") {
             std::printf("%s %s\n", s->alias.c_str(), s->program.c_str());

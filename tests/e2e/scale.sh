@@ -6,9 +6,9 @@
 
 # The display's scale of tochkograf.conf, in the real programs: no setting
 # leaves the window as ever; scale = 2 shows it twice as large, and a target
-# press draws the same pixels magnified; fit takes the largest factor from 1
-# that the screen holds; QT_SCALE_FACTOR in the environment wins; a bad value is
-# ignored with a warning. The chooser comes back when its exercise ends.
+# press draws the same pixels magnified; fit takes the largest factor that
+# the screen holds, below 1 too (every grid line kept); QT_SCALE_FACTOR in
+# the environment wins; a bad value is ignored with a warning. The chooser comes back when its exercise ends.
 #
 #   scale.sh BIN_DIR FACTS_PROGRAM
 #
@@ -48,7 +48,22 @@ run() {
     read -r wx wy w h <<<"$(client_of "$wid")"
 }
 
-first_paint() { local gx gy; read -r gx gy <<<"$grid"; is_colour "$((gx * ${k:-1})) $((gy * ${k:-1}))" "0 0 0"; }
+# lands N: the pixel of a window shown at `percent` that the drawing's pixel N lands in.
+lands() { echo $(($1 * percent / 100)); }
+
+first_paint() {
+    local gx gy
+    read -r gx gy <<<"$grid"
+    if [[ -n ${percent:-} ]]; then is_colour "$(lands "$gx") $(lands "$gy")" "0 0 0"
+    else is_colour "$((gx * ${k:-1})) $((gy * ${k:-1}))" "0 0 0"; fi
+}
+
+# black_runs X Y W H: the black runs along that row or column of the last
+# screenshot, a rectangle one pixel high or wide.
+black_runs() {
+    convert "$shot" -crop "${3}x${4}+$((${wx:-0} + $1))+$((${wy:-0} + $2))" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 | awk '{ b = $1 == 0 && $2 == 0 && $3 == 0 } b && !was { n++ } { was = b } END { print n + 0 }'
+}
 
 # The box "WxH+X+Y" of what the target press changed: the window before
 # and after a press at the target's point times K, plus OFFSET.
@@ -60,7 +75,11 @@ press_box() {
     snap
     crop 0 0 "$w" "$h" "$work/before.ppm"
     read -r tx ty <<<"$target_press"
-    xdotool mousemove --window "$wid" $((tx * k + k / 2)) $((ty * k + k / 2)) click 1
+    if [[ -n ${percent:-} ]]; then
+        xdotool mousemove --window "$wid" "$(lands "$tx")" "$(lands "$ty")" click 1
+    else
+        xdotool mousemove --window "$wid" $((tx * k + k / 2)) $((ty * k + k / 2)) click 1
+    fi
     park
     until_shot differs "$work/before.ppm"
     sleep 0.3
@@ -139,16 +158,68 @@ for bad in 9 0.5 big "1, 5"; do
 done
 rm -f "$conf"
 
-# Qt's widgets paint no finer than a device pixel ratio of 1: where the
-# window is larger than the screen, fit keeps it as without the setting.
+# Below 1 the toolkit scales no widget: fit shows the window smaller
+# itself. Dazerer on a 1024x768 screen: as ever without the setting (in a
+# scroll area), the whole window on the screen under fit, every grid line of
+# the plane in the picture, and the target press drawing at its place.
 start_x 1024x768 || exit 1
+# grid_counts: "V H", the grid lines that the clear row and column of the
+# plane cross in the last screenshot, shown at `percent` where set.
+grid_counts() {
+    local l t r b
+    read -r l t r b <<<"$plane"
+    if [[ -n ${percent:-} ]]; then
+        l=$(lands "$l") t=$(lands "$t") r=$(lands "$r") b=$(lands "$b")
+        echo "$(black_runs "$l" "$(lands "$clear_row")" $((r - l + 1)) 1) $(black_runs "$(lands "$clear_column")" "$t" 1 $((b - t + 1)))"
+    else
+        echo "$(black_runs "$l" "$clear_row" $((r - l + 1)) 1) $(black_runs "$clear_column" "$t" 1 $((b - t + 1)))"
+    fi
+}
 label="no setting, 1024x768"
-if run dazerer; then plain="$wx $wy $w $h"; fi
+if run dazerer; then
+    until_shot first_paint
+    park
+    sleep 0.3
+    snap
+    check "the plane crosses its grid lines ($grid_lines)" [ "$(grid_counts)" == "$grid_lines" ]
+    box1=$(press_box 1)
+    check "a target press draws ($box1)" [ -n "$box1" ]
+fi
 stop app_pid
 label="scale = fit, 1024x768"
 setting fit
 if run dazerer; then
-    check "the window $wx $wy $w $h as without the setting ($plain)" [ "$wx $wy $w $h" == "${plain:-}" ]
+    read -r cw ch <<<"$client"
+    # The largest factor in hundredths at which the window, with one pixel
+    # kept free, fits the screen (no frame without a window manager).
+    percent=$((100 * (screen_w - 1) / cw))
+    ((100 * (screen_h - 1) / ch < percent)) && percent=$((100 * (screen_h - 1) / ch))
+    check "the factor is below 1 ($percent%)" [ "$percent" -lt 100 ]
+    check "client ${w}x${h} is the sheet's $client at $percent%, no scroll bar" \
+        [ "$w $h" == "$(($(lands $((cw - 1))) + 1)) $(($(lands $((ch - 1))) + 1))" ]
+    check "the window ${w}x${h}+$wx+$wy lies on the screen" \
+        [ "$wx" -ge 0 -a "$wy" -ge 0 -a $((wx + w)) -le "$screen_w" -a $((wy + h)) -le "$screen_h" ]
+    until_shot first_paint
+    park
+    sleep 0.3
+    snap
+    read -r bx by <<<"$background_pixel"
+    check "its far corner shows the background, not a scroll bar" \
+        is_colour "$(lands "$bx") $(lands "$by")" "$background"
+    check "the plane crosses every grid line ($grid_lines): $(grid_counts)" [ "$(grid_counts)" == "$grid_lines" ]
+    box=$(press_box 1)
+    # What changed at scale 1, where it lands, give or take the pixel an
+    # edge shares with a darker one.
+    IFS='x+' read -r bw bh bx by <<<"${box1:-0x0+0+0}"
+    IFS='x+' read -r fw fh fx fy <<<"${box:-0x0+0+0}"
+    near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+    where_it_lands() {
+        near "$fx" "$(lands "$bx")" && near "$fy" "$(lands "$by")" &&
+            near $((fx + fw - 1)) "$(lands $((bx + bw - 1)))" &&
+            near $((fy + fh - 1)) "$(lands $((by + bh - 1)))"
+    }
+    check "the target press draws where it lands ($box against $box1)" where_it_lands
+    unset percent
 fi
 stop app_pid
 rm -f "$conf"

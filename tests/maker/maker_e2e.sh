@@ -6,7 +6,8 @@
 
 # The maker in a real X window under Xvfb, driven with xdotool: draw a small
 # picture by clicks, undo, save, reopen, try it; the exercise accepts the
-# right point and answers a press beside it with the message.
+# right point and answers a press beside it with the message. Then the same
+# picture drawn with keys alone and with the mouse looks the same.
 #
 #   maker_e2e.sh BIN_DIR OUT_DIR        exit 77 when a tool is missing
 set -u
@@ -86,5 +87,35 @@ boxes=$(xdotool search --onlyvisible --name '^tri$' | wc -l)
 snap
 check "a press beside the points brings \"Точка указана неправильно\"" test "$boxes" -ge 2
 xdotool key Return
+stop maker_pid
+
+# The plane's grid, on layout C, as it shows on screen; the keyboard's
+# cursor is at the origin in both windows, where it started.
+plane_shot() {
+    local x0 y0 x1 y1
+    read -r x0 y0 <<<"$(at -14 11)"
+    read -r x1 y1 <<<"$(at 16 -12)"
+    convert "$shot" -crop $((x1 - x0 + 21))x$((y1 - y0 + 21))+$((x0 - 10))+$((y0 - 10)) +repage "$1"
+}
+# Each in a folder of its own, so that neither offers the other's drawing back.
+export XDG_DATA_HOME=$work/keys
+start_maker
+xdotool key space shift+Right space shift+Up space Return shift+Left Left Left Left Down Down Down space Return \
+    Right Right Right Down Down
+park
+snap
+plane_shot "$work/keys.png"
+check "keys drew the segment from (0; 0) to (5; 0) and the dot at (−3; 2)" \
+    eval 'colour_at $(at 2 0) "$magenta" && colour_at $(at -3 2) "$magenta"'
+stop maker_pid
+export XDG_DATA_HOME=$work/mouse
+start_maker
+click 0 0; click 5 0; click 5 5; xdotool key Return
+click -3 2; xdotool key Return
+park
+snap
+plane_shot "$work/mouse.png"
+check "keys alone draw what the mouse draws, pixel for pixel" same_image "$work/keys.png" "$work/mouse.png"
+stop maker_pid
 
 ((failures == 0))

@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "tests/maker/boxes.h"
 #include "engine/plane.h"
@@ -25,6 +29,7 @@
 #include "maker/ui/maker_window.h"
 #include "sheetfile/read.h"
 #include "suite/printing.h"
+#include "worksheet/ink.h"
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)
@@ -39,6 +44,76 @@ QAction* action(maker::MakerWindow& w, const char* text) {
 }
 
 bool marked(const maker::MakerWindow& w) { return w.windowTitle().contains(QLatin1String(" *")); }
+
+// One thing a teacher does on the plane, by mouse or by keys.
+struct Act {
+    enum Kind { Add, Remove, End, Undo } kind;
+    Point at = {};
+};
+
+// The least distance in CIELAB between two of the colours as a pupil with
+// protanopia, deuteranopia or tritanopia sees them (the full-severity
+// simulations of Machado, Oliveira and Fernandes, in linear RGB).
+double leastApartForDeficientSight(const QList<QColor>& colours) {
+    static const double kSimulations[3][3][3] = {
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
+    };
+    const auto lab = [](const QColor& c, const double (&m)[3][3]) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double in[3] = {linear(c.redF()), linear(c.greenF()), linear(c.blueF())};
+        double l[3];
+        for (int i = 0; i < 3; ++i) l[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+        const double x = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.95047;
+        const double y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+        const double z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.08883;
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    double least = 1e9;
+    for (const auto& m : kSimulations)
+        for (int i = 0; i < colours.size(); ++i)
+            for (int j = i + 1; j < colours.size(); ++j) {
+                const auto a = lab(colours[i], m), b = lab(colours[j], m);
+                least = std::min(least, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+            }
+    return least;
+}
+
+bool shownAndActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+void byMouse(maker::MakerWindow& w, const Act& a) {
+    maker::PlaneView* plane = w.plane();
+    switch (a.kind) {
+    case Act::Add: QTest::mouseClick(plane, Qt::LeftButton, {}, plane->pixelOf(a.at)); break;
+    case Act::Remove: QTest::mouseClick(plane, Qt::RightButton, {}, plane->pixelOf(a.at)); break;
+    case Act::End: QTest::keyClick(plane, Qt::Key_Return); break;
+    case Act::Undo: QTest::keyClick(plane, Qt::Key_Z, Qt::ControlModifier); break;
+    }
+}
+
+// The cursor walked to the point with arrows alone, five units a step with
+// Shift while it is far, then Space or Delete; Enter from the keypad.
+void byKeys(maker::MakerWindow& w, const Act& a) {
+    maker::PlaneView* plane = w.plane();
+    if (a.kind == Act::End) return QTest::keyClick(plane, Qt::Key_Enter, Qt::KeypadModifier);
+    if (a.kind == Act::Undo) return QTest::keyClick(plane, Qt::Key_Z, Qt::ControlModifier);
+    for (int guard = 0; plane->cursorPoint() != a.at && guard < 100; ++guard) {
+        const Point c = plane->cursorPoint();
+        const int dx = a.at.x2 - c.x2, dy = a.at.y2 - c.y2;
+        const bool far = std::abs(dx) >= 10 || std::abs(dy) >= 10;
+        const Qt::Key key = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                                         : (dy > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(plane, key, far ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(plane->cursorPoint(), a.at);
+    QTest::keyClick(plane, a.kind == Act::Add ? Qt::Key_Space : Qt::Key_Delete);
+}
 
 // What a text dialog said and held once `text` was typed into it, key by
 // key, over what it held; OK is then pressed where it may be.
@@ -72,6 +147,8 @@ Typed typeInto(QAction* action, const QString& text) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Act>)
 
 class MakerWindowTest : public QObject {
     Q_OBJECT
@@ -253,6 +330,217 @@ private slots:
         QCOMPARE(QString::fromStdString(now), kept);
         QTemporaryDir dir;
         QVERIFY(w.saveTo(dir.filePath("long.tochkograf.toml")));
+    }
+
+    // The same acts by mouse in one window and by keys alone in another give
+    // the same picture, drawn pixel for pixel alike, with the same equations.
+    void keysAloneDrawWhatTheMouseDraws_data() {
+        QTest::addColumn<std::vector<Act>>("acts");
+        const auto add = [](int x, int y) { return Act{Act::Add, Point::whole(x, y)}; };
+        const Act end{Act::End}, undo{Act::Undo};
+        QTest::newRow("two lines and a dot") << std::vector{add(0, 0), add(3, 0), add(3, -2), end, add(-5, 1), end,
+                                                            add(5, 5), add(10, 5), add(0, 0)};
+        QTest::newRow("removed and undone") << std::vector{add(0, 0), add(2, 2), add(4, 0), Act{Act::Remove, Point::whole(2, 2)},
+                                                           add(6, 1), undo, end, Act{Act::Remove, Point::whole(0, 0)}};
+        // Past plane C's right edge, and then past A's: the plane grows.
+        QTest::newRow("onto larger planes") << std::vector{add(16, 0), add(18, 0), end, add(-21, -18), add(24, 16)};
+    }
+    void keysAloneDrawWhatTheMouseDraws() {
+        QFETCH(std::vector<Act>, acts);
+        maker::MakerWindow mouse, keys;
+        QVERIFY(shownAndActive(mouse));
+        for (const Act& a : acts) byMouse(mouse, a);
+        QVERIFY(shownAndActive(keys));
+        for (const Act& a : acts) {
+            byKeys(keys, a);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(keys.editor().picture(), mouse.editor().picture());
+        QCOMPARE(keys.editor().openLine(), mouse.editor().openLine());
+        QCOMPARE(keys.plane()->layout(), mouse.plane()->layout());
+        QVERIFY(keys.plane()->image() == mouse.plane()->image());
+        QStringList a, b;
+        for (int i = 0; i < mouse.equationList()->count(); ++i) a << mouse.equationList()->item(i)->text();
+        for (int i = 0; i < keys.equationList()->count(); ++i) b << keys.equationList()->item(i)->text();
+        QCOMPARE(b, a);
+        QVERIFY(!a.isEmpty());
+        BoxAnswers discard(QMessageBox::Discard);
+        mouse.close();
+        keys.close();
+    }
+
+    // The cursor starts at the origin, keeps to the grid, steps half units
+    // where halves are on, and the status bar and the plane's description
+    // say where it is and what lies there.
+    void theCursorSaysWhereItIsAndWhatLiesThere() {
+        maker::MakerWindow w;
+        QVERIFY(shownAndActive(w));
+        maker::PlaneView* plane = w.plane();
+        auto* shown = w.findChild<QLabel*>(QStringLiteral("cursorPoint"));
+        QVERIFY(shown);
+        QCOMPARE(plane->cursorPoint(), Point::whole(0, 0));
+        QCOMPARE(shown->text(), QStringLiteral("(0; 0)"));
+        QCOMPARE(plane->accessibleName(), QStringLiteral("Coordinate plane"));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): nothing is drawn here."));
+
+        QTest::keyClick(plane, Qt::Key_Space);
+        QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) added to line 1."));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1; the open line ends here."));
+        QTest::keyClick(plane, Qt::Key_Space);
+        QCOMPARE(plane->announcement(), QStringLiteral("Nothing added at (0; 0)."));
+        QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(shown->text(), QStringLiteral("(5; \u22121)"));
+        QTest::keyClick(plane, Qt::Key_Space);
+        QTest::keyClick(plane, Qt::Key_Return);
+        QCOMPARE(plane->announcement(), QStringLiteral("Line 1 ended."));
+        // On the segment from (0; 0) to (5; −1), between grid points of it only.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; \u22121): nothing is drawn here."));
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Up);
+        QVERIFY(action(w, "&Half units"));
+        action(w, "&Half units")->trigger();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);   // half a unit each
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; 0): nothing is drawn here."));
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; \u22120,5): a segment of line 1 passes here."));
+        action(w, "&Half units")->trigger();
+        QCOMPARE(plane->cursorPoint(), Point::whole(2, 0));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Down);
+        QCOMPARE(shown->text(), QStringLiteral("(5; \u22121)"));
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
+        QTest::keyClick(plane, Qt::Key_Up);
+        QTest::keyClick(plane, Qt::Key_Space);
+        QTest::keyClick(plane, Qt::Key_Space);      // the open end: nothing
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of lines 1, 2; the open line ends here."));
+        QTest::keyClick(plane, Qt::Key_Delete);
+        QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) removed."));
+        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1."));
+        QTest::keyClick(plane, Qt::Key_Right);
+        QTest::keyClick(plane, Qt::Key_Delete);
+        QCOMPARE(plane->announcement(), QStringLiteral("No point at (1; 0) to remove."));
+        QCOMPARE(w.editor().picture().lines.size(), std::size_t(1));
+
+        // To the corner of B and no further, the plane grown to hold it.
+        for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Up, Qt::ShiftModifier);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(plane->cursorPoint(), Point::whole(-21, 16));
+        QCOMPARE(plane->layout(), ex::Layout::B);
+        // Back inside C, the plane is the one the sheet gets again.
+        for (int i = 0; i < 4; ++i) QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(plane, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(plane->cursorPoint(), Point::whole(-1, 6));
+        QCOMPARE(plane->layout(), ex::Layout::C);
+
+        // Half units: half a step; turned off, the cursor goes to a whole point.
+        QAction* half = action(w, "&Half units");
+        QVERIFY(half);
+        half->trigger();
+        QTest::keyClick(plane, Qt::Key_Right);
+        QCOMPARE(shown->text(), QStringLiteral("(\u22120,5; 6)"));
+        half->trigger();
+        QVERIFY(!w.editor().picture().halfUnits);
+        QCOMPARE(plane->cursorPoint(), Point::whole(0, 6));
+        QCOMPARE(shown->text(), QStringLiteral("(0; 6)"));
+        BoxAnswers discard(QMessageBox::Discard);
+        w.close();
+    }
+
+    // The cursor is drawn over the plane while the plane has the keyboard,
+    // and never into the drawing that the window reads back.
+    void theCursorIsNeverInTheDrawing() {
+        maker::MakerWindow w;
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(4, 0));
+        QVERIFY(shownAndActive(w));
+        maker::PlaneView* plane = w.plane();
+        QVERIFY(plane->hasFocus());
+        const QImage drawing = plane->image().copy();
+        const QPoint edge = plane->pixelOf(Point::whole(0, 0)) + QPoint(9, 3);
+        const QRgb blue = qRgb(0, 114, 178);
+        QCOMPARE(plane->grab().toImage().pixel(edge), blue);
+        QVERIFY(drawing.pixel(edge) != blue);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(plane, k);
+        QVERIFY(plane->image() == drawing);
+        w.equationList()->setFocus();
+        QCOMPARE(plane->grab().toImage().pixel(edge), drawing.pixel(edge));
+        BoxAnswers discard(QMessageBox::Discard);
+        w.close();
+    }
+
+    // The colour menus begin with colours a pupil with a colour-vision
+    // deficiency still tells apart, which the sixteen-colour palette's are
+    // not; picking one colours the line.
+    void thePaletteBeginsWithColoursThatStayApart() {
+        maker::MakerWindow w;
+        QMenu* menu = nullptr;
+        for (QMenu* m : w.findChildren<QMenu*>())
+            if (m->title() == QLatin1String("Se&gment colour")) menu = m;
+        QVERIFY(menu);
+        QList<QColor> first, classic;
+        QAction* orange = nullptr;
+        bool past = false;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) past = true;
+            else if (a->data().isValid()) (past ? classic : first) << a->data().value<QColor>();
+            if (a->text() == QLatin1String("Orange")) orange = a;
+        }
+        QCOMPARE(first.size(), 8);
+        QCOMPARE(classic.size(), 16);
+        // About the difference of two colours side by side that anyone sees at a glance.
+        QVERIFY2(leastApartForDeficientSight(first) > 15, qPrintable(QString::number(leastApartForDeficientSight(first))));
+        QVERIFY(leastApartForDeficientSight(classic) < 15);
+        // The black-and-white worksheet's legend names each by a name of its own.
+        QStringList names;
+        for (const QColor& c : first)
+            names << worksheet::colourName({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
+        names.removeDuplicates();
+        QCOMPARE(names.size(), first.size());
+
+        w.addPoint(Point::whole(0, 0));
+        w.addPoint(Point::whole(4, 0));
+        QVERIFY(orange);
+        orange->trigger();
+        QCOMPARE(w.editor().picture().lines[0].style.segment, (ex::Rgb{230, 159, 0}));
+        QCOMPARE(w.plane()->image().pixel(w.plane()->pixelOf(Point::whole(2, 0))), qRgb(230, 159, 0));
+    }
+
+    // Shown, the line styles are the black-and-white worksheet's: the most
+    // used colour solid, the next dashed; hidden, the plane is as before.
+    void lineStylesShowBesideColour() {
+        maker::MakerWindow w;
+        for (Point p : {Point::whole(0, 0), Point::whole(6, 0), Point::whole(6, 6), Point::whole(0, 6)}) w.addPoint(p);
+        w.editor().style.segment = {0, 114, 178};
+        action(w, "&End the line")->trigger();
+        w.addPoint(Point::whole(0, -3));
+        w.addPoint(Point::whole(6, -3));
+        QAction* styles = action(w, "Show line &styles");
+        QVERIFY(styles);
+        styles->trigger();
+        const QImage& shown = w.plane()->image();
+        // Along a segment, away from the dots at its ends.
+        const auto along = [&](Point a, Point b) {
+            QList<QRgb> out;
+            const QPoint pa = w.plane()->pixelOf(a), pb = w.plane()->pixelOf(b);
+            for (int x = std::min(pa.x(), pb.x()) + 6; x <= std::max(pa.x(), pb.x()) - 6; ++x) out << shown.pixel(x, pa.y());
+            return out;
+        };
+        const QList<QRgb> most = along(Point::whole(0, 6), Point::whole(6, 6)), next = along(Point::whole(0, -3), Point::whole(6, -3));
+        QVERIFY(!most.isEmpty());
+        QCOMPARE(most.count(qRgb(255, 0, 255)), most.size());
+        const auto blue = next.count(qRgb(0, 114, 178));
+        QVERIFY2(blue > next.size() / 3 && blue < next.size() - 4, qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(next.size())));
+        // Drawing on keeps them, the equations as ever.
+        w.addPoint(Point::whole(6, -6));
+        QVERIFY(along(Point::whole(0, -3), Point::whole(6, -3)).count(qRgb(0, 114, 178)) < next.size() - 4);
+        QCOMPARE(w.equationList()->count(), 5);
+        action(w, "&Undo")->trigger();
+        styles->trigger();
+        maker::PlaneView solid;
+        solid.render(w.editor().picture(), w.plane()->layout(), w.editor().openLine());
+        QVERIFY(w.plane()->image() == solid.image());
     }
 
     void undoneToItsFileItCountsAsSaved() {

@@ -594,11 +594,66 @@ private slots:
         QCOMPARE(back->lines.size(), big.lines.size());
         for (std::size_t i = 0; i < big.lines.size(); ++i) QCOMPARE(back->lines[i].points, big.lines[i].points);
         QCOMPARE(back->lines.front().heading, std::string("Точки"));
-        QCOMPARE(back->title, maker::titleFor(big, QString()));   // as a sheet would be, not the file's name
+        QVERIFY(back->title.empty());   // untitled, as it was: not named for the recovery file
         QVERIFY(next.adopt(left.front()));
         next.discard();
         QVERIFY(recoveryFiles().isEmpty());
         QVERIFY(QDir(maker::Recovery::defaultFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+    }
+
+    // A restored picture keeps the title it had; an untitled one that had a
+    // file takes the file's name, as its saved sheet does, and one that had
+    // none comes back untitled, to take the name of the file it is saved as.
+    void aRestoredPictureKeepsItsTitle_data() {
+        QTest::addColumn<QString>("title");      // set in the maker
+        QTest::addColumn<QString>("file");       // saved as, or opened from (.txt), before the last change
+        QTest::addColumn<QString>("restored");   // the restored picture's own title
+        QTest::newRow("titled") << "Мой дом" << "" << "Мой дом";
+        QTest::newRow("titled, saved") << "Сад" << "Домик.tochkograf.toml" << "Сад";
+        QTest::newRow("untitled, saved") << "" << "Домик.tochkograf.toml" << "Домик";
+        QTest::newRow("untitled, never saved") << "" << "" << "";
+        QTest::newRow("no sheet holds it, untitled") << "" << "big" << "";
+        QTest::newRow("no sheet holds it, from its list") << "" << "Домик.txt" << "Домик";
+    }
+    void aRestoredPictureKeepsItsTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(QString, restored);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        maker::Picture big;
+        for (int i = 0; i < 260; ++i) big.lines.push_back({{Point::whole(i % 26 - 13, i / 26 - 6)}, {}, ""});
+        QString why;
+        {
+            maker::MakerWindow w;
+            if (file.endsWith(QLatin1String(".txt"))) {
+                QVERIFY(maker::savePoints(big, dir.filePath(file), &why));
+                QVERIFY(w.open(dir.filePath(file)));
+            } else if (file == QLatin1String("big")) {
+                w.editor().replace(big);
+            } else {
+                w.addPoint(Point::whole(1, 1));
+                w.addPoint(Point::whole(2, 3));
+                if (!title.isEmpty()) QVERIFY(w.editor().setTitle(title.toStdString()));
+                if (!file.isEmpty()) QVERIFY(w.saveTo(dir.filePath(file)));
+            }
+            w.addPoint(Point::whole(5, 3));     // unsaved
+            const QString kept = w.recovery().path();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept) || QFile::exists(kept + ".txt"), 5000);
+        }
+        maker::MakerWindow next;
+        BoxAnswers boxes(QMessageBox::Yes);
+        next.offerRecovery();
+        QCOMPARE(boxes.texts, QStringList{kOffer});
+        QCOMPARE(QString::fromStdString(next.editor().picture().title), restored);
+        const QString shown = restored.isEmpty() ? QString::fromUtf8(maker::kUntitled) : restored;
+        QVERIFY2(next.windowTitle().startsWith(shown + " *"), qPrintable(next.windowTitle()));
+        if (next.editor().picture().lines.size() > 100) return;   // no sheet holds it
+        QVERIFY(next.saveTo(dir.filePath("Сарай.tochkograf.toml")));
+        sheetfile::Error e;
+        const auto saved = sheetfile::load(dir.filePath("Сарай.tochkograf.toml"), &e);
+        QVERIFY2(saved, qPrintable(e.text()));
+        QCOMPARE(QString::fromStdString(saved->sheet.caption), restored.isEmpty() ? QStringLiteral("Сарай") : restored);
     }
 
     // A recovery file that cannot be written says so in the status bar,
@@ -674,6 +729,10 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-die") == 0) return drawAndDie(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-run") == 0) return drawAndRun(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--draw-at") == 0) return drawAt(argc, argv);
+    // A home of its own, inherited by the children: test mode keeps files
+    // under ~/.qttest, which another run of this test would share.
+    QTemporaryDir home;
+    if (home.isValid()) qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     NothingLostTest test;
     return QTest::qExec(&test, argc, argv);

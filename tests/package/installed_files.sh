@@ -102,7 +102,9 @@ done
 [ "$editions" = 6 ] || fail "$editions corrected editions installed, not 6"
 
 # One entry a program, one for each of the suite's own (tochkograf, the
-# maker), and the guide's.
-entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vc "^$id\\.guide\\.desktop$")
+# maker), the guide's and the class view's «Класс».
+entries=$(ls "$prefix/share/applications" | grep "^$id\\..*\\.desktop$" | grep -vEc "^$id\\.(guide|class)\\.desktop$")
+grep -qxF "Exec=tochkograf --gui-errors class" "$prefix/share/applications/$id.class.desktop" 2>/dev/null ||
+    fail "no menu entry «Класс» for the class view"
 [ "$entries" = $(($# + ${#suite_icons[@]})) ] || fail "$entries menu entries for $# programs and ${#suite_icons[@]} suite entries"
 finish

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/class_table.h"
+
+#include <QBrush>
+#include <QColor>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace lesson {
+
+int stepsDone(const Attempt& a) {
+    if (a.completed) return a.steps;
+    std::set<int> done;
+    for (const Event& e : a.events) {
+        if (e.kind == Event::Cleared) done.clear();
+        if (e.kind == Event::Answered && e.success) done.insert(e.step);
+    }
+    return int(done.size());
+}
+
+std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& now) {
+    std::vector<Row> rows;
+    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    std::map<std::string, Equations> equations;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        if (!r.read) continue;
+        const Attempt& a = r.attempt;
+        auto [it, added] = index.try_emplace({a.account, a.sheetId}, rows.size());
+        if (added) {
+            Row row;
+            row.account = a.account;
+            row.sheetId = a.sheetId;
+            row.pupil = QString::fromStdString(a.pupil);
+            row.pupilClass = QString::fromStdString(a.pupilClass);
+            row.picture = QString::fromStdString(a.sheetName);
+            row.start = a.launched;
+            row.end = a.last;
+            rows.push_back(std::move(row));
+        }
+        Row& row = rows[it->second];
+        row.records.push_back(i);
+        row.start = std::min(row.start, a.launched);
+        row.end = std::max(row.end, a.last);
+        row.seconds += std::max<qint64>(0, a.launched.secsTo(a.last));
+        row.steps = std::max(row.steps, a.steps);
+        row.stepsDone = std::max(row.stepsDone, stepsDone(a));
+        if (!equations.count(a.sheetId)) equations[a.sheetId] = equationsOf(records, a.sheetId);
+        const auto kinds = attemptMistakes(a, equations[a.sheetId]);
+        for (int k = 0; k < kMistakeKinds; ++k) {
+            row.kinds[k] += kinds[k];
+            row.mistakes += kinds[k];
+        }
+        const QString writer = QString::fromStdString(a.computer + '/' + a.login);
+        if (!row.writers.contains(writer)) row.writers << writer;
+        // An account of a login (no class before a slash) must be that login.
+        const bool claimsLogin = a.account.find('/') == std::string::npos;
+        row.doubtful = row.doubtful || r.doubtful || (claimsLogin && a.account != a.login);
+    }
+    for (Row& row : rows) {
+        std::sort(row.records.begin(), row.records.end(), [&](std::size_t a, std::size_t b) {
+            return records[a].attempt.launched < records[b].attempt.launched;
+        });
+        const Attempt& latest = records[row.records.back()].attempt;
+        bool finished = false;
+        for (std::size_t i : row.records) finished = finished || records[i].attempt.completed.has_value();
+        row.state = finished             ? Row::Finished
+                    : latest.terminated  ? Row::Left
+                    : latest.last.secsTo(now) > kIdleSeconds ? Row::Idle
+                                                             : Row::Working;
+    }
+    return rows;
+}
+
+std::vector<Row> byClassAndName(std::vector<Row> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (const int c = a.pupilClass.localeAwareCompare(b.pupilClass)) return c < 0;
+        if (const int c = a.pupil.localeAwareCompare(b.pupil)) return c < 0;
+        return a.start < b.start;
+    });
+    return rows;
+}
+
+ClassTable::ClassTable(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ClassTable::setRows(std::vector<Row> rows) {
+    // Rows are found again by pupil and picture, wherever they now stand: a
+    // file whose first statement arrives late adds its row at the end. A
+    // row that disappears means another day (or the records deleted):
+    // begin anew.
+    std::map<std::pair<std::string, std::string>, std::size_t> at;
+    for (std::size_t i = 0; i < rows.size(); ++i) at.emplace(std::pair(rows[i].account, rows[i].sheetId), i);
+    bool same = true;
+    for (const Row& r : rows_) same = same && at.count({r.account, r.sheetId});
+    if (!same) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    std::vector<bool> taken(rows.size());
+    for (Row& old : rows_) {
+        const std::size_t i = at.at({old.account, old.sheetId});
+        taken[i] = true;
+        old = std::move(rows[i]);
+    }
+    const int before = int(rows_.size());
+    if (before > 0) emit dataChanged(index(0, 0), index(before - 1, Columns - 1));
+    const int added = int(std::count(taken.begin(), taken.end(), false));
+    if (added == 0) return;
+    beginInsertRows({}, before, before + added - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!taken[i]) rows_.push_back(std::move(rows[i]));
+    endInsertRows();
+}
+
+int ClassTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ClassTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
+
+QString ClassTable::stateText(Row::State state) {
+    switch (state) {
+    case Row::Working: return tr("working");
+    case Row::Finished: return tr("finished");
+    case Row::Idle: return tr("idle");
+    case Row::Left: break;
+    }
+    return tr("left");
+}
+
+QString ClassTable::duration(qint64 seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QVariant ClassTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const Row& r = rows_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case Pupil: return r.pupil;
+        case Class: return r.pupilClass;
+        case Picture: return r.picture;
+        case Steps: return tr("%1 of %2").arg(r.stepsDone).arg(r.steps);
+        case Mistakes: return r.mistakes;
+        case Time: return duration(r.seconds);
+        case State: return stateText(r.state);
+        case Computer: return (r.doubtful ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "));
+        }
+    }
+    if (role == SortRole) {
+        switch (index.column()) {
+        case Steps: return r.steps > 0 ? double(r.stepsDone) / r.steps : 0.0;
+        case Mistakes: return r.mistakes;
+        case Time: return r.seconds;
+        case State: return int(r.state);
+        default: return data(index, Qt::DisplayRole).toString().toLower();
+        }
+    }
+    if (role == Qt::ToolTipRole && index.column() == Computer && r.doubtful)
+        return tr("These records were not all written where they claim: check who wrote them.");
+    if (role == Qt::ForegroundRole && index.column() == Computer && r.doubtful) return QBrush(QColor(180, 0, 0));
+    if (role == Qt::TextAlignmentRole && (index.column() == Mistakes || index.column() == Time || index.column() == Steps))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case Pupil: return tr("Pupil");
+    case Class: return tr("Class");
+    case Picture: return tr("Picture");
+    case Steps: return tr("Steps");
+    case Mistakes: return tr("Mistakes");
+    case Time: return tr("Time");
+    case State: return tr("State");
+    case Computer: return tr("Computer/login");
+    }
+    return {};
+}
+
+}  // namespace lesson

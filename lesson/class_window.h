@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's class window: the table of the day's pupils and pictures,
+// following the folder (polled every second, reading only what was
+// appended: change notifications do not cross a network share; read off
+// the window's thread, as a frozen share blocks every call on it), the
+// selected pupil's picture with a button that puts it on the projector
+// without the name, the map of the class's mistakes step by step, the CSV
+// and the report, and the deletion of old records.
+#pragma once
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "lesson/class_table.h"
+#include "lesson/reader.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+class QTextBrowser;
+class QTimer;
+
+namespace lesson {
+
+// A widget that shows an image scaled to fit, on a background of its own.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget* parent = nullptr);
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+class ClassWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ClassWindow(const QString& folder, QDate day = QDate::currentDate(), QWidget* parent = nullptr);
+    ~ClassWindow() override;
+
+    static constexpr int kPollMs = 1000;
+
+    // Where the CSV and the report go, and whether to go ahead: replaced in
+    // tests, dialogs otherwise.
+    std::function<QString(const QString& caption, const QString& suggested, const QString& filter)> askFile;
+    std::function<bool(const QString& question)> confirm;
+    std::function<std::optional<int>()> askDays;
+
+    ClassTable& table() { return table_; }
+    QTableView* tableView() const { return view_; }
+    QSortFilterProxyModel* proxy() const { return proxy_; }
+    const std::vector<Record>& records() const { return records_; }
+    int skipped() const { return skippedCount_; }
+    QDate day() const { return day_; }
+    const QImage& pupilImage() const;
+    const QImage& mapImage() const;
+    QWidget* projector() const { return projector_; }
+    QString summaries() const;
+    QString skippedText() const;
+
+public slots:
+    // Starts reading what was appended, unless a reading is under way.
+    void refresh();
+    void showDay(QDate day);
+    void showOnProjector();
+    void exportCsv();
+    void exportReport();
+    void deleteOld();
+    void selectPicture(int index);
+
+private:
+    struct Reading {
+        bool ok = true;
+        QString error;
+        qint64 bytes = 0;
+        int skipped = 0;
+    };
+    void read();
+    void readingDone();
+    void startDay(QDate day);
+    void updatePupil();
+    void updateMap();
+    std::vector<Row> rowsNow() const;
+
+    QString folder_;
+    QDate day_;
+    std::unique_ptr<DayReader> reader_;   // the worker's while a reading runs
+    QFutureWatcher<Reading> reading_;
+    QDate nextDay_;                       // to start once the reading ends
+    bool fresh_ = true;                   // nothing of this day shown yet
+    std::vector<Record> records_;         // the window's copy
+    int skippedCount_ = 0;
+    ClassTable table_;
+    std::vector<PictureMistakes> pictures_;
+    QSortFilterProxyModel* proxy_;
+    QTableView* view_;
+    QDateEdit* date_;
+    QLabel* skipped_;
+    QLabel* pupilTitle_;
+    ImageView* pupil_;
+    QComboBox* picture_;
+    QComboBox* step_;
+    ImageView* map_;
+    QTextBrowser* summary_;
+    QTimer* timer_;
+    QPointer<ImageView> projector_;
+};
+
+}  // namespace lesson

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/csv.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace lesson {
+namespace {
+
+// The columns never change with the locale: a school's import depends on them.
+const char* const kColumns[] = {"Ученик", "Класс", "Рисунок", "Начало", "Конец", "Минут", "Шагов пройдено",
+                                "Шагов всего", "Ошибок", "Поменяны x и y", "Знак x", "Знак y", "Оба знака",
+                                "Другой конец", "Соседняя точка", "Точка другого шага", "Прочее"};
+
+// A text from the records, quoted where the separator, a quote or a line
+// break would split it. A name that begins like a formula is kept from
+// being one: the share is anyone's to write.
+QString field(QString text) {
+    static const QString formula = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formula.contains(text.front())) text.prepend(QLatin1Char('\''));
+    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r')) || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+// As the pupil's computer wrote it, in the school's own time.
+QString when(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+
+}  // namespace
+
+QByteArray csvOf(const std::vector<Row>& unsorted) {
+    const std::vector<Row> rows = byClassAndName(unsorted);
+    QStringList lines;
+    QStringList head;
+    for (const char* c : kColumns) head << QString::fromUtf8(c);
+    lines << head.join(QLatin1Char(';'));
+    for (const Row& r : rows) {
+        QStringList f{field(r.pupil), field(r.pupilClass), field(r.picture), when(r.start), when(r.end),
+                      QString::number(r.seconds / 60.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')),
+                      QString::number(r.stepsDone), QString::number(r.steps), QString::number(r.mistakes)};
+        for (int k : r.kinds) f << QString::number(k);
+        lines << f.join(QLatin1Char(';'));
+    }
+    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(rows)) < 0 || !file.commit()) {
+        if (error) *error = QStringLiteral("%1: cannot be written").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lesson

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How much of a class's folder the reader takes. Anyone who can write to
+// the share can write anything into it: past these the rest is skipped and
+// counted, so that no file makes the view slow, big or stuck.
+#pragma once
+
+#include <cstddef>
+
+namespace lesson {
+
+inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxLineBytes = 16 * 1024;
+inline constexpr int kMaxLinesPerFile = 20000;
+inline constexpr int kMaxFilesPerDay = 5000;
+inline constexpr int kMaxNameChars = 200;    // file names and every name a statement gives
+// A picture's points and a window's pixels keep within these; a statement
+// past them is no statement of ours.
+inline constexpr double kMaxPlaneUnits = 1000;
+inline constexpr int kMaxPixels = 100000;
+inline constexpr int kMaxRadiusTwips = 100000;
+inline constexpr int kMaxSteps = 100000;
+
+}  // namespace lesson

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/mistakes.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "lesson/reader.h"
+#include "lesson/vocabulary.h"
+
+namespace lesson {
+namespace {
+
+bool onTarget(const std::string& press) {
+    return press == press::kTarget || press == press::kAhead || press == press::kBehind || press == press::kOffChain;
+}
+
+bool at(ex::PlanePoint p, const std::optional<ex::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
+
+// The end points of the steps besides each step, found once a step.
+class OtherEnds {
+public:
+    explicit OtherEnds(const Equations& equations) : equations_(equations) {}
+    const std::vector<ex::PlanePoint>& besides(int step) {
+        auto [it, added] = cache_.try_emplace(step);
+        if (added)
+            for (const auto& [s, e] : equations_) {
+                if (s == step) continue;
+                if (e.from) it->second.push_back(*e.from);
+                if (e.to) it->second.push_back(*e.to);
+            }
+        return it->second;
+    }
+
+private:
+    const Equations& equations_;
+    std::map<int, std::vector<ex::PlanePoint>> cache_;
+};
+
+}  // namespace
+
+Node nodeOf(ex::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
+
+Mistake classify(ex::PlanePoint press, const std::optional<Equation>& equation,
+                 const std::vector<ex::PlanePoint>& others) {
+    const Node g = nodeOf(press);
+    if (equation && equation->to) {
+        const Node t = nodeOf(*equation->to);
+        if (t.x != t.y && g == Node{t.y, t.x}) return Mistake::Swapped;
+        if (t.x != 0 && g == Node{-t.x, t.y}) return Mistake::SignX;
+        if (t.y != 0 && g == Node{t.x, -t.y}) return Mistake::SignY;
+        if (t.x != 0 && t.y != 0 && g == Node{-t.x, -t.y}) return Mistake::BothSigns;
+        if (equation->from && g == nodeOf(*equation->from) && g != t) return Mistake::OtherEnd;
+        if (std::max(std::labs(g.x - t.x), std::labs(g.y - t.y)) == 1) return Mistake::Neighbour;
+    }
+    for (const ex::PlanePoint& o : others)
+        if (g == nodeOf(o)) return Mistake::OtherStep;
+    return Mistake::Elsewhere;
+}
+
+bool isMistake(const Event& e) {
+    if (e.kind != Event::Answered || e.press == press::kTarget) return false;
+    const std::optional<ex::PlanePoint> to = e.equation ? e.equation->to : std::nullopt;
+    const std::optional<ex::PlanePoint> from = e.equation ? e.equation->from : std::nullopt;
+    if (onTarget(e.press)) return !at(e.point, to) && !at(e.point, from);
+    // The right point, swallowed by a grid line or a label: no mistake of
+    // the pupil's.
+    return !at(e.point, to);
+}
+
+Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId) {
+    Equations out;
+    for (const Record& r : records) {
+        if (!r.read || r.attempt.sheetId != sheetId) continue;
+        for (const Event& e : r.attempt.events)
+            if (e.kind == Event::Revealed && e.equation && !out.count(e.step)) out.emplace(e.step, *e.equation);
+    }
+    return out;
+}
+
+std::array<int, kMistakeKinds> attemptMistakes(const Attempt& attempt, const Equations& equations) {
+    std::array<int, kMistakeKinds> counts{};
+    OtherEnds others(equations);
+    for (const Event& e : attempt.events)
+        if (isMistake(e)) ++counts[int(classify(e.point, e.equation, others.besides(e.step)))];
+    return counts;
+}
+
+std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
+    std::map<std::string, PictureMistakes> pictures;
+    for (const Record& r : records)
+        if (r.read && !pictures.count(r.attempt.sheetId)) {
+            PictureMistakes& p = pictures[r.attempt.sheetId];
+            p.sheetId = r.attempt.sheetId;
+            p.sheetName = r.attempt.sheetName;
+            p.layout = r.attempt.layout;
+            p.equations = equationsOf(records, p.sheetId);
+        }
+    std::vector<PictureMistakes> out;
+    for (auto& [id, picture] : pictures) {
+        std::map<std::string, int> reached;   // pupil: the last step revealed
+        std::map<int, StepMistakes> steps;
+        std::map<int, std::array<std::set<std::string>, kMistakeKinds>> who;
+        OtherEnds others(picture.equations);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const Record& r = records[i];
+            if (!r.read || r.attempt.sheetId != id) continue;
+            int& last = reached[r.attempt.account];
+            for (const Event& e : r.attempt.events) {
+                if (e.kind == Event::Revealed) last = std::max(last, e.step);
+                if (!isMistake(e)) continue;
+                const Mistake kind = classify(e.point, e.equation, others.besides(e.step));
+                StepMistakes& s = steps[e.step];
+                s.step = e.step;
+                if (!s.equation) s.equation = e.equation;
+                ++s.presses[int(kind)];
+                s.all.push_back({e.point, kind, e.equation ? e.equation->to : std::nullopt, i});
+                who[e.step][int(kind)].insert(r.attempt.account);
+            }
+        }
+        for (auto& [n, s] : steps) {
+            for (const auto& [pupil, last] : reached) s.pupils += last >= n ? 1 : 0;
+            for (int k = 0; k < kMistakeKinds; ++k) s.pupilsWith[k] = int(who[n][k].size());
+            // Before Start nobody has reached a step: those who pressed count.
+            s.pupils = std::max(s.pupils, *std::max_element(s.pupilsWith.begin(), s.pupilsWith.end()));
+            picture.steps.push_back(std::move(s));
+        }
+        out.push_back(std::move(picture));
+    }
+    std::sort(out.begin(), out.end(), [](const PictureMistakes& a, const PictureMistakes& b) {
+        return QString::fromStdString(a.sheetName).localeAwareCompare(QString::fromStdString(b.sheetName)) < 0;
+    });
+    return out;
+}
+
+QString mistakeName(Mistake kind) {
+    switch (kind) {
+    case Mistake::Swapped: return QCoreApplication::translate("lesson", "x and y swapped");
+    case Mistake::SignX: return QCoreApplication::translate("lesson", "sign of x");
+    case Mistake::SignY: return QCoreApplication::translate("lesson", "sign of y");
+    case Mistake::BothSigns: return QCoreApplication::translate("lesson", "both signs");
+    case Mistake::OtherEnd: return QCoreApplication::translate("lesson", "other end");
+    case Mistake::Neighbour: return QCoreApplication::translate("lesson", "next point");
+    case Mistake::OtherStep: return QCoreApplication::translate("lesson", "point of another step");
+    case Mistake::Elsewhere: break;
+    }
+    return QCoreApplication::translate("lesson", "elsewhere");
+}
+
+namespace {
+
+QString did(Mistake kind) {
+    switch (kind) {
+    case Mistake::Swapped: return QCoreApplication::translate("lesson", "swapped x and y");
+    case Mistake::SignX: return QCoreApplication::translate("lesson", "got the sign of x wrong");
+    case Mistake::SignY: return QCoreApplication::translate("lesson", "got the sign of y wrong");
+    case Mistake::BothSigns: return QCoreApplication::translate("lesson", "got both signs wrong");
+    case Mistake::OtherEnd: return QCoreApplication::translate("lesson", "pressed the segment's other end");
+    case Mistake::Neighbour: return QCoreApplication::translate("lesson", "pressed a point next to the right one");
+    case Mistake::OtherStep: return QCoreApplication::translate("lesson", "pressed a point of another step");
+    case Mistake::Elsewhere: break;
+    }
+    return QCoreApplication::translate("lesson", "pressed elsewhere");
+}
+
+}  // namespace
+
+QString summary(const StepMistakes& step) {
+    std::vector<Mistake> kinds;
+    for (Mistake k : kAllMistakes)
+        if (step.pupilsWith[int(k)] > 0) kinds.push_back(k);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
+    QStringList parts;
+    for (Mistake k : kinds)
+        parts << QCoreApplication::translate("lesson", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(did(k));
+    const QString all = parts.join(QStringLiteral("; "));
+    if (step.step == 0) return QCoreApplication::translate("lesson", "Before Start: %1").arg(all);
+    return QCoreApplication::translate("lesson", "Step %1: %2").arg(step.step).arg(all);
+}
+
+}  // namespace lesson

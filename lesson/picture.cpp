@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/picture.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/fonts.h"
+#include "engine/plane.h"
+
+namespace lesson {
+namespace {
+
+constexpr int kMargin = 300;   // twips of background around the white box
+
+ex::Canvas planeCanvas(ex::Layout layout) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
+    ex::Canvas canvas({g.right + kMargin, g.bottom + kMargin}, ex::kDefaultBackground);
+    ex::drawPlane(canvas, layout);
+    return canvas;
+}
+
+// The axis numbers as the first program of the layout shows them.
+void axisNumbers(QPainter& p, ex::Layout layout) {
+    p.setPen(Qt::black);
+    for (const ex::StaticLabel& l : ex::axisNumbers(layout)) {
+        p.setFont(ex::toQFont(l.font));
+        const QRectF r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), l.size.width / double(ex::kTwipsPerPixel),
+                       l.size.height / double(ex::kTwipsPerPixel));
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(l.caption));
+    }
+}
+
+QPointF pixelAt(ex::Layout layout, ex::PlanePoint pt) {
+    const ex::TwipPointF t = ex::toTwips(layout, pt);
+    return {t.x / ex::kTwipsPerPixel, t.y / ex::kTwipsPerPixel};
+}
+
+// The image cut to the white box and its margin.
+QImage cropped(const QImage& image, ex::Layout layout) { return image.copy(planeArea(layout)); }
+
+void cross(QPainter& p, QPointF c, double r, const QColor& colour, double width) {
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+    p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+}
+
+}  // namespace
+
+QRect planeArea(ex::Layout layout) {
+    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
+    const int m = kMargin / ex::kTwipsPerPixel;
+    return QRect(QPoint(ex::pixelOf(g.left) - m, ex::pixelOf(g.top) - m / 3),
+                 QPoint(ex::pixelOf(g.right) + m - 1, ex::pixelOf(g.bottom) + m - 1));
+}
+
+QImage pupilPicture(const Attempt& a) {
+    ex::Canvas canvas = planeCanvas(a.layout);
+    // Replays what the window drew: each target's drawing, Clear wiping it.
+    for (const Event& e : a.events) {
+        if (e.kind == Event::Cleared) {
+            canvas.clear();
+            ex::drawPlane(canvas, a.layout);
+        }
+        if (e.kind != Event::Answered || !e.drawing) continue;
+        canvas.setFillSolid(true);
+        canvas.setFillColour(e.drawing->fill);
+        for (const ex::Item& item : e.drawing->items) {
+            const ex::TwipPointF p = ex::toTwips(a.layout, item.a);
+            if (item.kind == ex::Item::Segment) {
+                const ex::TwipPointF q = ex::toTwips(a.layout, item.b);
+                canvas.line(p.x, p.y, q.x, q.y, item.colour);
+            } else {
+                canvas.circle(p.x, p.y, item.radius, item.colour);
+            }
+        }
+    }
+    QImage image = canvas.image();
+    QPainter p(&image);
+    axisNumbers(p, a.layout);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Event& e : a.events)
+        if (isMistake(e)) cross(p, pixelAt(a.layout, e.point), 5, QColor(220, 0, 0), 2.5);
+    p.end();
+    return cropped(image, a.layout);
+}
+
+QColor mistakeColour(Mistake kind) {
+    static const QColor colours[kMistakeKinds] = {
+        QColor(220, 0, 0),    QColor(0, 90, 230),  QColor(160, 0, 200), QColor(230, 120, 0),
+        QColor(0, 150, 150),  QColor(120, 120, 0), QColor(200, 0, 120), QColor(90, 90, 90)};
+    return colours[int(kind)];
+}
+
+QImage mistakesMap(const PictureMistakes& picture, std::optional<int> step) {
+    ex::Canvas canvas = planeCanvas(picture.layout);
+    QImage image = canvas.image();
+    QPainter p(&image);
+    axisNumbers(p, picture.layout);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Points to press first, each press over them, the most common last.
+    std::vector<const Press*> presses;
+    for (const StepMistakes& s : picture.steps) {
+        if (step && s.step != *step) continue;
+        for (const Press& press : s.all) presses.push_back(&press);
+        if (s.equation && s.equation->to) {
+            p.setPen(QPen(QColor(0, 160, 0), 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(pixelAt(picture.layout, *s.equation->to), 7, 7);
+        }
+    }
+    for (const Press* press : presses) {
+        const QColor c = mistakeColour(press->kind);
+        const QPointF at = pixelAt(picture.layout, press->point);
+        if (press->expected) {
+            QColor faint = c;
+            faint.setAlpha(110);
+            p.setPen(QPen(faint, 1.2, Qt::DashLine));
+            p.drawLine(at, pixelAt(picture.layout, *press->expected));
+        }
+        p.setPen(QPen(c.darker(130), 1));
+        p.setBrush(c);
+        p.drawEllipse(at, 4.5, 4.5);
+    }
+    p.end();
+    return cropped(image, picture.layout);
+}
+
+void paintFitted(QPainter& painter, const QImage& image, const QRectF& area) {
+    if (image.isNull() || area.isEmpty()) return;
+    const double scale = std::min(area.width() / image.width(), area.height() / image.height());
+    const QSizeF size(image.width() * scale, image.height() * scale);
+    const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
+    painter.drawImage(target, image);
+    painter.restore();
+}
+
+}  // namespace lesson

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the class view draws from the records, on the engine's own canvas
+// and plane: a pupil's picture as it stands, and the map of the class's
+// mistakes. Both as images at the window's pixels, and painted scaled into
+// any rectangle of a painter (the window, the projector, the report).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <optional>
+
+#include "lesson/attempt.h"
+#include "lesson/mistakes.h"
+
+class QPainter;
+
+namespace lesson {
+
+// The plane's white box and its margin, in the window's pixels.
+QRect planeArea(ex::Layout layout);
+
+// The plane with the axis numbers, what the pupil's targets drew since the
+// last Clear, and each of the pupil's mistakes crossed out in red.
+QImage pupilPicture(const Attempt& attempt);
+
+// One step's mistakes (or, with no step, the picture's): the points to
+// press ringed in green, each wrong press marked in its kind's colour and
+// tied to the point it should have been.
+QImage mistakesMap(const PictureMistakes& picture, std::optional<int> step = std::nullopt);
+
+// The colour of each kind, for the map and its legend.
+QColor mistakeColour(Mistake kind);
+
+// Draws the image into `area`, scaled to fit and centred, without smoothing
+// away the pixels of the grid.
+void paintFitted(QPainter& painter, const QImage& image, const QRectF& area);
+
+}  // namespace lesson

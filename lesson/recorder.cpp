@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/recorder.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "lesson/chain.h"
+#include "lesson/journal.h"
+#include "lesson/pupil.h"
+#include "lesson/spool.h"
+#include "sheetfile/limits.h"
+#include "sheetfile/sheetfile.h"
+
+namespace lesson {
+namespace {
+
+qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// A file name as part of an IRI: what an IRI may not hold, percent-encoded.
+QString iriPart(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        if (c.unicode() <= 0x20 || QStringLiteral("<>\"{}|\\^`%#?").contains(c) || c.unicode() == 0x7f)
+            out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+Picture pictureOf(const sheetfile::SheetFile& file, const QString& path) {
+    Picture p;
+    p.name = QString::fromStdString(file.sheet.program);
+    p.layout = file.sheet.layout;
+    p.steps = static_cast<int>(file.sheet.steps.size());
+    // A built-in picture's file is a resource of its alias.
+    QFile f(path.isEmpty() ? QStringLiteral(":/sheets/") + QString::fromStdString(file.name) : path);
+    p.id = path.isEmpty() ? QString::fromStdString(file.sheet.alias) : iriPart(QFileInfo(path).fileName());
+    if (f.open(QIODevice::ReadOnly))
+        p.hash = QString::fromLatin1(
+            QCryptographicHash::hash(f.read(sheetfile::kMaxFileBytes), QCryptographicHash::Sha256).toHex());
+    return p;
+}
+
+Recorder::Recorder(ex::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder)
+    : QObject(&window), window_(window) {
+    Picture p = picture;
+    p.layout = window.session().sheet().layout;
+    p.steps = static_cast<int>(window.session().sheet().steps.size());
+    auto journal = std::make_unique<Journal>(std::make_shared<const Chain>(window.session()),
+                                             Statements(pupil, p, computer(), login()));
+    writer_ = std::make_unique<Writer>(std::move(journal), folder, QDateTime::currentDateTime());
+    Writer* writer = writer_.get();
+    // The window's followers end before its children: never a dangling writer.
+    window.addFollower([writer](const ex::ExerciseWindow::Event& e) {
+        writer->post({Happening::Event, now(), e});
+    });
+    window.installEventFilter(this);
+}
+
+Recorder::~Recorder() { terminate(); }
+
+void Recorder::terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    writer_->post({Happening::Terminated, now(), {}});
+}
+
+bool Recorder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == &window_ && !launched_) {
+        launched_ = true;
+        writer_->post({Happening::Launched, now(), {}});
+        // The frame the window lies in, where it has one, is what closes.
+        if (window_.window() != &window_) window_.window()->installEventFilter(this);
+    } else if (event->type() == QEvent::Close && launched_) {
+        terminate();
+    }
+    return false;
+}
+
+ex::Attach recording(const settings::Lesson& lesson, const Picture& picture) {
+    return [lesson, picture](ex::ExerciseWindow& window) {
+        if (const auto pupil = identify(lesson.identity)) new Recorder(window, *pupil, picture, lesson.folder);
+        return true;
+    };
+}
+
+struct Courier::State {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+};
+
+Courier::Courier(const settings::Lesson& lesson) : state_(std::make_shared<State>()) {
+    if (!lesson.recording()) {
+        state_->done = true;
+        return;
+    }
+    std::thread([s = state_, folder = lesson.folder] {
+        deliverEnded(folder);
+        const std::lock_guard lock(s->mutex);
+        s->done = true;
+        s->over.notify_all();
+    }).detach();
+}
+
+Courier::~Courier() {
+    std::unique_lock lock(state_->mutex);
+    state_->over.wait_for(lock, std::chrono::milliseconds(Writer::kLinger), [&] { return state_->done; });
+}
+
+}  // namespace lesson

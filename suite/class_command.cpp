@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// tochkograf class [FOLDER] [--date YYYY-MM-DD] [--csv OUT.csv] [--report OUT.pdf]:
+// a day's records of the class, as CSV or as the printed report, or in the
+// teacher's window. FOLDER defaults to [lesson] folder of tochkograf.conf.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "lesson/class_table.h"
+#include "lesson/class_window.h"
+#include "lesson/csv.h"
+#include "lesson/reader.h"
+#include "lesson/report.h"
+#include "settings/lesson.h"
+#include "suite/commands.h"
+#include "suite/inputs.h"
+
+namespace suite {
+namespace {
+
+// What could not be read, a line a file, so that a forged or broken file
+// is found where it lies.
+void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
+    if (reader.skipped() == 0) return;
+    for (const lesson::Record& r : reader.records())
+        if (r.attempt.skipped > 0)
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
+                                                                r.attempt.skipped)
+                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
+                                        .arg(r.firstSkipped)));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("tochkograf", "class: %n line(s) or file(s) of the records skipped", "",
+                                                        reader.skipped())));
+}
+
+}  // namespace
+
+int classView(const QString& given, const Options& options) {
+    const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
+    if (folder.isEmpty()) {
+        report(QCoreApplication::translate("tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
+               options.guiErrors);
+        return 2;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        report(QCoreApplication::translate("tochkograf", "%1: no such folder").arg(QDir::toNativeSeparators(folder)),
+               options.guiErrors);
+        return 2;
+    }
+    const QDate day = options.date.isValid() ? options.date : QDate::currentDate();
+    if (options.csv.isEmpty() && options.report.isEmpty()) {
+        lesson::ClassWindow window(folder, day);
+        window.show();
+        return QApplication::exec();
+    }
+    lesson::DayReader reader(folder, day);
+    QString error;
+    if (!reader.refresh(true, &error)) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    reportSkipped(reader, folder);
+    const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), QDateTime::currentDateTime());
+    if (!options.csv.isEmpty() && !lesson::writeCsv(rows, options.csv, &error)) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    if (!options.report.isEmpty() &&
+        !lesson::writeReport(lesson::byClassAndName(rows), lesson::classMistakes(reader.records()), day, options.report,
+                             &error)) {
+        report(error, options.guiErrors);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace suite

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pupil's picture redrawn from the records against the engine's own
+// session pressing the same targets, and the mistakes marked on it and on
+// the map of the class's mistakes.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "builtin/sheets.h"
+#include "engine/plane.h"
+#include "engine/session.h"
+#include "lesson/picture.h"
+#include "lesson/reader.h"
+#include "tests/classview/lesson_fixture.h"
+
+namespace {
+
+const QDate kDay(2026, 12, 31);
+QDateTime at(int second) { return QDateTime(kDay, QTime(10, 0).addSecs(second), Qt::UTC); }
+
+QPoint pixelOf(ex::Layout layout, ex::PlanePoint p) {
+    const ex::TwipPointF t = ex::toTwips(layout, p);
+    return QPoint(ex::pixelOf(t.x), ex::pixelOf(t.y)) - lesson::planeArea(layout).topLeft();
+}
+
+bool nearColour(const QImage& image, QPoint c, const QColor& colour, int radius = 6) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = c + QPoint(dx, dy);
+            if (image.rect().contains(p) && QColor(image.pixel(p)) == colour) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every pixel the engine's targets draw comes out the same from the
+    // records, in every layout.
+    void redrawsWhatTheWindowDrew_data() {
+        QTest::addColumn<QString>("alias");
+        for (const char* alias : {"krab", "redezoz", "sobaka"}) QTest::newRow(alias) << alias;
+    }
+    void redrawsWhatTheWindowDrew() {
+        QFETCH(QString, alias);
+        const ex::Sheet& sheet = builtin::find(alias.toStdString())->sheet;
+        ex::Session session(sheet);
+        const ex::Session bare(sheet);
+        QTemporaryDir dir;
+        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
+                           sheet.layout == ex::Layout::A ? "A" : sheet.layout == ex::Layout::B ? "B" : "C");
+        a.launched(at(0));
+        for (const ex::Target& t : sheet.targets) {
+            session.click(session.find(t.name));
+            a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixture::drawingJson(t.drawing));
+        }
+        lesson::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        const QImage picture = lesson::pupilPicture(reader.records()[0].attempt);
+        const QRect area = lesson::planeArea(sheet.layout);
+        QCOMPARE(picture.size(), area.size());
+        const QImage drawn = session.canvas().image().copy(area), plane = bare.canvas().image().copy(area);
+        // The axis numbers lie above the drawing, in the window as here.
+        auto underNumber = [&](int x, int y) {
+            for (const ex::StaticLabel& l : ex::axisNumbers(sheet.layout))
+                if (QRect(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width), ex::pixelOf(l.size.height))
+                        .translated(-area.topLeft())
+                        .contains(x, y))
+                    return true;
+            return false;
+        };
+        int compared = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != plane.pixel(x, y) && !underNumber(x, y)) {
+                    ++compared;
+                    if (picture.pixel(x, y) != drawn.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+                }
+        QVERIFY2(compared > 500, "the targets drew nearly nothing");
+    }
+
+    // Clear wipes the drawing; a wrong press is crossed out in red, a press
+    // on the right node swallowed by the grid is not.
+    void marksMistakesAndClears() {
+        QTemporaryDir dir;
+        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        const fixture::Eq eq{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{5, 3}};
+        const QJsonObject segment{{"fill", "#000000"},
+                                  {"items", QJsonArray{QJsonObject{{"from", fixture::xy({-10, -10})},
+                                                                   {"to", fixture::xy({-4, -7})},
+                                                                   {"colour", "#0000ff"}}}}};
+        a.launched(at(0));
+        a.revealed(at(1), 1, eq);
+        a.answered(at(2), lesson::press::kTarget, {-4, -7}, 1, eq, 1, segment);
+        a.answered(at(3), lesson::press::kMisplaced, {3, 5}, 1, eq);
+        a.answered(at(4), lesson::press::kGrid, {5, 3}, 1, eq);
+        lesson::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        const QImage drawn = lesson::pupilPicture(reader.records()[0].attempt);
+        const QColor red(220, 0, 0);
+        QCOMPARE(QColor(drawn.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(0, 0, 255));
+        QVERIFY(nearColour(drawn, pixelOf(ex::Layout::A, {3, 5}), red, 2));
+        QVERIFY(!nearColour(drawn, pixelOf(ex::Layout::A, {5, 3}), red));
+        a.cleared(at(5));
+        QVERIFY(reader.refresh(true));
+        const QImage cleared = lesson::pupilPicture(reader.records()[0].attempt);
+        QCOMPARE(QColor(cleared.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(Qt::white));
+        QVERIFY(nearColour(cleared, pixelOf(ex::Layout::A, {3, 5}), red, 2));
+    }
+
+    // The map rings the point to press and marks each press in its kind's
+    // colour; another step's presses stay off a step's map.
+    void mapsTheMistakes() {
+        QTemporaryDir dir;
+        const fixture::Eq s1{"s1", fixture::Point{0, 1}, fixture::Point{5, 3}};
+        const fixture::Eq s2{"s2", fixture::Point{5, 3}, fixture::Point{-6, 8}};
+        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        a.launched(at(0));
+        a.revealed(at(1), 1, s1);
+        a.answered(at(2), lesson::press::kMisplaced, {3, 5}, 1, s1);
+        a.answered(at(3), lesson::press::kMisplaced, {-5, 3}, 1, s1);
+        a.revealed(at(4), 2, s2);
+        a.answered(at(5), lesson::press::kMisplaced, {-6, -8}, 2, s2);
+        lesson::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        const auto pictures = lesson::classMistakes(reader.records());
+        QCOMPARE(pictures.size(), std::size_t(1));
+        const QImage step1 = lesson::mistakesMap(pictures[0], 1);
+        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {5, 3}) + QPoint(7, 0), QColor(0, 160, 0), 1));
+        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {3, 5}), lesson::mistakeColour(lesson::Mistake::Swapped), 2));
+        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {-5, 3}), lesson::mistakeColour(lesson::Mistake::SignX), 2));
+        const QColor signY = lesson::mistakeColour(lesson::Mistake::SignY);
+        QVERIFY(!nearColour(step1, pixelOf(ex::Layout::A, {-6, -8}), signY));
+        QVERIFY(nearColour(lesson::mistakesMap(pictures[0]), pixelOf(ex::Layout::A, {-6, -8}), signY, 2));
+    }
+};
+
+QTEST_MAIN(PictureTest)
+#include "classview_picture_test.moc"

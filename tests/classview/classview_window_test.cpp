@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's window over a lesson in a folder: it follows new presses,
+// shows a pupil's picture and puts it on the projector without the name,
+// maps the mistakes, changes the day, exports, and deletes old records
+// only after asking.
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "builtin/sheets.h"
+#include "lesson/class_window.h"
+#include "tests/classview/lesson_fixture.h"
+
+namespace {
+
+const QDate kToday = QDate::currentDate();
+
+int rowOf(const lesson::ClassWindow& w, const QString& pupil) {
+    for (int i = 0; i < int(w.proxy()->rowCount()); ++i)
+        if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == pupil) return i;
+    return -1;
+}
+
+int mistakesOf(const lesson::ClassWindow& w, const QString& pupil) {
+    const int row = rowOf(w, pupil);
+    return row < 0 ? -1 : w.proxy()->index(row, lesson::ClassTable::Mistakes).data().toInt();
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followsTheFolder() {
+        QTemporaryDir dir;
+        const ex::Sheet& krab = builtin::find("krab")->sheet;
+        fixture::LessonOptions o;
+        o.pupils = 6;
+        std::vector<fixture::Attempt> lesson = fixture::writeLesson(dir.path(), kToday, krab, o);
+        lesson::ClassWindow w(dir.path(), kToday);
+        w.show();
+        QTRY_COMPARE(w.proxy()->rowCount(), 6);
+        const QString pupil = QStringLiteral("Иванов Пётр");
+        const int before = mistakesOf(w, pupil);
+        QVERIFY(before >= 0);
+        // A press on a pupil's computer: shown by the polling, no reload.
+        const fixture::Eq eq{"s", fixture::Point{0, 0}, fixture::Point{4, 7}};
+        lesson[0].answered(QDateTime::currentDateTime(), lesson::press::kMisplaced, {7, 4}, 3, eq);
+        QTRY_COMPARE_WITH_TIMEOUT(mistakesOf(w, pupil), before + 1, 10000);
+        QVERIFY(w.summaries().contains("Step 3"));
+        QVERIFY(!w.mapImage().isNull());
+        // A broken line is counted where the teacher sees it.
+        lesson[1].raw("garbage\n");
+        QTRY_VERIFY_WITH_TIMEOUT(w.skippedText().contains("1"), 10000);
+    }
+
+    void showsAPupilAndThenTheProjector() {
+        QTemporaryDir dir;
+        fixture::LessonOptions o;
+        o.pupils = 3;
+        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        lesson::ClassWindow w(dir.path(), kToday);
+        w.show();
+        QTRY_COMPARE(w.proxy()->rowCount(), 3);
+        QVERIFY(w.pupilImage().isNull());
+        const QString pupil = QStringLiteral("Смирнова Анна");
+        w.tableView()->selectRow(rowOf(w, pupil));
+        QVERIFY(!w.pupilImage().isNull());
+        w.showOnProjector();
+        QVERIFY(w.projector());
+        QVERIFY(w.projector()->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(static_cast<lesson::ImageView*>(w.projector())->image(), w.pupilImage());
+        // Nothing on it names the pupil.
+        QVERIFY(!w.projector()->windowTitle().contains(QStringLiteral("Смирнова")));
+        QVERIFY(w.projector()->findChildren<QWidget*>().isEmpty());
+        QTest::keyClick(w.projector(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.projector());
+    }
+
+    void changesTheDayAndExports() {
+        QTemporaryDir dir;
+        fixture::LessonOptions o;
+        o.pupils = 4;
+        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        o.pupils = 2;
+        fixture::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
+        lesson::ClassWindow w(dir.path(), kToday);
+        QTRY_COMPARE(w.proxy()->rowCount(), 4);
+        w.showDay(kToday.addDays(-3));
+        QTRY_COMPARE(w.proxy()->rowCount(), 2);
+        QCOMPARE(w.proxy()->index(0, lesson::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
+        const QString csv = dir.filePath("out.csv"), pdf = dir.filePath("out.pdf");
+        w.askFile = [&](const QString&, const QString&, const QString& filter) { return filter.contains("csv") ? csv : pdf; };
+        w.exportCsv();
+        w.exportReport();
+        QFile c(csv), p(pdf);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const QByteArray text = c.readAll();
+        QVERIFY(text.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(text.count("Собака"), 2);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        QVERIFY(p.read(5) == "%PDF-");
+    }
+
+    // Only after asking, only days before the chosen number, only records.
+    void deletesOldRecordsAfterAsking() {
+        QTemporaryDir dir;
+        for (int age : {0, 6, 8, 40}) {
+            fixture::Attempt a(dir.path(), QDateTime(kToday.addDays(-age), QTime(9, 0)), {"Аня", "7б"});
+            a.launched(QDateTime(kToday.addDays(-age), QTime(9, 0)));
+        }
+        const QString oldDay = dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"));
+        QFile other(oldDay + "/notes.txt");
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        lesson::ClassWindow w(dir.path(), kToday);
+        w.askDays = [] { return std::optional(7); };
+        QString asked;
+        w.confirm = [&](const QString& q) {
+            asked = q;
+            return false;
+        };
+        w.deleteOld();
+        QVERIFY(asked.contains("2 days"));
+        auto days = [&] { return QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+        QCOMPARE(days(), 4);
+        w.confirm = [](const QString&) { return true; };
+        w.deleteOld();
+        QCOMPARE(days(), 3);   // the day with another file in it stays, without its records
+        QVERIFY(QFile::exists(oldDay + "/notes.txt"));
+        QCOMPARE(QDir(oldDay).entryList({"*.jsonl"}).size(), 0);
+        QVERIFY(QDir(dir.filePath(kToday.addDays(-6).toString("yyyy-MM-dd"))).exists());
+        QVERIFY(!QDir(dir.filePath(kToday.addDays(-8).toString("yyyy-MM-dd"))).exists());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "classview_window_test.moc"

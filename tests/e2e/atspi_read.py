@@ -1,0 +1,132 @@
+# SPDX-FileCopyrightText: The Tochkograf developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Reads an exercise window as a screen reader does, through AT-SPI.
+
+    atspi_read.py CAPTION WINDOW_ID EQUATION KEY...
+
+KEY... move the cursor from the origin to a point whose press draws. Keys go
+through xdotool to the window; the accessible tree and its events are read
+with pyatspi. Prints one PASS or FAIL line per check; exits 1 on a failure.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+caption, wid, equation, *to_target = sys.argv[1:]
+failures = 0
+events = []
+
+
+def check(what, ok):
+    global failures
+    print(("PASS" if ok else "FAIL") + " AT-SPI: " + what)
+    if not ok:
+        failures += 1
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the main loop, which delivers the events, until the condition
+    holds or the time is up; returns the condition."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.01)
+    return until()
+
+
+def children(acc):
+    return [c for c in acc if c is not None]
+
+
+def frame():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        for win in children(app):
+            if win.name == caption:
+                return win
+    return None
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+
+
+def text_of(acc):
+    try:
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def listen(event):
+    data = event.any_data
+    if event.type.startswith("object:children-changed") and data is not None:
+        data = data.name   # the child
+    events.append((event.type, event.source.getRoleName() if event.source else "", str(data)))
+
+
+pump(15, lambda: frame() is not None)
+win = frame()
+check(f"the window \"{caption}\" is in the tree", win is not None)
+if win is None:
+    sys.exit(1)
+
+kids = children(win)
+buttons = [c.name for c in kids if c.getRoleName() == "push button"]
+check(f"only the shown buttons are listed: {buttons}", sorted(buttons) == ["Начать", "Очистить"])
+planes = [c for c in kids if c.getRoleName() == "image"]
+check("the plane is one object named for what it is",
+      len(planes) == 1 and planes[0].name == "Координатная плоскость")
+plane = planes[0] if planes else None
+
+pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
+pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(listen, "object:children-changed:add")
+subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
+
+# Page Down: Start; the first equation shows, as text, and is announced.
+key("Next")
+shown = pump(5, lambda: any(text_of(c) == equation for c in children(win)))
+check(f"after Page Down the equation \"{equation}\" is a text of the window", shown)
+check("the window tells of the equation as a new child",
+      pump(3, lambda: any(e[0].startswith("object:children-changed:add") and e[1] == "frame" and e[2] == equation
+                          for e in events)))
+check("the revealed equation is announced",
+      pump(3, lambda: any(e[1] == "status bar" and equation in e[2] for e in events)))
+buttons = [c.name for c in children(win) if c.getRoleName() == "push button"]
+check(f"the next step's button is listed now: {buttons}", len(buttons) == 3)
+
+# An arrow key: the plane's description gives the cursor's new point.
+events.clear()
+key("Right")
+moved = pump(3, lambda: plane is not None and plane.description.startswith("Курсор в точке (1; 0)"))
+check(f"after Right the plane says \"{plane.description if plane else ''}\"", moved)
+check("the description's change is an event",
+      any(e[0].startswith("object:property-change:accessible-description") for e in events))
+
+# A press on a target, then one on the bare grid at the origin.
+events.clear()
+key("Left", *to_target, "Return")
+check("a press that draws is announced: \"отрезок нарисован\"",
+      pump(5, lambda: any(e[1] == "status bar" and e[2] == "отрезок нарисован" for e in events)))
+events.clear()
+back = []
+for k in to_target:
+    side = k.split("+")[-1]
+    opposite = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}[side]
+    back.append(k.replace(side, opposite))
+key(*back, "Return")
+check("a press on the grid is announced as nothing happening",
+      pump(5, lambda: any(e[1] == "status bar" and e[2] == "ничего не произошло" for e in events)))
+
+sys.exit(1 if failures else 0)

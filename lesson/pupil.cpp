@@ -16,20 +16,25 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTranslator>
+#ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace lesson {
 namespace {
 
 QString bounded(const QString& text) { return text.simplified().left(kMaxName); }
 
+#ifdef Q_OS_UNIX
 const passwd* entry() { return ::getpwuid(::geteuid()); }
+#endif
 
 }  // namespace
 
 QString computer() { return QSysInfo::machineHostName(); }
 
+#ifdef Q_OS_UNIX
 QString login() {
     if (const passwd* pw = entry(); pw && pw->pw_name && *pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
     return qEnvironmentVariable("USER");
@@ -39,6 +44,13 @@ Pupil fromAccount() {
     const passwd* pw = entry();
     return fromAccount(pw && pw->pw_gecos ? QString::fromLocal8Bit(pw->pw_gecos) : QString(), login());
 }
+#else
+// Windows keeps an account's full name in its directory, which Qt does not
+// reach: the login stands for the pupil there.
+QString login() { return qEnvironmentVariable("USERNAME"); }
+
+Pupil fromAccount() { return fromAccount(QString(), login()); }
+#endif
 
 Pupil fromAccount(const QString& comment, const QString& login) {
     const QString full = bounded(comment.section(QLatin1Char(','), 0, 0));

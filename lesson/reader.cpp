@@ -8,19 +8,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "lesson/limits.h"
+#include "lesson/plain_file.h"
 #include "lesson/statement.h"
 
 namespace lesson {
 
 struct DayReader::File {
     QString name;
-    QByteArray path;           // local 8-bit, for open(2)
+    QString path;
     std::size_t index = 0;     // of its record
     qint64 offset = 0;         // bytes taken: whole lines, and lines given up
     qint64 size = -1;          // the size at the last look
@@ -44,19 +41,6 @@ std::string reduced(const std::string& name) {
 }
 
 // Reads [from, to) of an open file; short where the file was cut meanwhile.
-QByteArray readRange(int fd, qint64 from, qint64 to) {
-    QByteArray data(to - from, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < data.size()) {
-        const ssize_t n = ::pread(fd, data.data() + got, std::size_t(data.size() - got), off_t(from + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
-    data.truncate(got);
-    return data;
-}
-
 }  // namespace
 
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}
@@ -95,7 +79,7 @@ bool DayReader::refresh(bool settle, QString* error) {
             }
             auto f = std::make_unique<File>();
             f->name = name;
-            f->path = QFile::encodeName(it.filePath());
+            f->path = it.filePath();
             f->index = records_.size();
             Record r;
             r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
@@ -115,31 +99,28 @@ bool DayReader::refresh(bool settle, QString* error) {
 
 void DayReader::readFile(File& f, bool settle) {
     if (f.refused) return;
-    struct stat st {};
-    if (::stat(f.path.constData(), &st) != 0) return;   // gone or not reachable now: kept as read
-    if (!S_ISREG(st.st_mode)) {
+    const FileState state = plainFileState(f.path);
+    if (state.kind == FileState::Gone) return;   // gone or not reachable now: kept as read
+    if (state.kind == FileState::Refused) {
         f.refused = true;
         skip(f, 0);
         return;
     }
-    if (st.st_size != f.size) {
-        f.size = st.st_size;
+    if (state.size != f.size) {
+        f.size = state.size;
         f.grew.start();
     }
     if (f.size < f.offset) reset(f);   // cut short or replaced: read afresh
     const qint64 end = std::min<qint64>(f.size, qint64(kMaxFileBytes));
     if (end == f.offset) return;
-    // Never block on what is no plain file (a pipe named like a record).
-    const int fd = ::open(f.path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    const PlainRange range = readPlainRange(f.path, f.offset, end);
+    if (range.kind == FileState::Gone) return;
+    if (range.kind == FileState::Refused) {
         f.refused = true;
         skip(f, 0);
         return;
     }
-    const QByteArray data = readRange(fd, f.offset, end);
-    ::close(fd);
+    const QByteArray& data = range.data;
     lastBytes_ += data.size();
     if (f.size > qint64(kMaxFileBytes) && !f.overSize) {
         f.overSize = true;

@@ -4,6 +4,7 @@
 
 #include "lesson/writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 #include "lesson/pupil.h"
 #include "lesson/spool.h"
@@ -128,7 +128,7 @@ Writer::Writer(std::unique_ptr<Journal> journal, const QString& folder, const QD
     s.journal = std::move(journal);
     s.folder = folder;
     s.day = dayOf(start);
-    s.name = recordName(computer(), login(), start, ::getpid());
+    s.name = recordName(computer(), login(), start, QCoreApplication::applicationPid());
     s.spoolPath = QDir(spoolDir()).filePath(s.day + QLatin1Char('/') + s.name);
     std::thread(run, state_).detach();
 }

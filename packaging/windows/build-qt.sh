@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, the same
 # version as the host's Qt (its moc, rcc and uic do the host's part), with only
-# what the suite uses: Core, Gui, Widgets and Print Support. The result goes to
-# CACHE/qt-windows-VERSION and is reused while it is there.
+# what the suite uses. The result goes to
+# CACHE/qt-windows-VERSION-KEY and is reused while it is there.
 #   packaging/windows/build-qt.sh CACHE [JOBS]
 # Prints the Qt prefix on standard output, and what it does on standard error.
 set -euo pipefail
@@ -12,7 +12,23 @@ cache=$1 jobs=${2:-8}
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 version=${version%+b[0-9]*}   # a binary-only rebuild has its source's version
-prefix=$cache/qt-windows-$version
+# Qt's options, only what the suite uses: Core, Gui, Widgets, Print Support
+# and Concurrent. Host libraries must not leak in through pkg-config: Qt
+# takes its bundled zlib, libpng, PCRE2, FreeType and HarfBuzz instead.
+# Debian drops the bundled Wintab, hence no tablet events; Direct2D stays, as
+# Print Support needs it to link.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_pkg_config=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=ON
+    -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=ON
+)
+# The cache is keyed by the version and the options: other options, another Qt.
+key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)
+prefix=$cache/qt-windows-$version-$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -53,22 +69,12 @@ fi
 
 echo "Qt $version for Windows: building with $jobs jobs (about 10 minutes at 6; log in $log while it runs)" >&2
 start=$SECONDS
-# Host libraries must not leak in through pkg-config: Qt takes its bundled
-# zlib, libpng, PCRE2, FreeType and HarfBuzz instead. Debian drops the
-# bundled Wintab, hence no tablet events; Direct2D stays, as Print Support
-# needs it to link.
 PKG_CONFIG_LIBDIR=/nonexistent PKG_CONFIG_PATH= \
 cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_pkg_config=OFF \
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-    -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=ON \
+    "${options[@]}" \
     >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's configure failed; its log: $log" >&2; keep=1; exit 1; }
 cmake --build "$work/build" --parallel "$jobs" >>"$log" 2>&1 ||
     { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; keep=1; exit 1; }

@@ -18,7 +18,7 @@ rm -rf "$work/lesson-files" && mkdir -p "$work/lesson-corpus" "$work/lesson-file
 cp "$src"/tests/fuzz/lesson-seeds/*.jsonl "$work/lesson-corpus/"
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$src" $(pkg-config --cflags Qt6Core) -fPIC \
-    "$src/tests/fuzz/lesson_fuzz.cpp" "$src/lesson/statement.cpp" "$src/lesson/reader.cpp" \
+    "$src/tests/fuzz/lesson_fuzz.cpp" "$src/lesson/statement.cpp" "$src/lesson/reader.cpp" "$src/lesson/plain_file.cpp" \
     $(pkg-config --libs Qt6Core) -o "$work/lesson_fuzz"
 # A line is at most 16 KiB: inputs of 64 KiB hold a few, and lines past it.
 TMPDIR="$work/lesson-files" "$work/lesson_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 \

@@ -9,6 +9,9 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <cmath>
+#ifdef Q_OS_LINUX
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace ex {
 namespace {
@@ -42,6 +45,26 @@ constexpr double kDefaultPoints = 8.25;
 int pixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 }  // namespace
+
+void useSheetFaces() {
+#ifdef Q_OS_LINUX
+    static bool done = false;
+    if (done || QCoreApplication::instance()) return;
+    done = true;
+    // Debian's fonts-liberation, which browsers and Wine pull in, holds the
+    // older faces of the same names, and Qt takes its bold serif over
+    // fonts-liberation2's. This process alone passes them over.
+    static const char kOlderFaces[] =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig><selectfont><rejectfont>"
+        "<glob>/usr/share/fonts/truetype/liberation/*</glob></rejectfont></selectfont></fontconfig>";
+    FcConfig* config = FcInitLoadConfig();
+    if (!config) return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOlderFaces), FcFalse) &&
+        FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);   // takes a reference of its own
+    FcConfigDestroy(config);
+#endif
+}
 
 QFont toQFont(const Font& font) {
     if (!font.family) return defaultQFont();

@@ -15,6 +15,11 @@ class QPainter;
 
 namespace ex {
 
+// Makes the faces below the ones the sheets were laid out in, where a
+// system also has older faces of the same names. Call it before the first
+// application object; later it does nothing.
+void useSheetFaces();
+
 // Metric-compatible faces, sized in pixels at 96 dots per inch, so that a
 // caption fits the label it was laid out for on any screen. A font that
 // names no size has the default font's.

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "engine/fit.h"
+#include "engine/fonts.h"
 
 namespace ex {
 namespace {
@@ -49,6 +50,7 @@ double measureFitScale(QSize content) {
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplayScale scale, QSize fitting,
                                               std::unique_ptr<QApplication> first, double* below) {
     if (below) *below = 1;
+    useSheetFaces();
     // Nothing set, or the environment's own factor: the application as ever.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || (!scale.fit && scale.factor == 1) ||
         (scale.fit && fitting.isEmpty()))

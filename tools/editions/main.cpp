@@ -18,10 +18,12 @@
 #include "maker/edition.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/write.h"
+#include "engine/fonts.h"
 
 int main(int argc, char** argv) {
     // Fonts need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ex::useSheetFaces();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 1) {

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/fonts.h"
 #include "icons/icon.h"
 #include "tools/guide/ownpicture.h"
 #include "tools/guide/picture_table.h"
@@ -80,6 +81,7 @@ int rows(const QStringList& files) {
 int main(int argc, char** argv) {
     // Screenshots and PDFs need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ex::useSheetFaces();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);

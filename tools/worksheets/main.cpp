@@ -9,12 +9,14 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "engine/fonts.h"
 #include "worksheet/pdf.h"
 #include "builtin/sheets.h"
 
 int main(int argc, char** argv) {
     // Fonts and the PDF writer need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ex::useSheetFaces();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {

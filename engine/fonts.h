@@ -15,9 +15,9 @@ class QPainter;
 
 namespace ex {
 
-// Makes the faces below the ones the sheets were laid out in, where a
-// system also has older faces of the same names. Call it before the first
-// application object; later it does nothing.
+// Makes toQFont and defaultQFont give the faces the sheets were laid out
+// in where a system also has older faces of the same names. Call it before
+// the first application object; later it does nothing.
 void useSheetFaces();
 
 // Metric-compatible faces, sized in pixels at 96 dots per inch, so that a

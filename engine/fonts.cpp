@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cmath>
 #ifdef Q_OS_LINUX
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -53,16 +54,21 @@ void useSheetFaces() {
     done = true;
     // Debian's fonts-liberation, which browsers and Wine pull in, holds the
     // older faces of the same names, and Qt takes its bold serif over
-    // fonts-liberation2's. This process alone passes them over.
-    static const char kOlderFaces[] =
-        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig><selectfont><rejectfont>"
-        "<glob>/usr/share/fonts/truetype/liberation/*</glob></rejectfont></selectfont></fontconfig>";
-    FcConfig* config = FcInitLoadConfig();
-    if (!config) return;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOlderFaces), FcFalse) &&
-        FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);   // takes a reference of its own
-    FcConfigDestroy(config);
+    // fonts-liberation2's. They leave this process's list of fonts before Qt
+    // reads it; the system's configuration stays as it is.
+    FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    if (!fonts) return;
+    static const char kOlderFaces[] = "/usr/share/fonts/truetype/liberation/";
+    int kept = 0;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+            std::strncmp(reinterpret_cast<const char*>(file), kOlderFaces, sizeof kOlderFaces - 1) == 0)
+            FcPatternDestroy(fonts->fonts[i]);
+        else
+            fonts->fonts[kept++] = fonts->fonts[i];
+    }
+    fonts->nfont = kept;
 #endif
 }
 

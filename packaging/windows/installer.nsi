@@ -75,6 +75,7 @@ Section
     CreateDirectory "${MENU}"
     CreateShortCut "${MENU}\Точкограф.lnk" "$INSTDIR\tochkograf.exe" "" "$INSTDIR\icons\tochkograf.ico"
     CreateShortCut "${MENU}\Конструктор рисунков.lnk" "$INSTDIR\maker.exe" "" "$INSTDIR\icons\maker.ico"
+    CreateShortCut "${MENU}\Класс.lnk" "$INSTDIR\tochkograf.exe" "--gui-errors class" "$INSTDIR\icons\tochkograf.ico"
     !define PROGRAM Program
     !include "${INCLUDES}\programs.nsh"
     !undef PROGRAM
@@ -105,6 +106,7 @@ SectionEnd
 Section "Uninstall"
     Delete "${MENU}\Точкограф.lnk"
     Delete "${MENU}\Конструктор рисунков.lnk"
+    Delete "${MENU}\Класс.lnk"
     !define PROGRAM UnProgram
     !include "${INCLUDES}\programs.nsh"
     Delete "${MENU}\Руководство учителя.lnk"

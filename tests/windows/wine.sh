@@ -72,10 +72,10 @@ check "the guide and every worksheet" \
     installed guide/guide.pdf $("$facts" --list | awk '{print "worksheets/" $1 ".pdf"}')
 
 # The Start menu's folder: the nine by their names, the chooser, the maker,
-# the guide and the worksheets.
+# the class view, the guide and the worksheets.
 {
     "$facts" --list | awk '{print $2}'
-    printf '%s\n' Точкограф 'Конструктор рисунков' 'Руководство учителя' 'Листы для печати'
+    printf '%s\n' Точкограф 'Конструктор рисунков' Класс 'Руководство учителя' 'Листы для печати'
 } | sed 's/$/.lnk/' | sort >"$work/menu.expected"
 (cd "$menu" 2>/dev/null && ls) | sort >"$work/menu.list"
 check "the Start menu's folder holds every program, the guide and the worksheets" \

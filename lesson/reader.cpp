@@ -40,7 +40,6 @@ std::string reduced(const std::string& name) {
     return out;
 }
 
-// Reads [from, to) of an open file; short where the file was cut meanwhile.
 }  // namespace
 
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}

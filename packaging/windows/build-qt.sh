@@ -19,7 +19,7 @@ version=${version%+b[0-9]*}   # a binary-only rebuild has its source's version
 # Print Support needs it to link.
 options=(
     -DCMAKE_BUILD_TYPE=Release
-    -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_pkg_config=OFF

@@ -30,7 +30,7 @@ void checkSteps(const ex::Sheet& sheet, Findings& out) {
         if (!steps[i].next) continue;
         auto it = stepOf.find(*steps[i].next);
         if (it == stepOf.end()) {
-            out.add(steps[i].button, QCoreApplication::translate("check", "next of step %1 names %2, which is no step button")
+            out.add(steps[i].button, out.translate("check", "next of step %1 names %2, which is no step button")
                                          .arg(q(steps[i].button), q(*steps[i].next)));
             continue;
         }
@@ -39,9 +39,9 @@ void checkSteps(const ex::Sheet& sheet, Findings& out) {
     }
     for (int i = 1; i < n; ++i) {
         if (revealedBy[i].empty())
-            out.add(steps[i].button, QCoreApplication::translate("check", "step %1 (\"%2\") is revealed by no step").arg(q(steps[i].button), q(steps[i].caption)));
+            out.add(steps[i].button, out.translate("check", "step %1 (\"%2\") is revealed by no step").arg(q(steps[i].button), q(steps[i].caption)));
         else if (revealedBy[i].size() > 1)
-            out.add(steps[i].button, QCoreApplication::translate("check", "step %1 is revealed by more than one step: %2")
+            out.add(steps[i].button, out.translate("check", "step %1 is revealed by more than one step: %2")
                                          .arg(q(steps[i].button), list(revealedBy[i], ", ")));
     }
 
@@ -57,7 +57,7 @@ void checkSteps(const ex::Sheet& sheet, Findings& out) {
         std::vector<std::string> names{steps[first].button};
         for (int s = next[first]; s != first; s = next[s]) names.push_back(steps[s].button);
         names.push_back(steps[first].button);
-        out.add(steps[first].button, QCoreApplication::translate("check", "steps %1 form a cycle").arg(list(names, " -> ")));
+        out.add(steps[first].button, out.translate("check", "steps %1 form a cycle").arg(list(names, " -> ")));
     }
 }
 
@@ -88,19 +88,19 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
     for (const std::string& name : defined) {
         const auto r = revealers.find(name);
         if (r != revealers.end() && r->second.size() > 1)
-            out.add(name, QCoreApplication::translate("check", "equation label %1 is revealed by more than one step: %2").arg(q(name), list(r->second, ", ")));
+            out.add(name, out.translate("check", "equation label %1 is revealed by more than one step: %2").arg(q(name), list(r->second, ", ")));
         else if (definitions[name] > 1)
-            out.add(name, QCoreApplication::translate("check", "%1 names %2 controls").arg(q(name)).arg(definitions[name]));
+            out.add(name, out.translate("check", "%1 names %2 controls").arg(q(name)).arg(definitions[name]));
         const int listed = inOrder.count(name) ? inOrder[name] : 0;
-        if (listed == 0) out.add(name, QCoreApplication::translate("check", "%1 is missing from the order of controls").arg(q(name)));
-        else if (listed > 1) out.add(name, QCoreApplication::translate("check", "%1 stands %2 times in the order of controls").arg(q(name)).arg(listed));
+        if (listed == 0) out.add(name, out.translate("check", "%1 is missing from the order of controls").arg(q(name)));
+        else if (listed > 1) out.add(name, out.translate("check", "%1 stands %2 times in the order of controls").arg(q(name)).arg(listed));
     }
     for (const auto& [name, count] : inOrder)
         if (!definitions.count(name)) inOrder[name] = 0;   // reported once, below
     for (const std::string& n : sheet.order) {
         if (definitions.count(n) || inOrder[n] < 0) continue;
         inOrder[n] = -1;
-        out.add(n, QCoreApplication::translate("check", "the order of controls names %1, which is no control").arg(q(n)));
+        out.add(n, out.translate("check", "the order of controls names %1, which is no control").arg(q(n)));
     }
 }
 

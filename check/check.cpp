@@ -14,7 +14,7 @@
 
 namespace check {
 
-Findings::Findings(const ex::Sheet& sheet) {
+Findings::Findings(const ex::Sheet& sheet, const QTranslator* language) : sheet_(sheet), language_(language) {
     // The rows as a sheet lists them; a name keeps its first row.
     int row = 0;
     auto row_of = [&](const std::string& name) { rows_.emplace(name, row++); };
@@ -44,8 +44,14 @@ std::vector<Finding> Findings::take() {
     return out;
 }
 
-QString say(const char* text, const QStringList& args) {
-    const QString pattern = QCoreApplication::translate("check", text);
+QString Findings::translate(const char* context, const char* source, const char* disambiguation) const {
+    if (!language_) return QCoreApplication::translate(context, source, disambiguation);
+    const QString text = language_->translate(context, source, disambiguation);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+QString Findings::say(const char* text, const QStringList& args) const {
+    const QString pattern = translate("check", text);
     QString out;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         int n = 0;
@@ -62,11 +68,12 @@ QString say(const char* text, const QStringList& args) {
     return out;
 }
 
-QString seen(const ex::Sheet& sheet, const std::string& control, As as) {
+QString Findings::seen(const std::string& control, As as) const {
+    const ex::Sheet& sheet = sheet_;
     // Russian declines the noun: a press is on "точку", a text names "точка".
     const char* how = as == As::PressedOn ? "pressed on" : "named";
     auto button = [&](const std::string& caption) {
-        return QCoreApplication::translate("check", "the button \"%1\"", how).arg(q(caption));
+        return translate("check", "the button \"%1\"", how).arg(q(caption));
     };
     for (const ex::Target& t : sheet.targets)
         if (t.name == control) {
@@ -76,12 +83,12 @@ QString seen(const ex::Sheet& sheet, const std::string& control, As as) {
             ex::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit, double(g.originY - t.square.y - 100) / g.unit};
             for (const ex::Item& item : t.drawing.items)
                 if (item.kind == ex::Item::Dot) at = item.a;
-            return QCoreApplication::translate("check", "the point %1", how).arg(where(at));
+            return translate("check", "the point %1", how).arg(where(at));
         }
     for (const ex::Step& s : sheet.steps) {
         if (s.button == control) return button(s.caption);
         for (const ex::EquationLabel& e : s.reveals)
-            if (e.name == control) return QCoreApplication::translate("check", "the equation \"%1\"").arg(q(e.caption));
+            if (e.name == control) return translate("check", "the equation \"%1\"").arg(q(e.caption));
     }
     if (control == sheet.start.name) return button(sheet.start.caption);
     if (control == sheet.clear.name) return button(sheet.clear.caption);
@@ -104,8 +111,8 @@ QString where(ex::PlanePoint p) {
     return QStringLiteral("(%1, %2)").arg(coordinate(p.x), coordinate(p.y));
 }
 
-std::vector<Finding> check(const ex::Sheet& sheet) {
-    Findings out(sheet);
+std::vector<Finding> check(const ex::Sheet& sheet, const QTranslator* language) {
+    Findings out(sheet, language);
     const ex::Session session(sheet);
     checkLayout(session, out);
     checkChain(sheet, out);

@@ -12,6 +12,8 @@
 
 #include "records/exercise.h"
 
+class QTranslator;
+
 namespace check {
 
 struct Finding {
@@ -22,10 +24,11 @@ struct Finding {
 
 // The findings of one sheet, in the order of the sheet's rows (window,
 // buttons, labels, steps with their labels, targets, order of controls).
-// Texts go through the "check" translation context; the caller installs
-// kTranslation for a Russian locale. Needs a QGuiApplication for the font
-// metrics of the captions.
-std::vector<Finding> check(const ex::Sheet& sheet);
+// Texts go through the "check" translation context: of the translators the
+// program installed, or of `language` alone where one is given (a page
+// printed in Russian whatever the program's language). Needs a
+// QGuiApplication for the font metrics of the captions.
+std::vector<Finding> check(const ex::Sheet& sheet, const QTranslator* language = nullptr);
 
 // The Russian texts, compiled into the library.
 inline constexpr const char* kTranslation = ":/i18n/check_ru.qm";

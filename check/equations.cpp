@@ -43,7 +43,7 @@ void checkEquations(const ex::Session& session, Findings& out) {
         for (const ex::EquationLabel& label : s.reveals) {
             const auto e = notation::parseEquation(label.caption);
             if (!e) {
-                out.add(label.name, say(QT_TRANSLATE_NOOP("check", "equation label %1 has the caption \"%2\", which is no equation"),
+                out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation label %1 has the caption \"%2\", which is no equation"),
                                         {q(label.name), q(label.caption), stepOf(sheet, label.name)}));
                 continue;
             }
@@ -52,7 +52,7 @@ void checkEquations(const ex::Session& session, Findings& out) {
                 return d.equation == e && (d.item->kind == ex::Item::Dot) == (e->kind == notation::Equation::Point);
             });
             if (!isDrawn)
-                out.add(label.name, say(QT_TRANSLATE_NOOP("check", "equation \"%1\" of %2 is drawn by no reachable target"),
+                out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation \"%1\" of %2 is drawn by no reachable target"),
                                         {q(label.caption), q(label.name), stepOf(sheet, label.name)}));
         }
     }
@@ -61,11 +61,11 @@ void checkEquations(const ex::Session& session, Findings& out) {
         if (d.item->kind != ex::Item::Segment) continue;
         if (d.equation && std::find(named.begin(), named.end(), *d.equation) != named.end()) continue;
         const auto caption = notation::caption(d.item->a, d.item->b);
-        const QString by = seen(sheet, d.by, As::PressedOn);
+        const QString by = out.seen(d.by, As::PressedOn);
         QString text = caption
-            ? say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation; its equation is \"%4\""),
+            ? out.say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation; its equation is \"%4\""),
                   {where(d.item->a), where(d.item->b), q(d.by), q(*caption), by})
-            : say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation"),
+            : out.say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation"),
                   {where(d.item->a), where(d.item->b), q(d.by), by});
         out.add(d.by, text);
     }

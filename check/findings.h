@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,9 +21,15 @@ class Session;
 
 namespace check {
 
+// How a text names a control: as what a press is on, or as its subject.
+enum class As { PressedOn, Named };
+
+// The findings of one sheet as they are found, in the language check() was
+// given.
+
 class Findings {
 public:
-    explicit Findings(const ex::Sheet& sheet);
+    Findings(const ex::Sheet& sheet, const QTranslator* language);
 
     void add(const std::string& control, const QString& text) { push(control, false, text); }
     void note(const std::string& control, const QString& text) { push(control, true, text); }
@@ -30,9 +37,27 @@ public:
     // Sorted by the row of each control, in the order added within a row.
     std::vector<Finding> take();
 
+    // A text in the findings' language, as QCoreApplication::translate.
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr) const;
+
+    // A finding's text, translated, with each %N replaced by the N-th
+    // argument in one pass. Neither language need use every argument: the
+    // English names the controls, as the sheet file does, while the Russian
+    // names what a teacher sees on the window, the step's button and the
+    // equation, or the point, given after the English arguments. The text
+    // is marked with QT_TRANSLATE_NOOP("check", ...).
+    QString say(const char* text, const QStringList& args) const;
+
+    // What a teacher sees of a control: the point of a target, the equation
+    // of an equation label, the caption of a button; the name of any other
+    // (Russian declines it: accusative for PressedOn, nominative for Named).
+    QString seen(const std::string& control, As as = As::Named) const;
+
 private:
     void push(const std::string& control, bool note, const QString& text);
 
+    const ex::Sheet& sheet_;
+    const QTranslator* language_;
     std::map<std::string, int, std::less<>> rows_;
     std::vector<std::pair<int, Finding>> all_;
 };
@@ -44,20 +69,6 @@ inline QString q(const std::string& s) { return QString::fromStdString(s); }
 // A plane point as "(-26/3, 15.5)": exact where it is a small fraction.
 QString where(ex::PlanePoint p);
 
-// A finding's text, translated, with each %N replaced by the N-th argument
-// in one pass. Neither language need use every argument: the English names
-// the controls, as the sheet file does, while the Russian names what a
-// teacher sees on the window, the step's button and the equation, or the
-// point, given after the English arguments. The text is marked with
-// QT_TRANSLATE_NOOP("check", ...).
-QString say(const char* text, const QStringList& args);
-
-// What a teacher sees of a control: the point of a target, the equation of
-// an equation label, the caption of a button; the name of any other. As
-// what a press is on (Russian: accusative), or as what a text names
-// (nominative).
-enum class As { PressedOn, Named };
-QString seen(const ex::Sheet& sheet, const std::string& control, As as = As::Named);
 // The button of the step that reveals the equation label, as "«Шаг 2»".
 QString stepOf(const ex::Sheet& sheet, const std::string& label);
 

@@ -32,15 +32,15 @@ void checkLayout(const ex::Session& session, Findings& out) {
     const ex::Sheet& sheet = session.sheet();
     const int width = ex::pixelOf(sheet.client.width), height = ex::pixelOf(sheet.client.height);
     if (width > ex::kMaxClientWidth || height > ex::kMaxClientHeight)
-        out.add("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1366 x 768 screen holds")
+        out.add("window", out.translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1366 x 768 screen holds")
                               .arg(width).arg(height).arg(ex::kMaxClientWidth).arg(ex::kMaxClientHeight));
     else if (width > ex::kSmallClientWidth)
-        out.note("window", QCoreApplication::translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1024 x 768 screen holds")
+        out.note("window", out.translate("check", "the client area of %1 x %2 px is larger than the %3 x %4 px a 1024 x 768 screen holds")
                                .arg(width).arg(height).arg(ex::kSmallClientWidth).arg(ex::kMaxClientHeight));
 
     for (const ex::Control& c : session.controls()) {
         if (!inside(c.rect, sheet.client))
-            out.add(c.name, QCoreApplication::translate("check", "%1 at %2, %3 twips, %4 x %5, lies off the client area of %6 x %7 twips")
+            out.add(c.name, out.translate("check", "%1 at %2, %3 twips, %4 x %5, lies off the client area of %6 x %7 twips")
                                 .arg(q(c.name))
                                 .arg(c.rect.left).arg(c.rect.top).arg(c.rect.width).arg(c.rect.height)
                                 .arg(sheet.client.width).arg(sheet.client.height));
@@ -49,11 +49,11 @@ void checkLayout(const ex::Session& session, Findings& out) {
         const int needs = QFontMetrics(ex::toQFont(c.font)).horizontalAdvance(caption);
         const int has = ex::pixelOf(c.rect.width);
         if (needs > has)
-            out.add(c.name, say(QT_TRANSLATE_NOOP("check", "caption \"%1\" of %2 is %3 px wide, its control %4 px"),
-                                {caption, q(c.name), QString::number(needs), QString::number(has), seen(sheet, c.name)}));
+            out.add(c.name, out.say(QT_TRANSLATE_NOOP("check", "caption \"%1\" of %2 is %3 px wide, its control %4 px"),
+                                {caption, q(c.name), QString::number(needs), QString::number(has), out.seen(c.name)}));
     }
     if (sheet.closing && !inside(ex::closingRect(*sheet.closing), sheet.client))
-        out.add("closing", QCoreApplication::translate("check", "the closing message lies off the client area of %1 x %2 twips")
+        out.add("closing", out.translate("check", "the closing message lies off the client area of %1 x %2 twips")
                                .arg(sheet.client.width).arg(sheet.client.height));
 }
 

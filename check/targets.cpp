@@ -86,21 +86,21 @@ void checkTargets(const ex::Session& session, Findings& out) {
             const QString names = it != under.end() ? it->second : coverers(session, control);
             QStringList seenAs;
             for (const QString& n : names.split(QStringLiteral(", "), Qt::SkipEmptyParts))
-                seenAs << seen(sheet, n.toStdString());
-            out.add(t.name, say(QT_TRANSLATE_NOOP("check", "target %1 cannot be reached by a press: its square lies under %2"),
-                                {q(t.name), names, seen(sheet, t.name), seenAs.join(QStringLiteral(", "))}));
+                seenAs << out.seen(n.toStdString());
+            out.add(t.name, out.say(QT_TRANSLATE_NOOP("check", "target %1 cannot be reached by a press: its square lies under %2"),
+                                {q(t.name), names, out.seen(t.name), seenAs.join(QStringLiteral(", "))}));
         }
 
         auto [first, fresh] = squares.emplace(std::pair{t.square.x, t.square.y}, t.name);
         if (!fresh)
-            out.add(t.name, say(QT_TRANSLATE_NOOP("check", "targets %1 and %2 lie on one square at %3, %4 twips"),
+            out.add(t.name, out.say(QT_TRANSLATE_NOOP("check", "targets %1 and %2 lie on one square at %3, %4 twips"),
                                 {q(first->second), q(t.name), QString::number(t.square.x), QString::number(t.square.y),
-                                 seen(sheet, t.name)}));
+                                 out.seen(t.name)}));
 
         for (const ex::Item& item : t.drawing.items)
             if (item.kind == ex::Item::Dot &&
                 (item.a.x != std::floor(item.a.x) || item.a.y != std::floor(item.a.y)))
-                out.note(t.name, say(QT_TRANSLATE_NOOP("check", "dot of %1 at %2 lies off the whole-unit grid"), {q(t.name), where(item.a)}));
+                out.note(t.name, out.say(QT_TRANSLATE_NOOP("check", "dot of %1 at %2 lies off the whole-unit grid"), {q(t.name), where(item.a)}));
     }
 }
 

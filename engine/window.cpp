@@ -16,6 +16,7 @@
 #include "engine/fonts.h"
 #include "engine/plane.h"
 #include "engine/window_access.h"
+#include "engine/window_texts.h"
 
 namespace ex {
 namespace {
@@ -152,7 +153,7 @@ void ExerciseWindow::clickLastStep() {
 QString ExerciseWindow::atCursor() const {
     if (!cursor_) return {};
     if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel())))
-        return QStringLiteral("кнопка «%1»").arg(b->text());
+        return QString::fromUtf8(window_texts::kButton).arg(b->text());
     const TwipPoint at = cursor_->press();
     // A target's square is the answer, not something to read out: only a
     // label that shows a caption is named.
@@ -160,12 +161,12 @@ QString ExerciseWindow::atCursor() const {
     if (label >= 0) {
         const Control& c = session_.controls()[label];
         if (c.kind != Control::Target && !c.caption.empty())
-            return QStringLiteral("надпись «%1»").arg(QString::fromStdString(c.caption));
+            return QString::fromUtf8(window_texts::kLabel).arg(QString::fromStdString(c.caption));
     }
     const Rgb colour = session_.canvas().pixel(at);
-    if (colour == kBlack) return QStringLiteral("линия сетки");
-    if (colour == kWhite) return QStringLiteral("пусто");
-    return QStringLiteral("нарисовано");
+    if (colour == kBlack) return QString::fromUtf8(window_texts::kGridLine);
+    if (colour == kWhite) return QString::fromUtf8(window_texts::kBlank);
+    return QString::fromUtf8(window_texts::kDrawn);
 }
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent)

@@ -19,6 +19,7 @@
 
 #include "engine/plane.h"
 #include "engine/window.h"
+#include "engine/window_texts.h"
 
 namespace ex {
 namespace {
@@ -294,12 +295,12 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 
 }  // namespace
 
-QString planeName() { return QStringLiteral("Координатная плоскость"); }
+QString planeName() { return QString::fromUtf8(window_texts::kPlane); }
 
 QString planeDescription(const ExerciseWindow& window) {
     const GridCursor* c = window.cursor();
     if (!c) return {};
-    return QStringLiteral("Курсор в точке %1: %2").arg(pointText(c->point()), window.atCursor());
+    return QString::fromUtf8(window_texts::kCursorAt).arg(pointText(c->point()), window.atCursor());
 }
 
 QString announcement(const ExerciseWindow& window, const Outcome& outcome, bool closingNewlyShown) {
@@ -311,17 +312,17 @@ QString announcement(const ExerciseWindow& window, const Outcome& outcome, bool 
         if (const Step* step = s.controls()[outcome.control].step)
             for (const EquationLabel& e : step->reveals)
                 if (!e.caption.empty()) shown << QString::fromStdString(e.caption);
-        text = shown.isEmpty() ? QStringLiteral("шаг выполнен")
-                               : QStringLiteral("открыто: ") + shown.join(QStringLiteral("; "));
+        text = shown.isEmpty() ? QString::fromUtf8(window_texts::kStepDone)
+                               : QString::fromUtf8(window_texts::kRevealed) + shown.join(QStringLiteral("; "));
         break;
     }
-    case Outcome::Clear: text = QStringLiteral("рисунок стёрт"); break;
-    case Outcome::Target: text = QStringLiteral("отрезок нарисован"); break;
-    case Outcome::Marker: text = QStringLiteral("поставлена метка"); break;
+    case Outcome::Clear: text = QString::fromUtf8(window_texts::kCleared); break;
+    case Outcome::Target: text = QString::fromUtf8(window_texts::kSegmentDrawn); break;
+    case Outcome::Marker: text = QString::fromUtf8(window_texts::kMarkerPlaced); break;
     case Outcome::Misplaced: text = QString::fromUtf8(Session::kMessage); break;
     case Outcome::Nothing:
     case Outcome::Label:
-    case Outcome::Grid: text = QStringLiteral("ничего не произошло"); break;
+    case Outcome::Grid: text = QString::fromUtf8(window_texts::kNothing); break;
     }
     if (closingNewlyShown && s.sheet().closing)
         text += QStringLiteral(". ") + QString::fromStdString(s.sheet().closing->caption);

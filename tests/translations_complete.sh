@@ -7,20 +7,17 @@
 # Every text a room shows the user has its Russian translation: lupdate reads
 # the room's sources into a copy of its .ts file, and no text may come out
 # unfinished (a new or changed text whose translation nobody wrote).
-#   translations_complete.sh LUPDATE SOURCE_DIR
+#   translations_complete.sh LUPDATE SOURCE_DIR "TS FOLDER..."...
+# Each room is one argument: its .ts file and the folders whose sources it
+# translates, relative to SOURCE_DIR, as ex_add_translations records them.
 set -uo pipefail
 lupdate=$1 src=$2
+shift 2
+rooms=("$@")
+[ ${#rooms[@]} -gt 0 ] || { echo "FAIL: no translation files given"; exit 2; }
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-# A translation file and the folders whose sources it translates.
-rooms=(
-    "check/check_ru.ts check"
-    "sheetfile/sheetfile_ru.ts sheetfile"
-    "maker/maker_ru.ts maker apps/maker"
-    "suite/suite_ru.ts suite apps/tochkograf"
-    "lesson/lesson_ru.ts lesson"
-)
 failed=0
 for row in "${rooms[@]}"; do
     read -r ts dirs <<<"$row"

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 
+#include "worksheet/printed_russian.h"
+
 namespace worksheet {
 namespace {
 
@@ -23,16 +25,32 @@ QString colourName(ex::Rgb c) {
         const char* name;
     };
     static const Named names[] = {
-        {{0, 0, 0}, "чёрный"},        {{0, 0, 128}, "тёмно-синий"},   {{0, 128, 0}, "зелёный"},
-        {{0, 128, 128}, "бирюзовый"}, {{128, 0, 0}, "бордовый"},      {{128, 0, 128}, "фиолетовый"},
-        {{128, 128, 0}, "оливковый"}, {{192, 192, 192}, "светло-серый"}, {{128, 128, 128}, "серый"},
-        {{0, 0, 255}, "синий"},       {{0, 255, 0}, "салатовый"},     {{0, 255, 255}, "голубой"},
-        {{255, 0, 0}, "красный"},     {{255, 0, 255}, "малиновый"},   {{255, 255, 0}, "жёлтый"},
-        {{255, 255, 255}, "белый"},   {{64, 0, 0}, "тёмно-коричневый"}, {{255, 128, 0}, "оранжевый"},
+        {{0, 0, 0}, QT_TRANSLATE_NOOP("worksheet", "black")},
+        {{0, 0, 128}, QT_TRANSLATE_NOOP("worksheet", "navy")},
+        {{0, 128, 0}, QT_TRANSLATE_NOOP("worksheet", "green")},
+        {{0, 128, 128}, QT_TRANSLATE_NOOP("worksheet", "teal")},
+        {{128, 0, 0}, QT_TRANSLATE_NOOP("worksheet", "maroon")},
+        {{128, 0, 128}, QT_TRANSLATE_NOOP("worksheet", "purple")},
+        {{128, 128, 0}, QT_TRANSLATE_NOOP("worksheet", "olive")},
+        {{192, 192, 192}, QT_TRANSLATE_NOOP("worksheet", "light grey")},
+        {{128, 128, 128}, QT_TRANSLATE_NOOP("worksheet", "grey")},
+        {{0, 0, 255}, QT_TRANSLATE_NOOP("worksheet", "blue")},
+        {{0, 255, 0}, QT_TRANSLATE_NOOP("worksheet", "lime")},
+        {{0, 255, 255}, QT_TRANSLATE_NOOP("worksheet", "aqua")},
+        {{255, 0, 0}, QT_TRANSLATE_NOOP("worksheet", "red")},
+        {{255, 0, 255}, QT_TRANSLATE_NOOP("worksheet", "fuchsia")},
+        {{255, 255, 0}, QT_TRANSLATE_NOOP("worksheet", "yellow")},
+        {{255, 255, 255}, QT_TRANSLATE_NOOP("worksheet", "white")},
+        {{64, 0, 0}, QT_TRANSLATE_NOOP("worksheet", "dark brown")},
+        {{255, 128, 0}, QT_TRANSLATE_NOOP("worksheet", "orange")},
         // The maker's colours for pupils who see colours differently.
-        {{230, 159, 0}, "оранжевый"}, {{86, 180, 233}, "небесно-голубой"}, {{0, 158, 115}, "сине-зелёный"},
-        {{240, 228, 66}, "жёлтый"},   {{0, 114, 178}, "синий"},       {{213, 94, 0}, "красно-оранжевый"},
-        {{204, 121, 167}, "розово-лиловый"},
+        {{230, 159, 0}, QT_TRANSLATE_NOOP("worksheet", "orange")},
+        {{86, 180, 233}, QT_TRANSLATE_NOOP("worksheet", "sky blue")},
+        {{0, 158, 115}, QT_TRANSLATE_NOOP("worksheet", "bluish green")},
+        {{240, 228, 66}, QT_TRANSLATE_NOOP("worksheet", "yellow")},
+        {{0, 114, 178}, QT_TRANSLATE_NOOP("worksheet", "blue")},
+        {{213, 94, 0}, QT_TRANSLATE_NOOP("worksheet", "vermilion")},
+        {{204, 121, 167}, QT_TRANSLATE_NOOP("worksheet", "reddish purple")},
     };
     auto distance = [c](ex::Rgb o) {
         const int dr = c.r - o.r, dg = c.g - o.g, db = c.b - o.b;
@@ -41,7 +59,7 @@ QString colourName(ex::Rgb c) {
     const Named* best = &names[0];
     for (const Named& n : names)
         if (distance(n.rgb) < distance(best->rgb)) best = &n;
-    return QString::fromUtf8(best->name);
+    return worksheetRussian().translate("worksheet", best->name);
 }
 
 Ink::Ink(const std::vector<Stroke>& key, bool mono) : mono_(mono) {

@@ -29,7 +29,7 @@ public:
 
     struct Entry {
         Qt::PenStyle style;
-        QString name;                 // "красный"
+        QString name;                 // "red", in Russian
     };
     const std::vector<Entry>& legend() const { return legend_; }
 

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "engine/plane.h"
+#include "worksheet/printed_russian.h"
 
 namespace worksheet {
 namespace {
@@ -55,7 +56,9 @@ std::vector<SheetLine> pupilLines(const ex::Sheet& sheet) {
             const ex::EquationLabel& e = reveals[i];
             if (i == 0)
                 lines.push_back({SheetLine::Step, step,
-                                 "Шаг " + std::to_string(step) + ": " + e.caption, e.font});
+                                 worksheetRussian().translate("worksheet", "Step %1: ").arg(step).toStdString() +
+                                     e.caption,
+                                 e.font});
             else
                 lines.push_back({SheetLine::More, step, e.caption, e.font});
         }

@@ -4,8 +4,6 @@
 
 #include "worksheet/notes.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,6 +15,7 @@
 #include "notation/caption.h"
 #include "notation/equation.h"
 #include "worksheet/point_runs.h"
+#include "worksheet/printed_russian.h"
 
 namespace worksheet {
 namespace {
@@ -24,6 +23,9 @@ namespace {
 using notation::Equation;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The notes are printed: Russian whatever the locale.
+const PrintedRussian& ru() { return worksheetRussian(); }
 
 QString segmentText(ex::PlanePoint a, ex::PlanePoint b) {
     return bookPoint(a) + QStringLiteral(" — ") + bookPoint(b);
@@ -36,9 +38,8 @@ QString plotted(const Equation& e) {
         return QString::fromStdString(notation::bookPoint(ExactPoint{x, y}));
     };
     switch (e.kind) {
-    case Equation::Point: return QStringLiteral("точка ") + point(e.x, e.y);
-    case Equation::Vertical:
-        return QStringLiteral("отрезок ") + point(e.x, e.from) + QStringLiteral(" — ") + point(e.x, e.to);
+    case Equation::Point: return ru().translate("worksheet", "the point %1", "as a subject").arg(point(e.x, e.y));
+    case Equation::Vertical: return ru().translate("worksheet", "the segment %1 — %2").arg(point(e.x, e.from), point(e.x, e.to));
     case Equation::Line: break;
     }
     const auto y = [&](notation::Rational x) -> std::optional<notation::Rational> {
@@ -46,8 +47,8 @@ QString plotted(const Equation& e) {
         return std::nullopt;
     };
     const auto y0 = y(e.from), y1 = y(e.to);
-    if (!y0 || !y1) return QStringLiteral("отрезок");
-    return QStringLiteral("отрезок ") + point(e.from, *y0) + QStringLiteral(" — ") + point(e.to, *y1);
+    if (!y0 || !y1) return ru().translate("worksheet", "a segment");
+    return ru().translate("worksheet", "the segment %1 — %2").arg(point(e.from, *y0), point(e.to, *y1));
 }
 
 QString drawnBy(const ex::Drawing& d) {
@@ -55,7 +56,7 @@ QString drawnBy(const ex::Drawing& d) {
     for (const ex::Item& item : d.items)
         if (item.kind == ex::Item::Segment) parts << segmentText(item.a, item.b);
     if (parts.isEmpty())
-        for (const ex::Item& item : d.items) parts << QStringLiteral("точку ") + bookPoint(item.a);
+        for (const ex::Item& item : d.items) parts << ru().translate("worksheet", "the point %1", "as what is drawn").arg(bookPoint(item.a));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -72,43 +73,22 @@ ex::PlanePoint pressedPoint(const ex::Sheet& sheet, const ex::Target& t) {
 QString pressless(const ex::Sheet& sheet, const ex::Session& session, const ex::Target& t) {
     const ex::TwipPoint centre{t.square.x + 120, t.square.y + 120};
     const int over = session.labelAt(centre);
-    QString what = QStringLiteral("ничего не рисует");
+    QString what = ru().translate("worksheet", "draws nothing");
     if (over >= 0)
         for (const ex::Target& o : sheet.targets)
             if (&o != &t && session.controls()[over].name == o.name)
-                what = QStringLiteral("рисует %1").arg(drawnBy(o.drawing));
-    return QStringLiteral("в программе %1 не нарисовать: нажатие на точку %2 %3")
+                what = ru().translate("worksheet", "draws %1").arg(drawnBy(o.drawing));
+    return ru().translate("worksheet", "the program cannot draw %1: a press on the point %2 %3")
         .arg(drawnBy(t.drawing), bookPoint(pressedPoint(sheet, t)), what);
 }
-
-// The check's own texts, in Russian whatever the locale, for the rare
-// finding no sentence below describes.
-class RussianCheck {
-public:
-    RussianCheck() {
-        if (translator_.load(QString::fromLatin1(check::kTranslation)))
-            installed_ = QCoreApplication::installTranslator(&translator_);
-    }
-    ~RussianCheck() {
-        if (installed_) QCoreApplication::removeTranslator(&translator_);
-    }
-    RussianCheck(const RussianCheck&) = delete;
-    RussianCheck& operator=(const RussianCheck&) = delete;
-
-private:
-    QTranslator translator_;
-    bool installed_ = false;
-};
 
 }  // namespace
 
 QStringList teacherNotes(const ex::Sheet& sheet) {
     std::map<std::string, std::vector<check::Finding>> found;
-    {
-        const RussianCheck russian;
-        for (check::Finding& f : check::check(sheet))
-            if (!f.note) found[f.control].push_back(std::move(f));
-    }
+    // In Russian, for the rare finding no sentence below describes.
+    for (check::Finding& f : check::check(sheet, worksheetRussian().translator()))
+        if (!f.note) found[f.control].push_back(std::move(f));
     if (found.empty()) return {};
     auto flagged = [&](const std::string& name) { return found.count(name) > 0; };
 
@@ -133,10 +113,10 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
         for (std::size_t i = 0; i < st.reveals.size(); ++i) {
             const ex::EquationLabel& label = st.reveals[i];
             if (!flagged(label.name)) continue;
-            const QString head = QStringLiteral("«%1» (шаг %2): ").arg(q(label.caption)).arg(step);
+            const QString head = ru().translate("worksheet", "\"%1\" (step %2): ").arg(q(label.caption)).arg(step);
             const auto e = notation::parseEquation(label.caption);
             if (!e) {
-                notes.push_back({step, head + QStringLiteral("это не уравнение, по нему ничего не построить.")});
+                notes.push_back({step, head + ru().translate("worksheet", "this is no equation, nothing can be plotted by it.")});
                 continue;
             }
             QStringList drawn, unpressed;
@@ -150,13 +130,13 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
                          }))
                     drawn << drawnBy(k.target->drawing);
             }
-            QString text = head + QStringLiteral("по уравнению выходит %1").arg(plotted(*e));
+            QString text = head + ru().translate("worksheet", "the equation gives %1").arg(plotted(*e));
             if (!drawn.isEmpty())
-                text += QStringLiteral(", а программа и ответ рисуют %1").arg(drawn.join(QStringLiteral(", ")));
+                text += ru().translate("worksheet", ", while the program and the answer draw %1").arg(drawn.join(QStringLiteral(", ")));
             if (!unpressed.isEmpty()) text += QStringLiteral("; ") + unpressed.join(QStringLiteral("; "));
             if (drawn.isEmpty() && unpressed.isEmpty())
-                text += e->kind == Equation::Point ? QStringLiteral(", но программа её не рисует, и в ответе её нет")
-                                                   : QStringLiteral(", но программа его не рисует, и в ответе его нет");
+                text += e->kind == Equation::Point ? ru().translate("worksheet", ", but the program does not draw it, nor does the answer", "a point")
+                                                   : ru().translate("worksheet", ", but the program does not draw it, nor does the answer", "a segment");
             notes.push_back({step, text + QLatin1Char('.')});
         }
     }
@@ -167,7 +147,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
             told.insert(k.target);
             if (!k.reachable) {
                 const QString text = pressless(sheet, session, *k.target);
-                notes.push_back({k.step, QStringLiteral("На шаге %1 ").arg(k.step) + text + QLatin1Char('.')});
+                notes.push_back({k.step, ru().translate("worksheet", "At step %1 %2.").arg(QString::number(k.step), text)});
                 continue;
             }
         } else if (!flagged(sheet.steps[k.step - 1].button)) {
@@ -177,9 +157,9 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
         for (const ex::Item& item : k.drawing->items)
             if (unnamed(item)) extra << segmentText(item.a, item.b);
         if (extra.isEmpty()) continue;
-        const QString who = k.target ? QStringLiteral("программа и ответ рисуют")
-                                     : QStringLiteral("кнопка «%1» и ответ рисуют").arg(q(sheet.steps[k.step - 1].caption));
-        notes.push_back({k.step, QStringLiteral("На шаге %1 %2 %3, но его нет ни в одном уравнении.")
+        const QString who = k.target ? ru().translate("worksheet", "the program and the answer draw")
+                                     : ru().translate("worksheet", "the button \"%1\" and the answer draw").arg(q(sheet.steps[k.step - 1].caption));
+        notes.push_back({k.step, ru().translate("worksheet", "At step %1 %2 %3, but no equation names it.")
                                      .arg(k.step).arg(who, extra.join(QStringLiteral(", ")))});
     }
 

@@ -20,6 +20,7 @@
 #include "worksheet/lines.h"
 #include "worksheet/notes.h"
 #include "worksheet/point_runs.h"
+#include "worksheet/printed_russian.h"
 
 namespace worksheet {
 namespace {
@@ -144,8 +145,9 @@ public:
         p_.setPen(Qt::black);
         const double baseline = bottom() + mm(p_, 1.5) + fm.ascent();
         p_.drawText(QPointF(box_.left(), baseline),
-                    QStringLiteral("Клетка %1 мм: плоскость не помещается на лист в масштабе тетради")
-                        .arg(QString::number(square, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))));
+                    worksheetRussian()
+                        .translate("worksheet", "Square %1 mm: the plane does not fit the page at the exercise book's scale")
+                        .arg(PrintedRussian::locale().toString(square, 'f', 1)));
         return baseline + fm.descent();
     }
 
@@ -174,8 +176,9 @@ double title(QPainter& p, const QString& text, bool fields) {
         QString label;
         double line;
     };
-    const Field all[] = {{QStringLiteral("Имя: "), mm(p, 58)}, {QStringLiteral("Класс: "), mm(p, 16)},
-                         {QStringLiteral("Дата: "), mm(p, 26)}};
+    const PrintedRussian& ru = worksheetRussian();
+    const Field all[] = {{ru.translate("worksheet", "Name: "), mm(p, 58)}, {ru.translate("worksheet", "Class: "), mm(p, 16)},
+                         {ru.translate("worksheet", "Date: "), mm(p, 26)}};
     double fieldsWidth = 0;
     if (fields)
         for (const Field& f : all) fieldsWidth += sm.horizontalAdvance(f.label) + f.line + mm(p, 4);
@@ -220,7 +223,7 @@ void legend(QPainter& p, double titleBaseline, const Ink& ink) {
     const double y = titleBaseline + fm.lineSpacing() * 1.6;
     p.setFont(f);
     p.setPen(Qt::black);
-    QString lead = QStringLiteral("В программе:");
+    QString lead = worksheetRussian().translate("worksheet", "In the program:");
     p.drawText(QPointF(0, y), lead);
     double x = fm.horizontalAdvance(lead) + mm(p, 3);
     for (const Ink::Entry& e : ink.legend()) {
@@ -282,8 +285,8 @@ double pointsList(QPainter& p, const std::vector<PointLine>& lines, const QRectF
         texts << bookLine(l);
         marks << QStringLiteral("%1)").arg(marks.size() + 1);
     }
-    return headed(p, QStringLiteral("Точки рисунка по порядку (каждая строка — новая линия)"), texts, marks,
-                  area, pt, draw);
+    return headed(p, worksheetRussian().translate("worksheet", "The picture's points in order (each row a new line)"),
+                  texts, marks, area, pt, draw);
 }
 
 // The teacher's notes in a framed box from the area's top: its height.
@@ -292,7 +295,8 @@ double notesBox(QPainter& p, const QStringList& notes, const QRectF& area, doubl
     const QStringList marks(notes.size(), QStringLiteral("•"));
     const QRectF inner = area.adjusted(pad, pad, -pad, -pad);
     const double height =
-        headed(p, QStringLiteral("Замечания для учителя"), notes, marks, inner, pt, draw) + 2 * pad;
+        headed(p, worksheetRussian().translate("worksheet", "Notes for the teacher"), notes, marks, inner, pt, draw) +
+        2 * pad;
     if (draw) {
         p.setPen(QPen(Qt::black, mm(p, 0.35)));
         p.setBrush(Qt::NoBrush);
@@ -325,7 +329,7 @@ void equationList(QPainter& p, const std::vector<SheetLine>& lines, const QRectF
         else
             groups.back().second = i + 1;
     const int lastStep = lines.back().step;
-    const QString widestPrefix = QStringLiteral("Шаг %1: ").arg(lastStep < 10 ? 8 : 88);
+    const QString widestPrefix = worksheetRussian().translate("worksheet", "Step %1: ").arg(lastStep < 10 ? 8 : 88);
 
     // Columns needed at `rows` lines a column, or -1 if a step has more lines.
     auto columnsFor = [&](int rows) {
@@ -412,8 +416,10 @@ bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Opti
     const double baseline = title(p, program, true);
     secondRow(p, baseline,
               options.points
-                  ? QStringLiteral("Отметь на координатной плоскости точки и соедини их отрезками по порядку.")
-                  : QStringLiteral("Построй на координатной плоскости все отрезки и точки по их уравнениям, по порядку."));
+                  ? worksheetRussian().translate("worksheet", "Mark the points on the coordinate plane and join them "
+                                                               "with segments in order.")
+                  : worksheetRussian().translate("worksheet", "Plot every segment and point on the coordinate plane "
+                                                               "by its equation, in order."));
     {
         PlanePainter plane(p, sheet, colours);
         plane.plane();
@@ -429,7 +435,8 @@ bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Opti
     // under it the points and, where the pupil will meet a fault of the
     // sheet, the teacher's notes.
     if (!device.newPage()) return false;
-    const double keyBaseline = title(p, program + QStringLiteral(" — ответ"), false);
+    const double keyBaseline =
+        title(p, worksheetRussian().translate("worksheet", "%1 — answer", "the answer key's title").arg(program), false);
     if (ink.mono()) legend(p, keyBaseline, ink);
     {
         PlanePainter plane(p, sheet, ink);

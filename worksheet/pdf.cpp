@@ -4,6 +4,7 @@
 
 #include "worksheet/pdf.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -458,7 +459,8 @@ bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& 
     // Written beside and renamed into place: a failure leaves no half a PDF.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("cannot write %1").arg(path);
+        // A message to the user, in the program's language, not printed.
+        if (error) *error = QCoreApplication::translate("worksheet", "cannot write %1").arg(path);
         return false;
     }
     bool drawn;
@@ -471,7 +473,7 @@ bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& 
         drawn = drawWorksheet(sheet, writer, options);
     }
     if (!drawn || !file.commit()) {
-        if (error) *error = QStringLiteral("cannot finish %1").arg(path);
+        if (error) *error = QCoreApplication::translate("worksheet", "cannot finish %1").arg(path);
         return false;
     }
     return true;

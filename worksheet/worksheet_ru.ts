@@ -214,5 +214,13 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>At step %1 %2 %3, but no equation names it.</source>
         <translation>На шаге %1 %2 %3, но его нет ни в одном уравнении.</translation>
     </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>cannot finish %1</source>
+        <translation>не удаётся дописать %1</translation>
+    </message>
 </context>
 </TS>

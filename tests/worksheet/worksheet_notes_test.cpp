@@ -4,6 +4,7 @@
 
 // The points list and the teacher's notes of the answer key, against the
 // sheets' own rows.
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "check/check.h"
 #include "worksheet/notes.h"
 #include "worksheet/point_runs.h"
+#include "worksheet/printed_russian.h"
 #include "builtin/sheets.h"
 
 using namespace worksheet;
@@ -121,6 +123,28 @@ private slots:
                         QVERIFY2(std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(head); }),
                                  qPrintable(head));
                     }
+    }
+
+    // Printed texts are Russian through the pages' own translator, with no
+    // translator installed in the program: the check says its findings in
+    // English without it and in Russian through it, one for one.
+    void printedRussianNeedsNoInstalledTranslator() {
+        const ex::Sheet& sheet = sheetNamed("dazerer");
+        const auto english = check::check(sheet);
+        const auto russian = check::check(sheet, worksheetRussian().translator());
+        QVERIFY(!english.empty());
+        QCOMPARE(russian.size(), english.size());
+        const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            QCOMPARE(russian[i].control, english[i].control);
+            QVERIFY2(russian[i].text != english[i].text && russian[i].text.contains(cyrillic),
+                     qPrintable(russian[i].text));
+        }
+        QCOMPARE(worksheetRussian().translate("worksheet", "Notes for the teacher"),
+                 QStringLiteral("Замечания для учителя"));
+        // A room with no Russian built in leaves the English as it is.
+        QCOMPARE(PrintedRussian({QStringLiteral("nosuchroom")}).translate("worksheet", "Notes for the teacher"),
+                 QStringLiteral("Notes for the teacher"));
     }
 };
 

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "builtin/sheets.h"
 #include "sheetfile/extension.h"
+#include "suite/chooser.h"
 #include "suite/translations.h"
 
 namespace {
@@ -91,6 +93,37 @@ private slots:
         }
         QLocale::setDefault(QLocale::c());
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    // The chooser speaks the locale's language: under C no Cyrillic is left
+    // once the pictures' names (data) are taken out; under Russian some is.
+    void chooserFollowsTheLocale() {
+        auto cyrillicLeft = [&] {
+            suite::Chooser chooser(dir_.path());
+            chooser.show();
+            QStringList texts = shownTexts(&chooser);
+            texts << chooser.windowTitle();
+            QString all = texts.join(QLatin1Char('\n'));
+            for (const ex::Sheet* sheet : builtin::all()) all.remove(QString::fromUtf8(sheet->program));
+            static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
+            QStringList found;
+            for (auto m = cyrillic.globalMatch(all); m.hasNext();) found << m.next().captured();
+            return found;
+        };
+        QLocale::setDefault(QLocale::c());
+        suite::loadTranslations(*qApp);
+        const QStringList english = cyrillicLeft();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char(' '))));
+
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        suite::loadTranslations(*qApp);
+        const QStringList russian = cyrillicLeft();
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(!russian.isEmpty());
     }
 };
 

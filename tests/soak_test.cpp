@@ -72,12 +72,12 @@ void dismissWhenOpen() {
 constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
                                         Qt::BackButton, Qt::ForwardButton};
 
-// The pupil's hands: presses of any mouse button anywhere, double presses,
-// Esc, the buttons. Presses go in through the window system's entry, as
-// QTest's do, but reach every point, the corner (0, 0) included.
-class Hands {
+// A pupil's events at random: presses of any mouse button anywhere, double
+// presses, Esc, the buttons. Presses go in through the window system's entry,
+// as QTest's do, but reach every point, the corner (0, 0) included.
+class RandomEvents {
 public:
-    Hands(ExerciseWindow& w, std::uint64_t seed) : w_(w), rng_(seed) {}
+    RandomEvents(ExerciseWindow& w, std::uint64_t seed) : w_(w), rng_(seed) {}
 
     // One random event; returns what it was, for the failure message.
     QString act() {
@@ -238,10 +238,10 @@ void SoakTest::randomEvents() {
     const Session& s = w.session();
     const int start = s.find(sheet->start.name);
     const int clear = s.find(sheet->clear.name);
-    Hands hands(w, seed);
+    RandomEvents pupil(w, seed);
     const double residentBefore = residentMiB();
     for (int i = 0; i < events; ++i) {
-        const QString what = hands.act();
+        const QString what = pupil.act();
         // Checked after every event: the box is gone, the big buttons stay,
         // and the button widgets show what the session shows.
         bool mirrored = !QApplication::activeModalWidget() && w.button(start)->isVisible() &&
@@ -256,11 +256,11 @@ void SoakTest::randomEvents() {
     // For the long soak: memory is reported, not judged, as the sanitizers
     // hold on to freed memory.
     qInfo("%d events: %d message boxes, %d Esc; resident memory %.1f MiB, before the events %.1f MiB",
-          events, messages, hands.escapes, residentMiB(), residentBefore);
-    QVERIFY2(hands.inactive == 0, qPrintable("Esc could not be sent; " + again));
+          events, messages, pupil.escapes, residentMiB(), residentBefore);
+    QVERIFY2(pupil.inactive == 0, qPrintable("Esc could not be sent; " + again));
     QVERIFY2(messages > 0, qPrintable("the run never opened the message box; " + again));
 
-    hands.clickClear();
+    pupil.clickClear();
     QVERIFY2(s.canvas().image() == startImage, qPrintable("Clear left a drawing; " + again));
     QVERIFY2(w.grab().toImage() == startShown,
              qPrintable("the window after Clear differs from start-up; " + again));

@@ -36,34 +36,30 @@ fi
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/qt-build.XXXXXX")
 log=$work/qt.log
-sources=/etc/apt/sources.list.d/tochkograf-qt-source.sources
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 keep=0   # a failed build keeps its tree and log
-cleanup() {
-    [ ! -e "$sources" ] || "${sudo[@]}" rm -f "$sources"
-    [ $keep = 1 ] || rm -rf "$work"
-}
+cleanup() { [ $keep = 1 ] || rm -rf "$work"; }
 trap cleanup EXIT
 
-# The source: apt-get source needs a deb-src line, which is ours only for the
-# time it takes; the same suites and keys as the machine's own lines.
+# The source: apt-get source needs deb-src lines, the same suites and keys as
+# the machine's own. apt reads them, and keeps its lists and downloads, in the
+# build folder alone, so that the machine's configuration stays as it was.
 echo "Qt $version for Windows: fetching Debian's source" >&2
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+apt=$work/apt
+mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
 {
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\n' "$codename" "$codename"
     printf 'Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: %s-security\n' "$codename"
     printf 'Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
-} | "${sudo[@]}" tee "$sources" >/dev/null
-fetched=0
-if "${sudo[@]}" apt-get update -q >"$log" 2>&1 &&
-    (cd "$work" && apt-get source -q --download-only "qt6-base=$version") >>"$log" 2>&1; then
-    fetched=1
-fi
-"${sudo[@]}" rm -f "$sources"
-"${sudo[@]}" apt-get update -q >>"$log" 2>&1 || true
-[ $fetched = 1 ] || { tail -n 20 "$log" >&2; echo "Could not fetch qt6-base $version's source" >&2; exit 1; }
+} >"$apt/sources.list.d/qt-source.sources"
+apt_options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
+             -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+# As root apt downloads as the user _apt, who may not enter the build folder.
+[ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
+apt-get "${apt_options[@]}" update -q >"$log" 2>&1 &&
+    (cd "$work" && apt-get "${apt_options[@]}" source -q --download-only "qt6-base=$version") >>"$log" 2>&1 ||
+    { tail -n 20 "$log" >&2; echo "Could not fetch qt6-base $version's source" >&2; exit 1; }
 (cd "$work" && dpkg-source -x --no-check qt6-base_*.dsc src) >>"$log" 2>&1 ||
     { tail -n 20 "$log" >&2; exit 1; }
 

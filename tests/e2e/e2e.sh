@@ -18,26 +18,8 @@
 # (77 when a needed tool is missing).
 set -u
 
-if [[ $# -lt 3 ]]; then
-    echo "usage: $0 BIN_DIR FACTS_PROGRAM OUT_DIR [ALIAS...]" >&2
-    exit 2
-fi
-
 . "$(dirname "$0")/lib.sh"
-clean_env "$@"
-
-bin=$1
-facts=$2
-out=$3
-shift 3
-only=" $* "
-
-need_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert compare timeout
-
-mkdir -p "$out" || exit 2
-rm -f "$out"/e2e-fail-*.png
-
-make_work e2e
+programs_run e2e aliases "$@"
 start_x 1152x800 || exit 1
 
 client_crop() { convert "$shot" -crop "${cw}x${ch}+${wx}+${wy}" +repage "$1"; }

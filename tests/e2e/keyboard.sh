@@ -12,26 +12,8 @@
 #   keyboard.sh BIN_DIR FACTS_PROGRAM OUT_DIR [ALIAS...]
 set -u
 
-if [[ $# -lt 3 ]]; then
-    echo "usage: $0 BIN_DIR FACTS_PROGRAM OUT_DIR [ALIAS...]" >&2
-    exit 2
-fi
-
 . "$(dirname "$0")/lib.sh"
-clean_env "$@"
-
-bin=$1
-facts=$2
-out=$3
-shift 3
-only=" $* "
-
-need_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert compare timeout
-
-mkdir -p "$out" || exit 2
-rm -f "$out"/keyboard-fail-*.png
-
-make_work keyboard
+programs_run keyboard aliases "$@"
 start_x 1152x800 || exit 1
 conf=$HOME/.config/tochkograf/tochkograf.conf
 

@@ -6,6 +6,7 @@
 #
 #   . "$(dirname "$0")/lib.sh"
 #   clean_env "$@"                 re-run with nothing from the caller's session
+#   programs_run NAME ALIASES "$@" the arguments of a run of the nine, and $work
 #   need_tools HINT TOOL...        exit 77 when a tool is missing
 #   make_work NAME                 $work, a private HOME and XDG_RUNTIME_DIR
 #   start_x WxH                    Xvfb on a free display, as DISPLAY
@@ -30,6 +31,28 @@ need_tools() {
     for tool; do
         command -v "$tool" >/dev/null || skip "$tool is not installed${hint:+ (packages $hint)}"
     done
+}
+
+# programs_run NAME ALIASES "$@": the start of a script that drives the
+# programs, taking BIN_DIR FACTS_PROGRAM OUT_DIR, then ALIAS... where ALIASES
+# is "aliases" (exit 2 and the usage otherwise): the clean environment; bin,
+# facts, out and only (" krab delfin ", "  " for all); the screenshots'
+# tools; OUT_DIR without the NAME-fail-*.png of a run before; make_work NAME.
+programs_run() {
+    local name=$1 aliases=$2
+    shift 2
+    if [[ $# -lt 3 || ($aliases != aliases && $# -gt 3) ]]; then
+        echo "usage: $0 BIN_DIR FACTS_PROGRAM OUT_DIR$([[ $aliases == aliases ]] && echo ' [ALIAS...]')" >&2
+        exit 2
+    fi
+    clean_env "$@"
+    bin=$1 facts=$2 out=$3
+    shift 3
+    only=" $* "
+    need_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert compare timeout
+    mkdir -p "$out" || exit 2
+    rm -f "$out/$name"-fail-*.png
+    make_work "$name"
 }
 
 # --- Processes --------------------------------------------------------------

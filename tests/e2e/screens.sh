@@ -19,25 +19,9 @@
 # is missing).
 set -u
 
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 BIN_DIR FACTS_PROGRAM OUT_DIR" >&2
-    exit 2
-fi
-
 . "$(dirname "$0")/lib.sh"
-clean_env "$@"
-
-bin=$1
-facts=$2
-out=$3
-
-need_tools "xvfb xdotool x11-utils imagemagick openbox" Xvfb xdotool xwininfo xprop import convert compare \
-    timeout openbox
-
-mkdir -p "$out" || exit 2
-rm -f "$out"/screens-fail-*.png
-
-make_work screens
+programs_run screens no-aliases "$@"
+need_tools "x11-utils openbox" xprop openbox
 shots=$out/screens-fail
 where=
 app_pid=

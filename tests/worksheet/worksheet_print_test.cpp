@@ -175,7 +175,7 @@ private slots:
     // writes any other into the cache first; a fake xdg-open records what
     // the desktop was asked to show.
     void openShowsTheWorksheet() {
-        if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) QSKIP("xvfb-run is not installed");
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) QSKIP("Xvfb is not installed");
         const QDir root(dir_.filePath("prefix"));
         QVERIFY(root.mkpath("bin") && root.mkpath("share/tochkograf/worksheets") && root.mkpath("fake"));
         const QString program = root.filePath("bin/tochkograf");
@@ -195,7 +195,8 @@ private slots:
         env.insert("XDG_CACHE_HOME", root.filePath("cache"));
         auto show = [&](const QStringList& args) {
             QFile::remove(opened);
-            const int status = run("xvfb-run", QStringList{"-a", program, "print", "--open"} + args, nullptr, env);
+            // On a private X server of the end-to-end tests' harness.
+            const int status = run("bash", QStringList{WITH_X, program, "print", "--open"} + args, nullptr, env);
             QFile f(opened);
             return std::pair{status, f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString()};
         };

@@ -32,9 +32,9 @@
 
 #include "bench/report.h"
 #include "builtin/sheets.h"
-#include "lesson/class_table.h"
-#include "lesson/mistakes.h"
-#include "lesson/reader.h"
+#include "classview/class_table.h"
+#include "classview/mistakes.h"
+#include "classview/reader.h"
 #include "tests/classview/lesson_fixture.h"
 
 namespace {
@@ -42,16 +42,16 @@ namespace {
 const QDate kToday(2026, 12, 31);
 
 // What the view does with what it has read.
-std::size_t view(const lesson::DayReader& reader) {
-    const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), QDateTime(kToday, QTime(12, 0)));
-    const std::vector<lesson::PictureMistakes> pictures = lesson::classMistakes(reader.records());
+std::size_t view(const classview::DayReader& reader) {
+    const std::vector<classview::Row> rows = classview::classRows(reader.records(), QDateTime(kToday, QTime(12, 0)));
+    const std::vector<classview::PictureMistakes> pictures = classview::classMistakes(reader.records());
     return rows.size() + pictures.size();
 }
 
 double fullRefresh(const QString& folder) {
     QElapsedTimer t;
     t.start();
-    lesson::DayReader reader(folder, kToday);
+    classview::DayReader reader(folder, kToday);
     reader.refresh(true);
     const std::size_t n = view(reader);
     const double ms = t.nsecsElapsed() / 1e6;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
                         bench::pairedRatio(full, alone), 2.0);
 
     // One statement on a reader that has read the rest, against a full refresh.
-    lesson::DayReader reader(today.path(), kToday);
+    classview::DayReader reader(today.path(), kToday);
     reader.refresh(true);
     view(reader);
     std::vector<double> one, whole;

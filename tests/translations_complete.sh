@@ -20,6 +20,7 @@ rooms=(
     "maker/maker_ru.ts maker apps/maker"
     "suite/suite_ru.ts suite apps/tochkograf"
     "lesson/lesson_ru.ts lesson"
+    "classview/classview_ru.ts classview"
 )
 failed=0
 for row in "${rooms[@]}"; do

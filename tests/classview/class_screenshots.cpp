@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "builtin/sheets.h"
-#include "lesson/class_window.h"
+#include "classview/class_window.h"
 #include "suite/translations.h"
 #include "tests/classview/lesson_fixture.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     o.mistakesIn = 3;
     fixture::writeLesson(dir.path(), today, builtin::find("krab")->sheet, o);
 
-    lesson::ClassWindow w(dir.path(), today);
+    classview::ClassWindow w(dir.path(), today);
     w.resize(1240, 640);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     if (w.proxy()->rowCount() < o.pupils) return 1;
     w.tableView()->resizeColumnsToContents();
     for (int i = 0; i < w.proxy()->rowCount(); ++i)
-        if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == QStringLiteral("Соколов Артём"))
+        if (w.proxy()->index(i, classview::ClassTable::Pupil).data().toString() == QStringLiteral("Соколов Артём"))
             w.tableView()->selectRow(i);
     QTest::qWait(300);
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -13,22 +13,22 @@
 #include <QTest>
 
 #include "builtin/sheets.h"
-#include "lesson/class_window.h"
+#include "classview/class_window.h"
 #include "tests/classview/lesson_fixture.h"
 
 namespace {
 
 const QDate kToday = QDate::currentDate();
 
-int rowOf(const lesson::ClassWindow& w, const QString& pupil) {
+int rowOf(const classview::ClassWindow& w, const QString& pupil) {
     for (int i = 0; i < int(w.proxy()->rowCount()); ++i)
-        if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == pupil) return i;
+        if (w.proxy()->index(i, classview::ClassTable::Pupil).data().toString() == pupil) return i;
     return -1;
 }
 
-int mistakesOf(const lesson::ClassWindow& w, const QString& pupil) {
+int mistakesOf(const classview::ClassWindow& w, const QString& pupil) {
     const int row = rowOf(w, pupil);
-    return row < 0 ? -1 : w.proxy()->index(row, lesson::ClassTable::Mistakes).data().toInt();
+    return row < 0 ? -1 : w.proxy()->index(row, classview::ClassTable::Mistakes).data().toInt();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ private slots:
         fixture::LessonOptions o;
         o.pupils = 6;
         std::vector<fixture::Attempt> lesson = fixture::writeLesson(dir.path(), kToday, krab, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 6);
         const QString pupil = QStringLiteral("Иванов Пётр");
@@ -64,7 +64,7 @@ private slots:
         fixture::LessonOptions o;
         o.pupils = 3;
         fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 3);
         QVERIFY(w.pupilImage().isNull());
@@ -74,7 +74,7 @@ private slots:
         w.showOnProjector();
         QVERIFY(w.projector());
         QVERIFY(w.projector()->windowState() & Qt::WindowFullScreen);
-        QCOMPARE(static_cast<lesson::ImageView*>(w.projector())->image(), w.pupilImage());
+        QCOMPARE(static_cast<classview::ImageView*>(w.projector())->image(), w.pupilImage());
         // Nothing on it names the pupil.
         QVERIFY(!w.projector()->windowTitle().contains(QStringLiteral("Смирнова")));
         QVERIFY(w.projector()->findChildren<QWidget*>().isEmpty());
@@ -89,11 +89,11 @@ private slots:
         fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         o.pupils = 2;
         fixture::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        classview::ClassWindow w(dir.path(), kToday);
         QTRY_COMPARE(w.proxy()->rowCount(), 4);
         w.showDay(kToday.addDays(-3));
         QTRY_COMPARE(w.proxy()->rowCount(), 2);
-        QCOMPARE(w.proxy()->index(0, lesson::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
+        QCOMPARE(w.proxy()->index(0, classview::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
         const QString csv = dir.filePath("out.csv"), pdf = dir.filePath("out.pdf");
         w.askFile = [&](const QString&, const QString&, const QString& filter) { return filter.contains("csv") ? csv : pdf; };
         w.exportCsv();
@@ -118,7 +118,7 @@ private slots:
         QFile other(oldDay + "/notes.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        lesson::ClassWindow w(dir.path(), kToday);
+        classview::ClassWindow w(dir.path(), kToday);
         w.askDays = [] { return std::optional(7); };
         QString asked;
         w.confirm = [&](const QString& q) {

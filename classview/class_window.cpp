@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/class_window.h"
+#include "classview/class_window.h"
 
 #include <QComboBox>
 #include <QtConcurrent/QtConcurrentRun>
@@ -26,12 +26,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "lesson/cleanup.h"
-#include "lesson/csv.h"
-#include "lesson/picture.h"
-#include "lesson/report.h"
+#include "classview/cleanup.h"
+#include "classview/csv.h"
+#include "classview/picture.h"
+#include "classview/report.h"
 
-namespace lesson {
+namespace classview {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(240, 200);
@@ -264,7 +264,7 @@ void ClassWindow::updatePupil() {
         return;
     }
     const Row& row = table_.rows()[std::size_t(proxy_->mapToSource(current).row())];
-    const Attempt& latest = records_[row.records.back()].attempt;
+    const lesson::Attempt& latest = records_[row.records.back()].attempt;
     pupilTitle_->setText(tr("%1, %2: %3 of %4 steps").arg(row.pupil, row.picture).arg(row.stepsDone).arg(row.steps));
     const QImage image = pupilPicture(latest);
     pupil_->setImage(image);
@@ -327,4 +327,4 @@ void ClassWindow::deleteOld() {
     }
 }
 
-}  // namespace lesson
+}  // namespace classview

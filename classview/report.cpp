@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/report.h"
+#include "classview/report.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "engine/fonts.h"
-#include "lesson/picture.h"
+#include "classview/picture.h"
 #include "worksheet/pdf.h"
 
-namespace lesson {
+namespace classview {
 namespace {
 
 constexpr int kPdfDpi = 1200;
@@ -220,4 +220,4 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
     return true;
 }
 
-}  // namespace lesson
+}  // namespace classview

@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "lesson/class_table.h"
-#include "lesson/reader.h"
+#include "classview/class_table.h"
+#include "classview/reader.h"
 
 class QComboBox;
 class QDateEdit;
@@ -30,7 +30,7 @@ class QTableView;
 class QTextBrowser;
 class QTimer;
 
-namespace lesson {
+namespace classview {
 
 // A widget that shows an image scaled to fit, on a background of its own.
 class ImageView : public QWidget {
@@ -122,4 +122,4 @@ private:
     QPointer<ImageView> projector_;
 };
 
-}  // namespace lesson
+}  // namespace classview

@@ -35,7 +35,7 @@
 #include "classview/class_table.h"
 #include "classview/mistakes.h"
 #include "classview/reader.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 namespace {
 

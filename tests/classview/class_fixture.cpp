@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include "builtin/sheets.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

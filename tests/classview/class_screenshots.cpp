@@ -19,7 +19,7 @@
 #include "builtin/sheets.h"
 #include "classview/class_window.h"
 #include "suite/translations.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

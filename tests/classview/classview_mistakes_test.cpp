@@ -9,7 +9,7 @@
 
 #include "classview/mistakes.h"
 #include "classview/reader.h"
-#include "tests/classview/records.h"
+#include "fixtures/records.h"
 
 using classview::Mistake;
 

@@ -13,7 +13,7 @@
 #include "engine/session.h"
 #include "classview/picture.h"
 #include "classview/reader.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "classview/limits.h"
 #include "classview/reader.h"
-#include "tests/classview/records.h"
+#include "fixtures/records.h"
 
 using fixture::Eq;
 using fixture::Pupil;

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "classview/class_table.h"
-#include "tests/classview/records.h"
+#include "fixtures/records.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "builtin/sheets.h"
 #include "classview/class_window.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 namespace {
 

@@ -82,7 +82,7 @@ double parseAlone(const QString& folder) {
 // one template with plain writes, so that it takes seconds.
 void writeHistory(const QString& folder, int pupils, int attempts) {
     const int days = 190;
-    fixture::Attempt model(folder + "/model", QDateTime(kToday, QTime(9, 0)), {"X", "7б"});
+    fixtures::Attempt model(folder + "/model", QDateTime(kToday, QTime(9, 0)), {"X", "7б"});
     const QByteArray launched = QJsonDocument(model.statement(lesson::kLaunched, QDateTime(kToday, QTime(9, 0)), {}))
                                     .toJson(QJsonDocument::Compact);
     QDir(folder + "/model").removeRecursively();
@@ -115,11 +115,11 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--check")) check = true;
     }
     QTemporaryDir today, year;
-    fixture::LessonOptions o;
+    fixtures::LessonOptions o;
     o.pupils = 30;
     o.statements = 200;
-    std::vector<fixture::Attempt> lesson = fixture::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
-    fixture::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
+    std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
+    fixtures::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
     QElapsedTimer made;
     made.start();
     writeHistory(year.path(), 1000, 200000);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     reader.refresh(true);
     view(reader);
     std::vector<double> one, whole;
-    const fixture::Eq eq{"s", fixture::Point{0, 0}, fixture::Point{4, 7}};
+    const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
     for (int r = 0; r < rounds; ++r) {
         lesson[std::size_t(r) % lesson.size()].answered(QDateTime(kToday, QTime(11, 0, r % 60)),
                                                          lesson::press::kMisplaced, {7, 4}, 3, eq);

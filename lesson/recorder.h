@@ -15,10 +15,7 @@
 #include "lesson/statements.h"
 #include "lesson/writer.h"
 #include "settings/lesson.h"
-
-namespace sheetfile {
-struct SheetFile;
-}
+#include "sheetfile/sheetfile.h"
 
 namespace lesson {
 

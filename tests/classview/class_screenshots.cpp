@@ -31,11 +31,11 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     const QDate today = QDate::currentDate();
-    fixture::LessonOptions o;
+    fixtures::LessonOptions o;
     o.pupils = 15;
     o.seed = 7;
     o.mistakesIn = 3;
-    fixture::writeLesson(dir.path(), today, builtin::find("krab")->sheet, o);
+    fixtures::writeLesson(dir.path(), today, builtin::find("krab")->sheet, o);
 
     classview::ClassWindow w(dir.path(), today);
     w.resize(1240, 640);

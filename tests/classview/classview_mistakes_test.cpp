@@ -111,10 +111,10 @@ private slots:
     // is at step 1 only; another picture keeps its own sums.
     void sumsPerStep() {
         QTemporaryDir dir;
-        const fixture::Eq s1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
-        const fixture::Eq s2{"[2;5] y=-x+5", fixture::Point{2, 3}, fixture::Point{5, 0}};
+        const fixtures::Eq s1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+        const fixtures::Eq s2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
         auto pupil = [&](const QString& name, int reach, int swaps, const QString& sheet = "krab") {
-            fixture::Attempt a(dir.path(), at(0), {name, "7б", "pc-" + name, "p"}, sheet);
+            fixtures::Attempt a(dir.path(), at(0), {name, "7б", "pc-" + name, "p"}, sheet);
             a.launched(at(0));
             a.revealed(at(1), 1, s1);
             a.answered(at(1, 30), lesson::press::kTarget, {2, 3}, 1, s1, 1);

@@ -51,12 +51,12 @@ private slots:
         ex::Session session(sheet);
         const ex::Session bare(sheet);
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
                            sheet.layout == ex::Layout::A ? "A" : sheet.layout == ex::Layout::B ? "B" : "C");
         a.launched(at(0));
         for (const ex::Target& t : sheet.targets) {
             session.click(session.find(t.name));
-            a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixture::drawingJson(t.drawing));
+            a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixtures::drawingJson(t.drawing));
         }
         classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
@@ -88,11 +88,11 @@ private slots:
     // on the right node swallowed by the grid is not.
     void marksMistakesAndClears() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
-        const fixture::Eq eq{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{5, 3}};
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        const fixtures::Eq eq{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{5, 3}};
         const QJsonObject segment{{"fill", "#000000"},
-                                  {"items", QJsonArray{QJsonObject{{"from", fixture::xy({-10, -10})},
-                                                                   {"to", fixture::xy({-4, -7})},
+                                  {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({-10, -10})},
+                                                                   {"to", fixtures::xy({-4, -7})},
                                                                    {"colour", "#0000ff"}}}}};
         a.launched(at(0));
         a.revealed(at(1), 1, eq);
@@ -117,9 +117,9 @@ private slots:
     // colour; another step's presses stay off a step's map.
     void mapsTheMistakes() {
         QTemporaryDir dir;
-        const fixture::Eq s1{"s1", fixture::Point{0, 1}, fixture::Point{5, 3}};
-        const fixture::Eq s2{"s2", fixture::Point{5, 3}, fixture::Point{-6, 8}};
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        const fixtures::Eq s1{"s1", fixtures::Point{0, 1}, fixtures::Point{5, 3}};
+        const fixtures::Eq s2{"s2", fixtures::Point{5, 3}, fixtures::Point{-6, 8}};
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"});
         a.launched(at(0));
         a.revealed(at(1), 1, s1);
         a.answered(at(2), lesson::press::kMisplaced, {3, 5}, 1, s1);

@@ -12,20 +12,20 @@
 #include "classview/reader.h"
 #include "fixtures/records.h"
 
-using fixture::Eq;
-using fixture::Pupil;
+using fixtures::Eq;
+using fixtures::Pupil;
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
 QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600); }
 const Pupil kPetr{QStringLiteral("Иванов Пётр"), QStringLiteral("7б"), "pc03", "pupil03"};
-const Eq kStep1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
+const Eq kStep1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 
 QJsonObject segment() {
     return {{"fill", "#ff0000"},
-            {"items", QJsonArray{QJsonObject{{"from", fixture::xy({0, 1})}, {"to", fixture::xy({2, 3})}, {"colour", "#0000ff"}},
-                                 QJsonObject{{"dot", fixture::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
+            {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({0, 1})}, {"to", fixtures::xy({2, 3})}, {"colour", "#0000ff"}},
+                                 QJsonObject{{"dot", fixtures::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
 }
 
 const classview::Record& only(const classview::DayReader& r) {
@@ -42,7 +42,7 @@ class ReaderTest : public QObject {
 private slots:
     void readsAnAttempt() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         a.revealed(at(1), 1, kStep1);
         a.answered(at(2), lesson::press::kGrid, {2, -3}, 1, kStep1);
@@ -90,7 +90,7 @@ private slots:
     // A refresh reads what was appended, and only that.
     void readsOnlyWhatWasAppended() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         for (int i = 0; i < 50; ++i) a.answered(at(1, i), lesson::press::kMisplaced, {1, 1}, 1, kStep1);
         classview::DayReader reader(dir.path(), kDay);
@@ -109,7 +109,7 @@ private slots:
     // what follows it kept.
     void waitsForACutLine() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         const QByteArray whole = QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact);
         a.raw(whole.left(40));
@@ -136,7 +136,7 @@ private slots:
     // before the reader gave the cut line up: the whole statement survives.
     void keepsTheLineAfterACutOne() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         a.raw(QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact).left(100));
         a.cleared(at(2));
@@ -170,12 +170,12 @@ private slots:
     void skipsWhatItCannotRead() {
         QFETCH(QByteArray, line);
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         QJsonObject s = a.statement(lesson::kAnswered, at(1), {});
         QJsonObject result{{"success", true},
                            {"extensions", QJsonObject{{lesson::ext::kPress, "target"},
-                                                      {lesson::ext::kPoint, fixture::xy({2, 3})},
+                                                      {lesson::ext::kPoint, fixtures::xy({2, 3})},
                                                       {lesson::ext::kPixel, QJsonObject{{"x", 1}, {"y", 2}}},
                                                       {lesson::ext::kStep, 1},
                                                       {lesson::ext::kDrawing, segment()}}}};
@@ -212,7 +212,7 @@ private slots:
         QJsonObject good = a.statement(lesson::kAnswered, at(3), {});
         good["result"] = QJsonObject{{"success", true},
                                      {"extensions", QJsonObject{{lesson::ext::kPress, "target"},
-                                                                {lesson::ext::kPoint, fixture::xy({2, 3})},
+                                                                {lesson::ext::kPoint, fixtures::xy({2, 3})},
                                                                 {lesson::ext::kPixel, QJsonObject{{"x", 1}, {"y", 2}}},
                                                                 {lesson::ext::kStep, 1},
                                                                 {lesson::ext::kDrawing, segment()}}}};
@@ -229,7 +229,7 @@ private slots:
     // Delivered twice after the share came back: read once.
     void readsAStatementOnce() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         const QByteArray line = a.answered(at(1), lesson::press::kMisplaced, {1, 1}, 1, kStep1);
         a.raw(line + '\n');
@@ -242,13 +242,13 @@ private slots:
     void keepsWithinItsLimits() {
         QTemporaryDir dir;
         // More lines than a file may have: the rest are counted.
-        fixture::Attempt lines(dir.path(), at(0), kPetr);
+        fixtures::Attempt lines(dir.path(), at(0), kPetr);
         const QByteArray cleared = QJsonDocument(lines.statement(lesson::kLaunched, at(0), {})).toJson(QJsonDocument::Compact);
         QByteArray many;
         for (int i = 0; i < classview::kMaxLinesPerFile + 3; ++i) many += "x\n";
         lines.raw(many);
         // Past the size limit: not read beyond it.
-        fixture::Attempt big(dir.path(), at(1), kPetr);
+        fixtures::Attempt big(dir.path(), at(1), kPetr);
         const QByteArray junk(1000, 'j');
         QByteArray huge;
         while (huge.size() < qsizetype(classview::kMaxFileBytes) + 5000) huge += junk + '\n';
@@ -291,11 +291,11 @@ private slots:
         Pupil forger = kPetr;
         forger.computer = "pc09";
         forger.login = "pupil09";
-        fixture::Attempt a(dir.path(), at(0), forger);
+        fixtures::Attempt a(dir.path(), at(0), forger);
         a.launched(at(0));
         const QString claimed = QFileInfo(a.path()).dir().filePath("pc03_pupil03_095959_1_00000000.jsonl");
         QVERIFY(QFile::rename(a.path(), claimed));
-        fixture::Attempt honest(dir.path(), at(0), kPetr);
+        fixtures::Attempt honest(dir.path(), at(0), kPetr);
         honest.launched(at(0));
         honest.raw(QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact) + '\n');
         classview::DayReader reader(dir.path(), kDay);
@@ -317,9 +317,9 @@ private slots:
     // Another day's records cost nothing, and a file cut short is read again.
     void readsOnlyItsDay() {
         QTemporaryDir dir;
-        fixture::Attempt yesterday(dir.path(), at(0).addDays(-1), kPetr);
+        fixtures::Attempt yesterday(dir.path(), at(0).addDays(-1), kPetr);
         yesterday.launched(at(0).addDays(-1));
-        fixture::Attempt today(dir.path(), at(0), kPetr);
+        fixtures::Attempt today(dir.path(), at(0), kPetr);
         today.launched(at(0));
         today.cleared(at(1));
         classview::DayReader reader(dir.path(), kDay);

@@ -17,8 +17,8 @@ namespace {
 
 const QDate kDay(2026, 12, 31);
 QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::UTC); }
-const fixture::Eq kS1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
-const fixture::Eq kS2{"[2;5] y=-x+5", fixture::Point{2, 3}, fixture::Point{5, 0}};
+const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+const fixtures::Eq kS2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
 
 const classview::Row& rowOf(const std::vector<classview::Row>& rows, const QString& pupil, const std::string& sheet = "krab") {
     for (const classview::Row& r : rows)
@@ -30,7 +30,7 @@ const classview::Row& rowOf(const std::vector<classview::Row>& rows, const QStri
 // A lesson: Аня finished, Боря left at step 1, Вера works, Гоша idles, and
 // Аня also started a second picture twice.
 void lessonIn(const QString& folder) {
-    fixture::Attempt anya(folder, at(0), {"Аня", "7б", "pc01", "p01"}, "krab", "Краб", 2);
+    fixtures::Attempt anya(folder, at(0), {"Аня", "7б", "pc01", "p01"}, "krab", "Краб", 2);
     anya.launched(at(0));
     anya.revealed(at(1), 1, kS1);
     anya.answered(at(2), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
@@ -40,13 +40,13 @@ void lessonIn(const QString& folder) {
     anya.completed(at(5));
     anya.terminated(at(6));
     for (int k = 0; k < 2; ++k) {
-        fixture::Attempt d(folder, at(10 + 5 * k), {"Аня", "7б", "pc01", "p01"}, "dinozavr", "Динозавр", 10);
+        fixtures::Attempt d(folder, at(10 + 5 * k), {"Аня", "7б", "pc01", "p01"}, "dinozavr", "Динозавр", 10);
         d.launched(at(10 + 5 * k));
         d.revealed(at(11 + 5 * k), 1, kS1);
         if (k == 1) d.answered(at(12 + 5 * k), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
         d.terminated(at(13 + 5 * k));
     }
-    fixture::Attempt borya(folder, at(1), {"Боря", "7а", "pc02", "p02"}, "krab", "Краб", 2);
+    fixtures::Attempt borya(folder, at(1), {"Боря", "7а", "pc02", "p02"}, "krab", "Краб", 2);
     borya.launched(at(1));
     borya.revealed(at(2), 1, kS1);
     borya.answered(at(3), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
@@ -54,10 +54,10 @@ void lessonIn(const QString& folder) {
     borya.answered(at(5), lesson::press::kGrid, {-2, 3}, 1, kS1);
     borya.answered(at(6), lesson::press::kGrid, {3, 2}, 1, kS1);
     borya.terminated(at(7));
-    fixture::Attempt vera(folder, at(2), {"Вера", "7б", "pc03", "p03"}, "krab", "Краб", 2);
+    fixtures::Attempt vera(folder, at(2), {"Вера", "7б", "pc03", "p03"}, "krab", "Краб", 2);
     vera.launched(at(2));
     vera.revealed(at(20), 1, kS1);
-    fixture::Attempt gosha(folder, at(3), {"Гоша", "7б", "pc04", "p04"}, "krab", "Краб", 2);
+    fixtures::Attempt gosha(folder, at(3), {"Гоша", "7б", "pc04", "p04"}, "krab", "Краб", 2);
     gosha.launched(at(3));
 }
 
@@ -107,14 +107,14 @@ private slots:
     // A pupil who claims another's account is shown with who wrote it.
     void showsAForgery() {
         QTemporaryDir dir;
-        fixture::Attempt forged(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
+        fixtures::Attempt forged(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
         forged.launched(at(0));
         QJsonObject s = forged.statement(lesson::kCleared, at(1), {});
         QJsonObject actor = s["actor"].toObject();
         actor["account"] = QJsonObject{{"homePage", lesson::kHomePage}, {"name", "petrov"}};
         s["actor"] = actor;
         classview::DayReader reader(dir.path(), kDay);
-        fixture::Attempt claim(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
+        fixtures::Attempt claim(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
         QJsonObject first = claim.statement(lesson::kLaunched, at(0), {});
         first["actor"] = actor;
         claim.append(first);
@@ -167,7 +167,7 @@ private slots:
 
         QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
-        fixture::Attempt late(dir.path(), at(30), {"Егор", "7б", "pc05", "p05"});
+        fixtures::Attempt late(dir.path(), at(30), {"Егор", "7б", "pc05", "p05"});
         late.launched(at(30));
         QVERIFY(reader.refresh(true));
         table.setRows(classview::classRows(reader.records(), at(31)));

@@ -39,9 +39,9 @@ private slots:
     void followsTheFolder() {
         QTemporaryDir dir;
         const ex::Sheet& krab = builtin::find("krab")->sheet;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 6;
-        std::vector<fixture::Attempt> lesson = fixture::writeLesson(dir.path(), kToday, krab, o);
+        std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(dir.path(), kToday, krab, o);
         classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 6);
@@ -49,7 +49,7 @@ private slots:
         const int before = mistakesOf(w, pupil);
         QVERIFY(before >= 0);
         // A press on a pupil's computer: shown by the polling, no reload.
-        const fixture::Eq eq{"s", fixture::Point{0, 0}, fixture::Point{4, 7}};
+        const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
         lesson[0].answered(QDateTime::currentDateTime(), lesson::press::kMisplaced, {7, 4}, 3, eq);
         QTRY_COMPARE_WITH_TIMEOUT(mistakesOf(w, pupil), before + 1, 10000);
         QVERIFY(w.summaries().contains("Step 3"));
@@ -61,9 +61,9 @@ private slots:
 
     void showsAPupilAndThenTheProjector() {
         QTemporaryDir dir;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 3;
-        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 3);
@@ -84,11 +84,11 @@ private slots:
 
     void changesTheDayAndExports() {
         QTemporaryDir dir;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 4;
-        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         o.pupils = 2;
-        fixture::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
+        fixtures::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
         classview::ClassWindow w(dir.path(), kToday);
         QTRY_COMPARE(w.proxy()->rowCount(), 4);
         w.showDay(kToday.addDays(-3));
@@ -111,7 +111,7 @@ private slots:
     void deletesOldRecordsAfterAsking() {
         QTemporaryDir dir;
         for (int age : {0, 6, 8, 40}) {
-            fixture::Attempt a(dir.path(), QDateTime(kToday.addDays(-age), QTime(9, 0)), {"Аня", "7б"});
+            fixtures::Attempt a(dir.path(), QDateTime(kToday.addDays(-age), QTime(9, 0)), {"Аня", "7б"});
             a.launched(QDateTime(kToday.addDays(-age), QTime(9, 0)));
         }
         const QString oldDay = dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"));

@@ -154,7 +154,7 @@ QString mistakeName(Mistake kind) {
 
 namespace {
 
-QString did(Mistake kind) {
+QString whatPupilsDid(Mistake kind) {
     switch (kind) {
     case Mistake::Swapped: return QCoreApplication::translate("classview", "swapped x and y");
     case Mistake::SignX: return QCoreApplication::translate("classview", "got the sign of x wrong");
@@ -178,7 +178,7 @@ QString summary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QCoreApplication::translate("classview", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(did(k));
+        parts << QCoreApplication::translate("classview", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(whatPupilsDid(k));
     const QString all = parts.join(QStringLiteral("; "));
     if (step.step == 0) return QCoreApplication::translate("classview", "Before Start: %1").arg(all);
     return QCoreApplication::translate("classview", "Step %1: %2").arg(step.step).arg(all);

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "classview/cleanup.h"
 #include "classview/csv.h"
 #include "classview/picture.h"
 #include "classview/report.h"
@@ -82,7 +81,7 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     bar->addSeparator();
     bar->addAction(tr("Save as CSV…"), this, &ClassWindow::exportCsv);
     bar->addAction(tr("Save the report as PDF…"), this, &ClassWindow::exportReport);
-    bar->addAction(tr("Delete old records…"), this, &ClassWindow::deleteOld);
+    deleteAction_ = bar->addAction(tr("Delete old records…"), this, &ClassWindow::deleteOld);
     bar->addSeparator();
     skipped_ = new QLabel(this);
     bar->addWidget(skipped_);
@@ -305,22 +304,47 @@ void ClassWindow::exportReport() {
 }
 
 void ClassWindow::deleteOld() {
+    if (cleaning_) return;
     const std::optional<int> days = askDays();
     if (!days) return;
     const QDate before = QDate::currentDate().addDays(-*days);
-    const QList<QDate> old = daysBefore(folder_, before);
+    cleaning_ = true;
+    deleteAction_->setEnabled(false);
+    // The steps hold copies only: a window closed meanwhile drops the
+    // continuation, and the step ends on its own.
+    QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); })
+        .then(this, [this, before](const QList<QDate>& old) { confirmDeletion(before, old); });
+}
+
+void ClassWindow::confirmDeletion(QDate before, const QList<QDate>& old) {
     if (old.isEmpty()) {
         QMessageBox::information(this, tr("Delete old records"), tr("There are no records before %1.")
                                                                      .arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
+        endCleanup();
         return;
     }
     if (!confirm(tr("Delete the records of %1 days, from %2 to %3? This cannot be undone.")
                      .arg(old.size())
-                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")), old.back().toString(QStringLiteral("dd.MM.yyyy")))))
+                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")), old.back().toString(QStringLiteral("dd.MM.yyyy"))))) {
+        endCleanup();
         return;
-    int deleted = 0;
-    QString error;
-    if (!deleteDaysBefore(folder_, before, &deleted, &error)) QMessageBox::warning(this, windowTitle(), error);
+    }
+    QtConcurrent::run([remove = deleteOldDays, folder = folder_, before] {
+        int deleted = 0;
+        QString error;
+        const bool ok = remove(folder, before, &deleted, &error);
+        return std::pair(ok, error);
+    }).then(this, [this, before](const std::pair<bool, QString>& r) { deletionDone(before, r.first, r.second); });
+}
+
+void ClassWindow::endCleanup() {
+    cleaning_ = false;
+    deleteAction_->setEnabled(true);
+}
+
+void ClassWindow::deletionDone(QDate before, bool ok, const QString& error) {
+    endCleanup();
+    if (!ok) QMessageBox::warning(this, windowTitle(), error);
     if (day_ < before) {
         if (reading_.isRunning()) nextDay_ = day_;
         else startDay(day_);

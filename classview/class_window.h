@@ -8,7 +8,8 @@
 // the window's thread, as a frozen share blocks every call on it), the
 // selected pupil's picture with a button that puts it on the projector
 // without the name, the map of the class's mistakes step by step, the CSV
-// and the report, and the deletion of old records.
+// and the report, and the deletion of old records (also off the window's
+// thread, for the same reason).
 #pragma once
 
 #include <QDate>
@@ -20,8 +21,10 @@
 #include <memory>
 
 #include "classview/class_table.h"
+#include "classview/cleanup.h"
 #include "classview/reader.h"
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -61,6 +64,11 @@ public:
     std::function<QString(const QString& caption, const QString& suggested, const QString& filter)> askFile;
     std::function<bool(const QString& question)> confirm;
     std::function<std::optional<int>()> askDays;
+    // The cleanup's two steps on the share, run off the window's thread:
+    // replaced in tests by steps that block as a frozen share does.
+    std::function<QList<QDate>(const QString& folder, QDate before)> listOldDays = daysBefore;
+    std::function<bool(const QString& folder, QDate before, int* deleted, QString* error)> deleteOldDays =
+        deleteDaysBefore;
 
     ClassTable& table() { return table_; }
     QTableView* tableView() const { return view_; }
@@ -81,7 +89,10 @@ public slots:
     void showOnProjector();
     void exportCsv();
     void exportReport();
+    // Asks how old, then lists and deletes off the window's thread, asking
+    // once more in between; returns at once.
     void deleteOld();
+    bool cleaning() const { return cleaning_; }
     void selectPicture(int index);
 
 private:
@@ -94,6 +105,9 @@ private:
     void read();
     void readingDone();
     void startDay(QDate day);
+    void confirmDeletion(QDate before, const QList<QDate>& old);
+    void deletionDone(QDate before, bool ok, const QString& error);
+    void endCleanup();
     void updatePupil();
     void updateMap();
     std::vector<Row> rowsNow() const;
@@ -119,6 +133,8 @@ private:
     ImageView* map_;
     QTextBrowser* summary_;
     QTimer* timer_;
+    QAction* deleteAction_;
+    bool cleaning_ = false;               // a cleanup's step runs or waits for the teacher
     QPointer<ImageView> projector_;
 };
 

@@ -143,6 +143,8 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     resize(1200, 700);
 
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &ClassWindow::readingDone);
+    connect(&oldDays_, &QFutureWatcher<QList<QDate>>::finished, this, &ClassWindow::confirmDeletion);
+    connect(&deletion_, &QFutureWatcher<Deletion>::finished, this, &ClassWindow::deletionDone);
     timer_ = new QTimer(this);
     timer_->setInterval(kPollMs);
     connect(timer_, &QTimer::timeout, this, &ClassWindow::refresh);
@@ -310,13 +312,15 @@ void ClassWindow::deleteOld() {
     const QDate before = QDate::currentDate().addDays(-*days);
     cleaning_ = true;
     deleteAction_->setEnabled(false);
-    // The steps hold copies only: a window closed meanwhile drops the
-    // continuation, and the step ends on its own.
-    QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); })
-        .then(this, [this, before](const QList<QDate>& old) { confirmDeletion(before, old); });
+    cleanupBefore_ = before;
+    // The steps hold copies only: a window closed meanwhile takes its
+    // watchers with it, and the step ends on its own.
+    oldDays_.setFuture(QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); }));
 }
 
-void ClassWindow::confirmDeletion(QDate before, const QList<QDate>& old) {
+void ClassWindow::confirmDeletion() {
+    const QDate before = cleanupBefore_;
+    const QList<QDate> old = oldDays_.result();
     if (old.isEmpty()) {
         QMessageBox::information(this, tr("Delete old records"), tr("There are no records before %1.")
                                                                      .arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
@@ -329,12 +333,12 @@ void ClassWindow::confirmDeletion(QDate before, const QList<QDate>& old) {
         endCleanup();
         return;
     }
-    QtConcurrent::run([remove = deleteOldDays, folder = folder_, before] {
+    deletion_.setFuture(QtConcurrent::run([remove = deleteOldDays, folder = folder_, before] {
+        Deletion d;
         int deleted = 0;
-        QString error;
-        const bool ok = remove(folder, before, &deleted, &error);
-        return std::pair(ok, error);
-    }).then(this, [this, before](const std::pair<bool, QString>& r) { deletionDone(before, r.first, r.second); });
+        d.ok = remove(folder, before, &deleted, &d.error);
+        return d;
+    }));
 }
 
 void ClassWindow::endCleanup() {
@@ -342,10 +346,11 @@ void ClassWindow::endCleanup() {
     deleteAction_->setEnabled(true);
 }
 
-void ClassWindow::deletionDone(QDate before, bool ok, const QString& error) {
+void ClassWindow::deletionDone() {
     endCleanup();
-    if (!ok) QMessageBox::warning(this, windowTitle(), error);
-    if (day_ < before) {
+    const Deletion d = deletion_.result();
+    if (!d.ok) QMessageBox::warning(this, windowTitle(), d.error);
+    if (day_ < cleanupBefore_) {
         if (reading_.isRunning()) nextDay_ = day_;
         else startDay(day_);
     }

@@ -105,8 +105,12 @@ private:
     void read();
     void readingDone();
     void startDay(QDate day);
-    void confirmDeletion(QDate before, const QList<QDate>& old);
-    void deletionDone(QDate before, bool ok, const QString& error);
+    struct Deletion {
+        bool ok = true;
+        QString error;
+    };
+    void confirmDeletion();
+    void deletionDone();
     void endCleanup();
     void updatePupil();
     void updateMap();
@@ -135,6 +139,9 @@ private:
     QTimer* timer_;
     QAction* deleteAction_;
     bool cleaning_ = false;               // a cleanup's step runs or waits for the teacher
+    QDate cleanupBefore_;                 // the cleanup's: days before this one go
+    QFutureWatcher<QList<QDate>> oldDays_;
+    QFutureWatcher<Deletion> deletion_;
     QPointer<ImageView> projector_;
 };
 

@@ -32,26 +32,26 @@
 
 #include "bench/report.h"
 #include "builtin/sheets.h"
-#include "lesson/class_table.h"
-#include "lesson/mistakes.h"
-#include "lesson/reader.h"
-#include "tests/classview/lesson_fixture.h"
+#include "classview/class_table.h"
+#include "classview/mistakes.h"
+#include "classview/reader.h"
+#include "fixtures/lesson.h"
 
 namespace {
 
 const QDate kToday(2026, 12, 31);
 
 // What the view does with what it has read.
-std::size_t view(const lesson::DayReader& reader) {
-    const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), QDateTime(kToday, QTime(12, 0)));
-    const std::vector<lesson::PictureMistakes> pictures = lesson::classMistakes(reader.records());
+std::size_t view(const classview::DayReader& reader) {
+    const std::vector<classview::Row> rows = classview::classRows(reader.records(), QDateTime(kToday, QTime(12, 0)));
+    const std::vector<classview::PictureMistakes> pictures = classview::classMistakes(reader.records());
     return rows.size() + pictures.size();
 }
 
 double fullRefresh(const QString& folder) {
     QElapsedTimer t;
     t.start();
-    lesson::DayReader reader(folder, kToday);
+    classview::DayReader reader(folder, kToday);
     reader.refresh(true);
     const std::size_t n = view(reader);
     const double ms = t.nsecsElapsed() / 1e6;
@@ -82,7 +82,7 @@ double parseAlone(const QString& folder) {
 // one template with plain writes, so that it takes seconds.
 void writeHistory(const QString& folder, int pupils, int attempts) {
     const int days = 190;
-    fixture::Attempt model(folder + "/model", QDateTime(kToday, QTime(9, 0)), {"X", "7б"});
+    fixtures::Attempt model(folder + "/model", QDateTime(kToday, QTime(9, 0)), {"X", "7б"});
     const QByteArray launched = QJsonDocument(model.statement(lesson::kLaunched, QDateTime(kToday, QTime(9, 0)), {}))
                                     .toJson(QJsonDocument::Compact);
     QDir(folder + "/model").removeRecursively();
@@ -115,11 +115,11 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--check")) check = true;
     }
     QTemporaryDir today, year;
-    fixture::LessonOptions o;
+    fixtures::LessonOptions o;
     o.pupils = 30;
     o.statements = 200;
-    std::vector<fixture::Attempt> lesson = fixture::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
-    fixture::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
+    std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
+    fixtures::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
     QElapsedTimer made;
     made.start();
     writeHistory(year.path(), 1000, 200000);
@@ -140,11 +140,11 @@ int main(int argc, char** argv) {
                         bench::pairedRatio(full, alone), 2.0);
 
     // One statement on a reader that has read the rest, against a full refresh.
-    lesson::DayReader reader(today.path(), kToday);
+    classview::DayReader reader(today.path(), kToday);
     reader.refresh(true);
     view(reader);
     std::vector<double> one, whole;
-    const fixture::Eq eq{"s", fixture::Point{0, 0}, fixture::Point{4, 7}};
+    const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
     for (int r = 0; r < rounds; ++r) {
         lesson[std::size_t(r) % lesson.size()].answered(QDateTime(kToday, QTime(11, 0, r % 60)),
                                                          lesson::press::kMisplaced, {7, 4}, 3, eq);

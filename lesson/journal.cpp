@@ -24,18 +24,18 @@ Journal::Journal(std::shared_ptr<const Chain> chain, Statements statements)
     toDraw_ = static_cast<int>(chain_->reachableTargets().size());
 }
 
-std::vector<QByteArray> Journal::take(const Happening& h) {
+std::vector<QByteArray> Journal::take(const TimedEvent& h) {
     std::vector<QByteArray> out;
     if (terminated_) return out;
     if (!started_) started_ = true, start_ = h.at;
     const Chain& chain = *chain_;
     switch (h.kind) {
-    case Happening::Launched: out.push_back(statements_.launched(h.at)); return out;
-    case Happening::Terminated:
+    case TimedEvent::Launched: out.push_back(statements_.launched(h.at)); return out;
+    case TimedEvent::Terminated:
         terminated_ = true;
         out.push_back(statements_.terminated(h.at, h.at - start_));
         return out;
-    case Happening::Event: break;
+    case TimedEvent::Event: break;
     }
 
     const ex::Outcome& o = h.event.outcome;

@@ -20,7 +20,7 @@ namespace lesson {
 
 // One thing that happened, as the window's thread hands it over: cheap to
 // copy, with the time it happened.
-struct Happening {
+struct TimedEvent {
     enum Kind { Launched, Event, Terminated };
     Kind kind = Event;
     qint64 at = 0;                               // ms since the epoch
@@ -31,8 +31,8 @@ class Journal {
 public:
     Journal(std::shared_ptr<const Chain> chain, Statements statements);
 
-    // The lines a happening makes: none, one, or an answer and the completion.
-    std::vector<QByteArray> take(const Happening& h);
+    // The lines a timed event makes: none, one, or an answer and the completion.
+    std::vector<QByteArray> take(const TimedEvent& h);
 
     const Statements& statements() const { return statements_; }
 

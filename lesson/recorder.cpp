@@ -65,7 +65,7 @@ Recorder::Recorder(ex::ExerciseWindow& window, const Pupil& pupil, const Picture
     Writer* writer = writer_.get();
     // The window's followers end before its children: never a dangling writer.
     window.addFollower([writer](const ex::ExerciseWindow::Event& e) {
-        writer->post({Happening::Event, now(), e});
+        writer->post({TimedEvent::Event, now(), e});
     });
     window.installEventFilter(this);
 }
@@ -75,13 +75,13 @@ Recorder::~Recorder() { terminate(); }
 void Recorder::terminate() {
     if (terminated_) return;
     terminated_ = true;
-    writer_->post({Happening::Terminated, now(), {}});
+    writer_->post({TimedEvent::Terminated, now(), {}});
 }
 
 bool Recorder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched == &window_ && !launched_) {
         launched_ = true;
-        writer_->post({Happening::Launched, now(), {}});
+        writer_->post({TimedEvent::Launched, now(), {}});
         // The frame the window lies in, where it has one, is what closes.
         if (window_.window() != &window_) window_.window()->installEventFilter(this);
     } else if (event->type() == QEvent::Close && launched_) {
@@ -97,13 +97,13 @@ ex::Attach recording(const settings::Lesson& lesson, const Picture& picture) {
     };
 }
 
-struct Courier::State {
+struct EndedSpoolDelivery::State {
     std::mutex mutex;
     std::condition_variable over;
     bool done = false;
 };
 
-Courier::Courier(const settings::Lesson& lesson) : state_(std::make_shared<State>()) {
+EndedSpoolDelivery::EndedSpoolDelivery(const settings::Lesson& lesson) : state_(std::make_shared<State>()) {
     if (!lesson.recording()) {
         state_->done = true;
         return;
@@ -116,7 +116,7 @@ Courier::Courier(const settings::Lesson& lesson) : state_(std::make_shared<State
     }).detach();
 }
 
-Courier::~Courier() {
+EndedSpoolDelivery::~EndedSpoolDelivery() {
     std::unique_lock lock(state_->mutex);
     state_->over.wait_for(lock, std::chrono::milliseconds(Writer::kLinger), [&] { return state_->done; });
 }

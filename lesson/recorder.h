@@ -15,10 +15,7 @@
 #include "lesson/statements.h"
 #include "lesson/writer.h"
 #include "settings/lesson.h"
-
-namespace sheetfile {
-struct SheetFile;
-}
+#include "sheetfile/sheetfile.h"
 
 namespace lesson {
 
@@ -56,10 +53,10 @@ ex::Attach recording(const settings::Lesson& lesson, const Picture& picture);
 // What the programs that record nothing do with a lesson folder: deliver
 // the spools of programs that ended, on a thread of its own, waiting for it
 // at most Writer::kLinger ms as the program ends.
-class Courier {
+class EndedSpoolDelivery {
 public:
-    explicit Courier(const settings::Lesson& lesson);
-    ~Courier();
+    explicit EndedSpoolDelivery(const settings::Lesson& lesson);
+    ~EndedSpoolDelivery();
 
 private:
     struct State;

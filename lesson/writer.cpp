@@ -24,7 +24,7 @@ struct Writer::State {
     std::mutex mutex;
     std::condition_variable wake;      // something to write, or stop
     std::condition_variable written;   // a batch is through
-    std::deque<Happening> queue;
+    std::deque<TimedEvent> queue;
     qint64 posted = 0, through = 0;
     bool stop = false, done = false;
 
@@ -34,10 +34,12 @@ struct Writer::State {
 
 namespace {
 
-// The thread's own: everything here is touched by the thread alone.
-class Delivery {
+// The attempt's record written through its spool: every line into the spool
+// first, then into the folder's file while the folder takes it. The
+// thread's own: everything here is touched by the thread alone.
+class SpooledRecord {
 public:
-    explicit Delivery(Writer::State& s) : s_(s), lock_(lockOf(s.spoolPath)) {
+    explicit SpooledRecord(Writer::State& s) : s_(s), lock_(lockOf(s.spoolPath)) {
         QDir().mkpath(QDir(spoolDir()).filePath(s.day));
         lock_.tryLock(0);
         spool_.setFileName(s.spoolPath);
@@ -46,7 +48,7 @@ public:
         deliverEnded(s.folder);
     }
 
-    ~Delivery() {
+    ~SpooledRecord() {
         spool_.close();
         // Delivered whole: the spool's copy has served.
         if (synced_) QFile::remove(s_.spoolPath);
@@ -90,24 +92,24 @@ private:
 
 void run(std::shared_ptr<Writer::State> s) {
     {
-        Delivery delivery(*s);
+        SpooledRecord record(*s);
         std::unique_lock lock(s->mutex);
         while (true) {
             auto ready = [&] { return !s->queue.empty() || s->stop; };
-            if (delivery.synced())
+            if (record.synced())
                 s->wake.wait(lock, ready);
             else
                 s->wake.wait_for(lock, std::chrono::milliseconds(Writer::kRetryMs), ready);
-            std::deque<Happening> batch;
+            std::deque<TimedEvent> batch;
             batch.swap(s->queue);
             const bool stopping = s->stop;
             lock.unlock();
 
             std::vector<QByteArray> lines;
-            for (const Happening& h : batch)
+            for (const TimedEvent& h : batch)
                 for (QByteArray& line : s->journal->take(h)) lines.push_back(std::move(line));
-            if (!lines.empty()) delivery.write(lines);
-            delivery.retry(stopping);
+            if (!lines.empty()) record.write(lines);
+            record.retry(stopping);
 
             lock.lock();
             s->through += static_cast<qint64>(batch.size());
@@ -142,7 +144,7 @@ Writer::~Writer() {
     state_->written.wait_for(lock, std::chrono::milliseconds(kLinger), [&] { return state_->done; });
 }
 
-void Writer::post(const Happening& h) {
+void Writer::post(const TimedEvent& h) {
     {
         const std::lock_guard lock(state_->mutex);
         state_->queue.push_back(h);

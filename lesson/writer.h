@@ -25,7 +25,7 @@ public:
     ~Writer();
 
     // From the window's thread; returns at once.
-    void post(const Happening& h);
+    void post(const TimedEvent& h);
 
     // Blocks until everything posted is in the spool and delivery has been
     // tried; for tests and the feeder.

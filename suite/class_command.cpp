@@ -10,11 +10,11 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "lesson/class_table.h"
-#include "lesson/class_window.h"
-#include "lesson/csv.h"
-#include "lesson/reader.h"
-#include "lesson/report.h"
+#include "classview/class_table.h"
+#include "classview/class_window.h"
+#include "classview/csv.h"
+#include "classview/reader.h"
+#include "classview/report.h"
 #include "settings/lesson.h"
 #include "suite/commands.h"
 #include "suite/inputs.h"
@@ -24,9 +24,9 @@ namespace {
 
 // What could not be read, a line a file, so that a forged or broken file
 // is found where it lies.
-void reportSkipped(const lesson::DayReader& reader, const QString& folder) {
+void reportSkipped(const classview::DayReader& reader, const QString& folder) {
     if (reader.skipped() == 0) return;
-    for (const lesson::Record& r : reader.records())
+    for (const classview::Record& r : reader.records())
         if (r.attempt.skipped > 0)
             std::fprintf(stderr, "%s\n",
                          qPrintable(QCoreApplication::translate("tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
@@ -54,24 +54,24 @@ int classView(const QString& given, const Options& options) {
     }
     const QDate day = options.date.isValid() ? options.date : QDate::currentDate();
     if (options.csv.isEmpty() && options.report.isEmpty()) {
-        lesson::ClassWindow window(folder, day);
+        classview::ClassWindow window(folder, day);
         window.show();
         return QApplication::exec();
     }
-    lesson::DayReader reader(folder, day);
+    classview::DayReader reader(folder, day);
     QString error;
     if (!reader.refresh(true, &error)) {
         report(error, options.guiErrors);
         return 2;
     }
     reportSkipped(reader, folder);
-    const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), QDateTime::currentDateTime());
-    if (!options.csv.isEmpty() && !lesson::writeCsv(rows, options.csv, &error)) {
+    const std::vector<classview::Row> rows = classview::classRows(reader.records(), QDateTime::currentDateTime());
+    if (!options.csv.isEmpty() && !classview::writeCsv(rows, options.csv, &error)) {
         report(error, options.guiErrors);
         return 2;
     }
     if (!options.report.isEmpty() &&
-        !lesson::writeReport(lesson::byClassAndName(rows), lesson::classMistakes(reader.records()), day, options.report,
+        !classview::writeReport(classview::byClassAndName(rows), classview::classMistakes(reader.records()), day, options.report,
                              &error)) {
         report(error, options.guiErrors);
         return 2;

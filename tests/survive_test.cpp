@@ -99,11 +99,11 @@ void drawSome(Harness& h) {
     h.press({2250, 2850});
 }
 
-enum class Happening { Covered, HiddenAndShown, Minimised, ResizedLarger, ResizedSmaller };
+enum class Disturbance { Covered, HiddenAndShown, Minimised, ResizedLarger, ResizedSmaller };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Happening)
+Q_DECLARE_METATYPE(Disturbance)
 
 class SurviveTest : public QObject {
     Q_OBJECT
@@ -115,22 +115,22 @@ private slots:
 
 void SurviveTest::drawingSurvives_data() {
     QTest::addColumn<const Sheet*>("sheet");
-    QTest::addColumn<Happening>("happening");
-    const std::pair<const char*, Happening> happenings[] = {
-        {"covered", Happening::Covered},
-        {"hidden and shown", Happening::HiddenAndShown},
-        {"minimised", Happening::Minimised},
-        {"resized larger", Happening::ResizedLarger},
-        {"resized smaller", Happening::ResizedSmaller},
+    QTest::addColumn<Disturbance>("disturbance");
+    const std::pair<const char*, Disturbance> disturbances[] = {
+        {"covered", Disturbance::Covered},
+        {"hidden and shown", Disturbance::HiddenAndShown},
+        {"minimised", Disturbance::Minimised},
+        {"resized larger", Disturbance::ResizedLarger},
+        {"resized smaller", Disturbance::ResizedSmaller},
     };
     for (const Sheet* s : builtin::all())
-        for (const auto& [name, happening] : happenings)
-            QTest::addRow("%s %s", s->alias.c_str(), name) << s << happening;
+        for (const auto& [name, disturbance] : disturbances)
+            QTest::addRow("%s %s", s->alias.c_str(), name) << s << disturbance;
 }
 
 void SurviveTest::drawingSurvives() {
     QFETCH(const Sheet*, sheet);
-    QFETCH(Happening, happening);
+    QFETCH(Disturbance, disturbance);
     Harness h(*sheet);
     drawSome(h);
     QVERIFY(h.messages.empty());
@@ -139,8 +139,8 @@ void SurviveTest::drawingSurvives() {
     const QImage before = onScreen(w);
     QCOMPARE(before.size(), size);
 
-    switch (happening) {
-    case Happening::Covered: {
+    switch (disturbance) {
+    case Disturbance::Covered: {
         QWidget cover;
         cover.setAutoFillBackground(true);
         cover.setPalette(QPalette(Qt::darkGreen));
@@ -151,23 +151,23 @@ void SurviveTest::drawingSurvives() {
         cover.close();
         break;
     }
-    case Happening::HiddenAndShown:
+    case Disturbance::HiddenAndShown:
         w->hide();
         QCoreApplication::processEvents();
         QVERIFY(!w->isVisible());
         w->show();
         break;
-    case Happening::Minimised:
+    case Disturbance::Minimised:
         w->showMinimized();
         QCoreApplication::processEvents();
         QVERIFY(w->isMinimized());
         w->showNormal();
         break;
-    case Happening::ResizedLarger:
-    case Happening::ResizedSmaller: {
+    case Disturbance::ResizedLarger:
+    case Disturbance::ResizedSmaller: {
         // As a window manager that ignores the fixed size would: the window
         // system's window changes size under the widget.
-        const int by = happening == Happening::ResizedLarger ? 120 : -120;
+        const int by = disturbance == Disturbance::ResizedLarger ? 120 : -120;
         w->windowHandle()->resize(size + QSize(by, by));
         QTRY_COMPARE(w->size(), size + QSize(by, by));
         const QRect common = QRect(QPoint(), size).intersected(QRect(QPoint(), w->size()));

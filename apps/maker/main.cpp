@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     suite::loadTranslations(*app);
     // What ended exercises left in the spool goes to the class's folder.
-    const lesson::Courier courier(settings::readLesson());
+    const lesson::EndedSpoolDelivery spools(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
     suite::loadTranslations(*app);
     // What ended exercises left in the spool goes to the class's folder.
-    const lesson::Courier courier(settings::readLesson());
+    const lesson::EndedSpoolDelivery spools(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include "builtin/sheets.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     const QDate day = QDate::fromString(args[2], "yyyy-MM-dd");
     const sheetfile::SheetFile* sheet = builtin::find(args.size() > 4 ? args[4].toStdString() : "krab");
     if (!day.isValid() || !sheet) return 2;
-    fixture::LessonOptions o;
+    fixtures::LessonOptions o;
     o.pupils = args.size() > 3 ? args[3].toInt() : 12;
-    fixture::writeLesson(args[1], day, sheet->sheet, o);
+    fixtures::writeLesson(args[1], day, sheet->sheet, o);
     return 0;
 }

@@ -17,9 +17,9 @@
 #include <QTest>
 
 #include "builtin/sheets.h"
-#include "lesson/class_window.h"
+#include "classview/class_window.h"
 #include "suite/translations.h"
-#include "tests/classview/lesson_fixture.h"
+#include "fixtures/lesson.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,13 +31,13 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     const QDate today = QDate::currentDate();
-    fixture::LessonOptions o;
+    fixtures::LessonOptions o;
     o.pupils = 15;
     o.seed = 7;
     o.mistakesIn = 3;
-    fixture::writeLesson(dir.path(), today, builtin::find("krab")->sheet, o);
+    fixtures::writeLesson(dir.path(), today, builtin::find("krab")->sheet, o);
 
-    lesson::ClassWindow w(dir.path(), today);
+    classview::ClassWindow w(dir.path(), today);
     w.resize(1240, 640);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     if (w.proxy()->rowCount() < o.pupils) return 1;
     w.tableView()->resizeColumnsToContents();
     for (int i = 0; i < w.proxy()->rowCount(); ++i)
-        if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == QStringLiteral("Соколов Артём"))
+        if (w.proxy()->index(i, classview::ClassTable::Pupil).data().toString() == QStringLiteral("Соколов Артём"))
             w.tableView()->selectRow(i);
     QTest::qWait(300);
     const QDir out(QString::fromLocal8Bit(argv[1]));

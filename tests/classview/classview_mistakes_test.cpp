@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "lesson/mistakes.h"
-#include "lesson/reader.h"
-#include "tests/classview/records.h"
+#include "classview/mistakes.h"
+#include "classview/reader.h"
+#include "fixtures/records.h"
 
-using lesson::Mistake;
+using classview::Mistake;
 
 Q_DECLARE_METATYPE(Mistake)
 
@@ -67,12 +67,12 @@ private slots:
         QFETCH(Mistake, kind);
         const lesson::Equation eq{"eq", ex::PlanePoint{fromX, fromY}, ex::PlanePoint{toX, toY}};
         const std::vector<ex::PlanePoint> others{{1, 5}, {3, 5}};
-        QCOMPARE(lesson::classify({x, y}, eq, others), kind);
+        QCOMPARE(classview::classify({x, y}, eq, others), kind);
     }
 
     void withoutAnEquationOnlyOtherStepsCount() {
-        QCOMPARE(lesson::classify({3, 5}, std::nullopt, {{3, 5}}), Mistake::OtherStep);
-        QCOMPARE(lesson::classify({2, 3}, lesson::Equation{"Шаг 2", {}, {}}, {{3, 5}}), Mistake::Elsewhere);
+        QCOMPARE(classview::classify({3, 5}, std::nullopt, {{3, 5}}), Mistake::OtherStep);
+        QCOMPARE(classview::classify({2, 3}, lesson::Equation{"Шаг 2", {}, {}}, {{3, 5}}), Mistake::Elsewhere);
     }
 
     // Which presses count: a press that missed, unless at the point to
@@ -104,17 +104,17 @@ private slots:
         e.point = {x, y};
         e.step = 7;
         e.equation = lesson::Equation{"[7;9] y=-2x-10", ex::PlanePoint{7, 4}, ex::PlanePoint{9, -28}};
-        QCOMPARE(lesson::isMistake(e), mistake);
+        QCOMPARE(classview::isMistake(e), mistake);
     }
 
     // Three pupils reach step 2, two swap there (one of them twice), one
     // is at step 1 only; another picture keeps its own sums.
     void sumsPerStep() {
         QTemporaryDir dir;
-        const fixture::Eq s1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
-        const fixture::Eq s2{"[2;5] y=-x+5", fixture::Point{2, 3}, fixture::Point{5, 0}};
+        const fixtures::Eq s1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+        const fixtures::Eq s2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
         auto pupil = [&](const QString& name, int reach, int swaps, const QString& sheet = "krab") {
-            fixture::Attempt a(dir.path(), at(0), {name, "7б", "pc-" + name, "p"}, sheet);
+            fixtures::Attempt a(dir.path(), at(0), {name, "7б", "pc-" + name, "p"}, sheet);
             a.launched(at(0));
             a.revealed(at(1), 1, s1);
             a.answered(at(1, 30), lesson::press::kTarget, {2, 3}, 1, s1, 1);
@@ -126,30 +126,30 @@ private slots:
         pupil("Вера", 2, 0);
         pupil("Гоша", 1, 0);
         pupil("Дима", 2, 1, "dinozavr");
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const auto pictures = lesson::classMistakes(reader.records());
+        const auto pictures = classview::classMistakes(reader.records());
         QCOMPARE(pictures.size(), std::size_t(2));
-        const lesson::PictureMistakes& krab = pictures[0].sheetId == "krab" ? pictures[0] : pictures[1];
+        const classview::PictureMistakes& krab = pictures[0].sheetId == "krab" ? pictures[0] : pictures[1];
         QCOMPARE(krab.equations.size(), std::size_t(2));
         QCOMPARE(krab.steps.size(), std::size_t(1));
-        const lesson::StepMistakes& step = krab.steps[0];
+        const classview::StepMistakes& step = krab.steps[0];
         QCOMPARE(step.step, 2);
         QCOMPARE(step.pupils, 3);
         QCOMPARE(step.pupilsWith[int(Mistake::Swapped)], 2);
         QCOMPARE(step.presses[int(Mistake::Swapped)], 3);
         QCOMPARE(step.all.size(), std::size_t(3));
         QCOMPARE(step.all[0].expected->x, 5.0);
-        QCOMPARE(lesson::summary(step), QStringLiteral("Step 2: 2 of 3 swapped x and y"));
+        QCOMPARE(classview::summary(step), QStringLiteral("Step 2: 2 of 3 swapped x and y"));
     }
 
     void summaryPutsTheCommonestFirst() {
-        lesson::StepMistakes s;
+        classview::StepMistakes s;
         s.step = 7;
         s.pupils = 24;
         s.pupilsWith[int(Mistake::SignY)] = 2;
         s.pupilsWith[int(Mistake::Swapped)] = 9;
-        QCOMPARE(lesson::summary(s), QStringLiteral("Step 7: 9 of 24 swapped x and y; 2 of 24 got the sign of y wrong"));
+        QCOMPARE(classview::summary(s), QStringLiteral("Step 7: 9 of 24 swapped x and y; 2 of 24 got the sign of y wrong"));
     }
 };
 

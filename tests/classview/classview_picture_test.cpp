@@ -11,9 +11,9 @@
 #include "builtin/sheets.h"
 #include "engine/plane.h"
 #include "engine/session.h"
-#include "lesson/picture.h"
-#include "lesson/reader.h"
-#include "tests/classview/lesson_fixture.h"
+#include "classview/picture.h"
+#include "classview/reader.h"
+#include "fixtures/lesson.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ QDateTime at(int second) { return QDateTime(kDay, QTime(10, 0).addSecs(second), 
 
 QPoint pixelOf(ex::Layout layout, ex::PlanePoint p) {
     const ex::TwipPointF t = ex::toTwips(layout, p);
-    return QPoint(ex::pixelOf(t.x), ex::pixelOf(t.y)) - lesson::planeArea(layout).topLeft();
+    return QPoint(ex::pixelOf(t.x), ex::pixelOf(t.y)) - classview::planeArea(layout).topLeft();
 }
 
 bool nearColour(const QImage& image, QPoint c, const QColor& colour, int radius = 6) {
@@ -51,17 +51,17 @@ private slots:
         ex::Session session(sheet);
         const ex::Session bare(sheet);
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
                            sheet.layout == ex::Layout::A ? "A" : sheet.layout == ex::Layout::B ? "B" : "C");
         a.launched(at(0));
         for (const ex::Target& t : sheet.targets) {
             session.click(session.find(t.name));
-            a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixture::drawingJson(t.drawing));
+            a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixtures::drawingJson(t.drawing));
         }
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const QImage picture = lesson::pupilPicture(reader.records()[0].attempt);
-        const QRect area = lesson::planeArea(sheet.layout);
+        const QImage picture = classview::pupilPicture(reader.records()[0].attempt);
+        const QRect area = classview::planeArea(sheet.layout);
         QCOMPARE(picture.size(), area.size());
         const QImage drawn = session.canvas().image().copy(area), plane = bare.canvas().image().copy(area);
         // The axis numbers lie above the drawing, in the window as here.
@@ -88,27 +88,27 @@ private slots:
     // on the right node swallowed by the grid is not.
     void marksMistakesAndClears() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
-        const fixture::Eq eq{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{5, 3}};
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        const fixtures::Eq eq{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{5, 3}};
         const QJsonObject segment{{"fill", "#000000"},
-                                  {"items", QJsonArray{QJsonObject{{"from", fixture::xy({-10, -10})},
-                                                                   {"to", fixture::xy({-4, -7})},
+                                  {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({-10, -10})},
+                                                                   {"to", fixtures::xy({-4, -7})},
                                                                    {"colour", "#0000ff"}}}}};
         a.launched(at(0));
         a.revealed(at(1), 1, eq);
         a.answered(at(2), lesson::press::kTarget, {-4, -7}, 1, eq, 1, segment);
         a.answered(at(3), lesson::press::kMisplaced, {3, 5}, 1, eq);
         a.answered(at(4), lesson::press::kGrid, {5, 3}, 1, eq);
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const QImage drawn = lesson::pupilPicture(reader.records()[0].attempt);
+        const QImage drawn = classview::pupilPicture(reader.records()[0].attempt);
         const QColor red(220, 0, 0);
         QCOMPARE(QColor(drawn.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(0, 0, 255));
         QVERIFY(nearColour(drawn, pixelOf(ex::Layout::A, {3, 5}), red, 2));
         QVERIFY(!nearColour(drawn, pixelOf(ex::Layout::A, {5, 3}), red));
         a.cleared(at(5));
         QVERIFY(reader.refresh(true));
-        const QImage cleared = lesson::pupilPicture(reader.records()[0].attempt);
+        const QImage cleared = classview::pupilPicture(reader.records()[0].attempt);
         QCOMPARE(QColor(cleared.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(Qt::white));
         QVERIFY(nearColour(cleared, pixelOf(ex::Layout::A, {3, 5}), red, 2));
     }
@@ -117,26 +117,26 @@ private slots:
     // colour; another step's presses stay off a step's map.
     void mapsTheMistakes() {
         QTemporaryDir dir;
-        const fixture::Eq s1{"s1", fixture::Point{0, 1}, fixture::Point{5, 3}};
-        const fixture::Eq s2{"s2", fixture::Point{5, 3}, fixture::Point{-6, 8}};
-        fixture::Attempt a(dir.path(), at(0), {"Аня", "7б"});
+        const fixtures::Eq s1{"s1", fixtures::Point{0, 1}, fixtures::Point{5, 3}};
+        const fixtures::Eq s2{"s2", fixtures::Point{5, 3}, fixtures::Point{-6, 8}};
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"});
         a.launched(at(0));
         a.revealed(at(1), 1, s1);
         a.answered(at(2), lesson::press::kMisplaced, {3, 5}, 1, s1);
         a.answered(at(3), lesson::press::kMisplaced, {-5, 3}, 1, s1);
         a.revealed(at(4), 2, s2);
         a.answered(at(5), lesson::press::kMisplaced, {-6, -8}, 2, s2);
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const auto pictures = lesson::classMistakes(reader.records());
+        const auto pictures = classview::classMistakes(reader.records());
         QCOMPARE(pictures.size(), std::size_t(1));
-        const QImage step1 = lesson::mistakesMap(pictures[0], 1);
+        const QImage step1 = classview::mistakesMap(pictures[0], 1);
         QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {5, 3}) + QPoint(7, 0), QColor(0, 160, 0), 1));
-        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {3, 5}), lesson::mistakeColour(lesson::Mistake::Swapped), 2));
-        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {-5, 3}), lesson::mistakeColour(lesson::Mistake::SignX), 2));
-        const QColor signY = lesson::mistakeColour(lesson::Mistake::SignY);
+        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {3, 5}), classview::mistakeColour(classview::Mistake::Swapped), 2));
+        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {-5, 3}), classview::mistakeColour(classview::Mistake::SignX), 2));
+        const QColor signY = classview::mistakeColour(classview::Mistake::SignY);
         QVERIFY(!nearColour(step1, pixelOf(ex::Layout::A, {-6, -8}), signY));
-        QVERIFY(nearColour(lesson::mistakesMap(pictures[0]), pixelOf(ex::Layout::A, {-6, -8}), signY, 2));
+        QVERIFY(nearColour(classview::mistakesMap(pictures[0]), pixelOf(ex::Layout::A, {-6, -8}), signY, 2));
     }
 };
 

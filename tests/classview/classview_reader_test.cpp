@@ -8,29 +8,29 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "lesson/limits.h"
-#include "lesson/reader.h"
-#include "tests/classview/records.h"
+#include "classview/limits.h"
+#include "classview/reader.h"
+#include "fixtures/records.h"
 
-using fixture::Eq;
-using fixture::Pupil;
+using fixtures::Eq;
+using fixtures::Pupil;
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
 QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600); }
 const Pupil kPetr{QStringLiteral("Иванов Пётр"), QStringLiteral("7б"), "pc03", "pupil03"};
-const Eq kStep1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
+const Eq kStep1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 
 QJsonObject segment() {
     return {{"fill", "#ff0000"},
-            {"items", QJsonArray{QJsonObject{{"from", fixture::xy({0, 1})}, {"to", fixture::xy({2, 3})}, {"colour", "#0000ff"}},
-                                 QJsonObject{{"dot", fixture::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
+            {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({0, 1})}, {"to", fixtures::xy({2, 3})}, {"colour", "#0000ff"}},
+                                 QJsonObject{{"dot", fixtures::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
 }
 
-const lesson::Record& only(const lesson::DayReader& r) {
-    static const lesson::Record none;
-    for (const lesson::Record& rec : r.records())
+const classview::Record& only(const classview::DayReader& r) {
+    static const classview::Record none;
+    for (const classview::Record& rec : r.records())
         if (rec.read) return rec;
     return none;
 }
@@ -42,16 +42,16 @@ class ReaderTest : public QObject {
 private slots:
     void readsAnAttempt() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         a.revealed(at(1), 1, kStep1);
         a.answered(at(2), lesson::press::kGrid, {2, -3}, 1, kStep1);
         a.answered(at(3), lesson::press::kTarget, {2.01, 2.99}, 1, kStep1, 1, segment());
         a.completed(at(4));
         a.terminated(at(5));
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
-        const lesson::Record& r = only(reader);
+        const classview::Record& r = only(reader);
         QVERIFY(r.read);
         QVERIFY(!r.doubtful);
         const lesson::Attempt& t = r.attempt;
@@ -90,10 +90,10 @@ private slots:
     // A refresh reads what was appended, and only that.
     void readsOnlyWhatWasAppended() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         for (int i = 0; i < 50; ++i) a.answered(at(1, i), lesson::press::kMisplaced, {1, 1}, 1, kStep1);
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(only(reader).attempt.events.size(), std::size_t(50));
         QVERIFY(reader.refresh());
@@ -109,11 +109,11 @@ private slots:
     // what follows it kept.
     void waitsForACutLine() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         const QByteArray whole = QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact);
         a.raw(whole.left(40));
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 0);
         QCOMPARE(only(reader).attempt.events.size(), std::size_t(0));
@@ -136,11 +136,11 @@ private slots:
     // before the reader gave the cut line up: the whole statement survives.
     void keepsTheLineAfterACutOne() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         a.raw(QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact).left(100));
         a.cleared(at(2));
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 1);
         QCOMPARE(only(reader).firstSkipped, 2);
@@ -170,12 +170,12 @@ private slots:
     void skipsWhatItCannotRead() {
         QFETCH(QByteArray, line);
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         QJsonObject s = a.statement(lesson::kAnswered, at(1), {});
         QJsonObject result{{"success", true},
                            {"extensions", QJsonObject{{lesson::ext::kPress, "target"},
-                                                      {lesson::ext::kPoint, fixture::xy({2, 3})},
+                                                      {lesson::ext::kPoint, fixtures::xy({2, 3})},
                                                       {lesson::ext::kPixel, QJsonObject{{"x", 1}, {"y", 2}}},
                                                       {lesson::ext::kStep, 1},
                                                       {lesson::ext::kDrawing, segment()}}}};
@@ -200,7 +200,7 @@ private slots:
             c["extensions"] = x;
             s["context"] = c;
         } else if (line == "long") {
-            ext(lesson::ext::kTarget, QString(int(lesson::kMaxLineBytes), 'x'));
+            ext(lesson::ext::kTarget, QString(int(classview::kMaxLineBytes), 'x'));
         }
         if (line.contains('=') || line == "long") {
             s["result"] = result;
@@ -212,12 +212,12 @@ private slots:
         QJsonObject good = a.statement(lesson::kAnswered, at(3), {});
         good["result"] = QJsonObject{{"success", true},
                                      {"extensions", QJsonObject{{lesson::ext::kPress, "target"},
-                                                                {lesson::ext::kPoint, fixture::xy({2, 3})},
+                                                                {lesson::ext::kPoint, fixtures::xy({2, 3})},
                                                                 {lesson::ext::kPixel, QJsonObject{{"x", 1}, {"y", 2}}},
                                                                 {lesson::ext::kStep, 1},
                                                                 {lesson::ext::kDrawing, segment()}}}};
         a.append(good);
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 1);
         QCOMPARE(only(reader).attempt.skipped, 1);
@@ -229,11 +229,11 @@ private slots:
     // Delivered twice after the share came back: read once.
     void readsAStatementOnce() {
         QTemporaryDir dir;
-        fixture::Attempt a(dir.path(), at(0), kPetr);
+        fixtures::Attempt a(dir.path(), at(0), kPetr);
         a.launched(at(0));
         const QByteArray line = a.answered(at(1), lesson::press::kMisplaced, {1, 1}, 1, kStep1);
         a.raw(line + '\n');
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(only(reader).attempt.events.size(), std::size_t(1));
         QCOMPARE(reader.skipped(), 0);
@@ -242,27 +242,27 @@ private slots:
     void keepsWithinItsLimits() {
         QTemporaryDir dir;
         // More lines than a file may have: the rest are counted.
-        fixture::Attempt lines(dir.path(), at(0), kPetr);
+        fixtures::Attempt lines(dir.path(), at(0), kPetr);
         const QByteArray cleared = QJsonDocument(lines.statement(lesson::kLaunched, at(0), {})).toJson(QJsonDocument::Compact);
         QByteArray many;
-        for (int i = 0; i < lesson::kMaxLinesPerFile + 3; ++i) many += "x\n";
+        for (int i = 0; i < classview::kMaxLinesPerFile + 3; ++i) many += "x\n";
         lines.raw(many);
         // Past the size limit: not read beyond it.
-        fixture::Attempt big(dir.path(), at(1), kPetr);
+        fixtures::Attempt big(dir.path(), at(1), kPetr);
         const QByteArray junk(1000, 'j');
         QByteArray huge;
-        while (huge.size() < qsizetype(lesson::kMaxFileBytes) + 5000) huge += junk + '\n';
+        while (huge.size() < qsizetype(classview::kMaxFileBytes) + 5000) huge += junk + '\n';
         big.raw(huge);
         // A pipe named like a record, and a name too long to be one.
         const QString day = QDir(dir.path()).filePath("2026-12-31");
         QCOMPARE(::mkfifo(QFile::encodeName(day + "/pipe.jsonl").constData(), 0600), 0);
-        QFile longName(day + '/' + QString(lesson::kMaxNameChars, 'n') + ".jsonl");
+        QFile longName(day + '/' + QString(classview::kMaxNameChars, 'n') + ".jsonl");
         QVERIFY(longName.open(QIODevice::WriteOnly));
         longName.close();
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const int lineSkips = lesson::kMaxLinesPerFile + 3;
-        const int bigSkips = int(lesson::kMaxFileBytes / (junk.size() + 1)) + 1 /* cut at the limit */ + 1 /* the rest */;
+        const int lineSkips = classview::kMaxLinesPerFile + 3;
+        const int bigSkips = int(classview::kMaxFileBytes / (junk.size() + 1)) + 1 /* cut at the limit */ + 1 /* the rest */;
         QCOMPARE(reader.skipped(), lineSkips + bigSkips + 1 + 1);
         QVERIFY(reader.refresh(true));
         QCOMPARE(reader.lastBytesRead(), 0);
@@ -273,13 +273,13 @@ private slots:
         QTemporaryDir dir;
         const QString day = QDir(dir.path()).filePath("2026-12-31");
         QVERIFY(QDir().mkpath(day));
-        for (int i = 0; i < lesson::kMaxFilesPerDay + 2; ++i) {
+        for (int i = 0; i < classview::kMaxFilesPerDay + 2; ++i) {
             QFile f(QStringLiteral("%1/f%2.jsonl").arg(day).arg(i));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
-        QCOMPARE(int(reader.records().size()), lesson::kMaxFilesPerDay);
+        QCOMPARE(int(reader.records().size()), classview::kMaxFilesPerDay);
         QCOMPARE(reader.skipped(), 1);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.skipped(), 1);
@@ -291,17 +291,17 @@ private slots:
         Pupil forger = kPetr;
         forger.computer = "pc09";
         forger.login = "pupil09";
-        fixture::Attempt a(dir.path(), at(0), forger);
+        fixtures::Attempt a(dir.path(), at(0), forger);
         a.launched(at(0));
         const QString claimed = QFileInfo(a.path()).dir().filePath("pc03_pupil03_095959_1_00000000.jsonl");
         QVERIFY(QFile::rename(a.path(), claimed));
-        fixture::Attempt honest(dir.path(), at(0), kPetr);
+        fixtures::Attempt honest(dir.path(), at(0), kPetr);
         honest.launched(at(0));
         honest.raw(QJsonDocument(a.statement(lesson::kCleared, at(1), {})).toJson(QJsonDocument::Compact) + '\n');
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         int seen = 0, forged = 0;
-        for (const lesson::Record& r : reader.records()) {
+        for (const classview::Record& r : reader.records()) {
             QVERIFY(r.doubtful);
             if (r.attempt.file.find("pc03_pupil03_095959") != std::string::npos) {
                 QCOMPARE(r.attempt.computer, std::string("pc09"));
@@ -317,12 +317,12 @@ private slots:
     // Another day's records cost nothing, and a file cut short is read again.
     void readsOnlyItsDay() {
         QTemporaryDir dir;
-        fixture::Attempt yesterday(dir.path(), at(0).addDays(-1), kPetr);
+        fixtures::Attempt yesterday(dir.path(), at(0).addDays(-1), kPetr);
         yesterday.launched(at(0).addDays(-1));
-        fixture::Attempt today(dir.path(), at(0), kPetr);
+        fixtures::Attempt today(dir.path(), at(0), kPetr);
         today.launched(at(0));
         today.cleared(at(1));
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(reader.records().size(), std::size_t(1));
         QCOMPARE(reader.records()[0].attempt.events.size(), std::size_t(1));
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(reader.refresh());
         QCOMPARE(reader.records()[0].attempt.events.size(), std::size_t(0));
         QCOMPARE(reader.records()[0].attempt.launched, at(2));
-        lesson::DayReader none(dir.path(), kDay.addDays(1));
+        classview::DayReader none(dir.path(), kDay.addDays(1));
         QVERIFY(none.refresh());
         QVERIFY(none.records().empty());
     }

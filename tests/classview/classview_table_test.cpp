@@ -10,27 +10,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "lesson/class_table.h"
-#include "tests/classview/records.h"
+#include "classview/class_table.h"
+#include "fixtures/records.h"
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
 QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::UTC); }
-const fixture::Eq kS1{"[0;2] y=x+1", fixture::Point{0, 1}, fixture::Point{2, 3}};
-const fixture::Eq kS2{"[2;5] y=-x+5", fixture::Point{2, 3}, fixture::Point{5, 0}};
+const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+const fixtures::Eq kS2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
 
-const lesson::Row& rowOf(const std::vector<lesson::Row>& rows, const QString& pupil, const std::string& sheet = "krab") {
-    for (const lesson::Row& r : rows)
+const classview::Row& rowOf(const std::vector<classview::Row>& rows, const QString& pupil, const std::string& sheet = "krab") {
+    for (const classview::Row& r : rows)
         if (r.pupil == pupil && r.sheetId == sheet) return r;
-    static const lesson::Row none;
+    static const classview::Row none;
     return none;
 }
 
 // A lesson: Аня finished, Боря left at step 1, Вера works, Гоша idles, and
 // Аня also started a second picture twice.
 void lessonIn(const QString& folder) {
-    fixture::Attempt anya(folder, at(0), {"Аня", "7б", "pc01", "p01"}, "krab", "Краб", 2);
+    fixtures::Attempt anya(folder, at(0), {"Аня", "7б", "pc01", "p01"}, "krab", "Краб", 2);
     anya.launched(at(0));
     anya.revealed(at(1), 1, kS1);
     anya.answered(at(2), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
@@ -40,13 +40,13 @@ void lessonIn(const QString& folder) {
     anya.completed(at(5));
     anya.terminated(at(6));
     for (int k = 0; k < 2; ++k) {
-        fixture::Attempt d(folder, at(10 + 5 * k), {"Аня", "7б", "pc01", "p01"}, "dinozavr", "Динозавр", 10);
+        fixtures::Attempt d(folder, at(10 + 5 * k), {"Аня", "7б", "pc01", "p01"}, "dinozavr", "Динозавр", 10);
         d.launched(at(10 + 5 * k));
         d.revealed(at(11 + 5 * k), 1, kS1);
         if (k == 1) d.answered(at(12 + 5 * k), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
         d.terminated(at(13 + 5 * k));
     }
-    fixture::Attempt borya(folder, at(1), {"Боря", "7а", "pc02", "p02"}, "krab", "Краб", 2);
+    fixtures::Attempt borya(folder, at(1), {"Боря", "7а", "pc02", "p02"}, "krab", "Краб", 2);
     borya.launched(at(1));
     borya.revealed(at(2), 1, kS1);
     borya.answered(at(3), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
@@ -54,10 +54,10 @@ void lessonIn(const QString& folder) {
     borya.answered(at(5), lesson::press::kGrid, {-2, 3}, 1, kS1);
     borya.answered(at(6), lesson::press::kGrid, {3, 2}, 1, kS1);
     borya.terminated(at(7));
-    fixture::Attempt vera(folder, at(2), {"Вера", "7б", "pc03", "p03"}, "krab", "Краб", 2);
+    fixtures::Attempt vera(folder, at(2), {"Вера", "7б", "pc03", "p03"}, "krab", "Краб", 2);
     vera.launched(at(2));
     vera.revealed(at(20), 1, kS1);
-    fixture::Attempt gosha(folder, at(3), {"Гоша", "7б", "pc04", "p04"}, "krab", "Краб", 2);
+    fixtures::Attempt gosha(folder, at(3), {"Гоша", "7б", "pc04", "p04"}, "krab", "Краб", 2);
     gosha.launched(at(3));
 }
 
@@ -69,59 +69,59 @@ private slots:
     void rowsOfALesson() {
         QTemporaryDir dir;
         lessonIn(dir.path());
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), at(21));
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(21));
         QCOMPARE(rows.size(), std::size_t(5));
-        const lesson::Row& anya = rowOf(rows, "Аня");
-        QCOMPARE(anya.state, lesson::Row::Finished);
+        const classview::Row& anya = rowOf(rows, "Аня");
+        QCOMPARE(anya.state, classview::Row::Finished);
         QCOMPARE(anya.stepsDone, 2);
         QCOMPARE(anya.steps, 2);
         QCOMPARE(anya.mistakes, 1);
-        QCOMPARE(anya.kinds[int(lesson::Mistake::Swapped)], 1);
+        QCOMPARE(anya.kinds[int(classview::Mistake::Swapped)], 1);
         QCOMPARE(anya.seconds, 6 * 60);
         QCOMPARE(anya.writers, QStringList{"pc01/p01"});
         QVERIFY(!anya.doubtful);
         // Two attempts of one picture make one row.
-        const lesson::Row& dino = rowOf(rows, "Аня", "dinozavr");
+        const classview::Row& dino = rowOf(rows, "Аня", "dinozavr");
         QCOMPARE(dino.records.size(), std::size_t(2));
         QCOMPARE(dino.start, at(10));
         QCOMPARE(dino.end, at(18));
         QCOMPARE(dino.seconds, 2 * 3 * 60);
         QCOMPARE(dino.stepsDone, 1);
-        QCOMPARE(dino.state, lesson::Row::Left);
+        QCOMPARE(dino.state, classview::Row::Left);
         // Clear takes back what was done; both grid presses are mistakes.
-        const lesson::Row& borya = rowOf(rows, "Боря");
-        QCOMPARE(borya.state, lesson::Row::Left);
+        const classview::Row& borya = rowOf(rows, "Боря");
+        QCOMPARE(borya.state, classview::Row::Left);
         QCOMPARE(borya.stepsDone, 0);
         QCOMPARE(borya.mistakes, 2);
-        QCOMPARE(borya.kinds[int(lesson::Mistake::SignX)], 1);
-        QCOMPARE(borya.kinds[int(lesson::Mistake::Swapped)], 1);
+        QCOMPARE(borya.kinds[int(classview::Mistake::SignX)], 1);
+        QCOMPARE(borya.kinds[int(classview::Mistake::Swapped)], 1);
         QCOMPARE(borya.pupilClass, QStringLiteral("7а"));
         // Idle after two minutes without a statement, not before.
-        QCOMPARE(rowOf(rows, "Вера").state, lesson::Row::Working);
-        QCOMPARE(rowOf(rows, "Гоша").state, lesson::Row::Idle);
-        QCOMPARE(rowOf(lesson::classRows(reader.records(), at(22, 1)), "Вера").state, lesson::Row::Idle);
+        QCOMPARE(rowOf(rows, "Вера").state, classview::Row::Working);
+        QCOMPARE(rowOf(rows, "Гоша").state, classview::Row::Idle);
+        QCOMPARE(rowOf(classview::classRows(reader.records(), at(22, 1)), "Вера").state, classview::Row::Idle);
     }
 
     // A pupil who claims another's account is shown with who wrote it.
     void showsAForgery() {
         QTemporaryDir dir;
-        fixture::Attempt forged(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
+        fixtures::Attempt forged(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
         forged.launched(at(0));
         QJsonObject s = forged.statement(lesson::kCleared, at(1), {});
         QJsonObject actor = s["actor"].toObject();
         actor["account"] = QJsonObject{{"homePage", lesson::kHomePage}, {"name", "petrov"}};
         s["actor"] = actor;
-        lesson::DayReader reader(dir.path(), kDay);
-        fixture::Attempt claim(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
+        classview::DayReader reader(dir.path(), kDay);
+        fixtures::Attempt claim(dir.path(), at(0), {"Петров Иван", "", "pc07", "sidorov"});
         QJsonObject first = claim.statement(lesson::kLaunched, at(0), {});
         first["actor"] = actor;
         claim.append(first);
         QVERIFY(reader.refresh(true));
-        const std::vector<lesson::Row> rows = lesson::classRows(reader.records(), at(1));
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(1));
         bool seen = false;
-        for (const lesson::Row& r : rows)
+        for (const classview::Row& r : rows)
             if (r.account == "petrov") {
                 seen = true;
                 QVERIFY(r.doubtful);
@@ -130,11 +130,11 @@ private slots:
                 QVERIFY(!r.doubtful);   // "sidorov" writing for "sidorov"
             }
         QVERIFY(seen);
-        lesson::ClassTable table;
+        classview::ClassTable table;
         table.setRows(rows);
         bool marked = false;
         for (int i = 0; i < table.rowCount(); ++i)
-            marked = marked || table.index(i, lesson::ClassTable::Computer).data().toString().startsWith("⚠");
+            marked = marked || table.index(i, classview::ClassTable::Computer).data().toString().startsWith("⚠");
         QVERIFY(marked);
     }
 
@@ -143,42 +143,42 @@ private slots:
     void sortsAndFollows() {
         QTemporaryDir dir;
         lessonIn(dir.path());
-        lesson::DayReader reader(dir.path(), kDay);
+        classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
-        lesson::ClassTable table;
-        table.setRows(lesson::classRows(reader.records(), at(21)));
+        classview::ClassTable table;
+        table.setRows(classview::classRows(reader.records(), at(21)));
         QSortFilterProxyModel proxy;
         proxy.setSourceModel(&table);
-        proxy.setSortRole(lesson::ClassTable::SortRole);
+        proxy.setSortRole(classview::ClassTable::SortRole);
         auto column = [&](int c) {
             QStringList out;
             for (int i = 0; i < proxy.rowCount(); ++i) out << proxy.index(i, c).data().toString();
             return out;
         };
-        proxy.sort(lesson::ClassTable::Mistakes, Qt::DescendingOrder);
-        QCOMPARE(column(lesson::ClassTable::Mistakes), (QStringList{"2", "1", "0", "0", "0"}));
-        QCOMPARE(column(lesson::ClassTable::Pupil).front(), QStringLiteral("Боря"));
-        proxy.sort(lesson::ClassTable::Pupil, Qt::AscendingOrder);
-        QCOMPARE(column(lesson::ClassTable::Pupil), (QStringList{"Аня", "Аня", "Боря", "Вера", "Гоша"}));
-        proxy.sort(lesson::ClassTable::Time, Qt::DescendingOrder);
-        QCOMPARE(column(lesson::ClassTable::Time).front(), QStringLiteral("18:00"));   // Вера, 10:02 to 10:20
-        proxy.sort(lesson::ClassTable::Steps, Qt::DescendingOrder);
-        QCOMPARE(column(lesson::ClassTable::Steps).front(), QStringLiteral("2 of 2"));
+        proxy.sort(classview::ClassTable::Mistakes, Qt::DescendingOrder);
+        QCOMPARE(column(classview::ClassTable::Mistakes), (QStringList{"2", "1", "0", "0", "0"}));
+        QCOMPARE(column(classview::ClassTable::Pupil).front(), QStringLiteral("Боря"));
+        proxy.sort(classview::ClassTable::Pupil, Qt::AscendingOrder);
+        QCOMPARE(column(classview::ClassTable::Pupil), (QStringList{"Аня", "Аня", "Боря", "Вера", "Гоша"}));
+        proxy.sort(classview::ClassTable::Time, Qt::DescendingOrder);
+        QCOMPARE(column(classview::ClassTable::Time).front(), QStringLiteral("18:00"));   // Вера, 10:02 to 10:20
+        proxy.sort(classview::ClassTable::Steps, Qt::DescendingOrder);
+        QCOMPARE(column(classview::ClassTable::Steps).front(), QStringLiteral("2 of 2"));
 
         QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
-        fixture::Attempt late(dir.path(), at(30), {"Егор", "7б", "pc05", "p05"});
+        fixtures::Attempt late(dir.path(), at(30), {"Егор", "7б", "pc05", "p05"});
         late.launched(at(30));
         QVERIFY(reader.refresh(true));
-        table.setRows(lesson::classRows(reader.records(), at(31)));
+        table.setRows(classview::classRows(reader.records(), at(31)));
         QCOMPARE(reset.count(), 0);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(table.rowCount(), 6);
         QCOMPARE(table.rows().back().pupil, QStringLiteral("Егор"));
         // The rows in another order, one more: each row found where it was.
-        std::vector<lesson::Row> rows = lesson::classRows(reader.records(), at(31));
+        std::vector<classview::Row> rows = classview::classRows(reader.records(), at(31));
         std::reverse(rows.begin(), rows.end());
-        lesson::Row extra = rows.front();
+        classview::Row extra = rows.front();
         extra.account = "7б/Жора";
         extra.pupil = "Жора";
         rows.insert(rows.begin(), extra);

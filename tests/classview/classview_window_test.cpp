@@ -6,29 +6,55 @@
 // shows a pupil's picture and puts it on the projector without the name,
 // maps the mistakes, changes the day, exports, and deletes old records
 // only after asking.
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <memory>
 
 #include "builtin/sheets.h"
-#include "lesson/class_window.h"
-#include "tests/classview/lesson_fixture.h"
+#include "classview/class_window.h"
+#include "fixtures/lesson.h"
 
 namespace {
 
 const QDate kToday = QDate::currentDate();
 
-int rowOf(const lesson::ClassWindow& w, const QString& pupil) {
+int rowOf(const classview::ClassWindow& w, const QString& pupil) {
     for (int i = 0; i < int(w.proxy()->rowCount()); ++i)
-        if (w.proxy()->index(i, lesson::ClassTable::Pupil).data().toString() == pupil) return i;
+        if (w.proxy()->index(i, classview::ClassTable::Pupil).data().toString() == pupil) return i;
     return -1;
 }
 
-int mistakesOf(const lesson::ClassWindow& w, const QString& pupil) {
+int mistakesOf(const classview::ClassWindow& w, const QString& pupil) {
     const int row = rowOf(w, pupil);
-    return row < 0 ? -1 : w.proxy()->index(row, lesson::ClassTable::Mistakes).data().toInt();
+    return row < 0 ? -1 : w.proxy()->index(row, classview::ClassTable::Mistakes).data().toInt();
+}
+
+// A step on a share that answers only when told to (or after 5 s, so
+// that a window that waits for it fails rather than hangs).
+struct Share {
+    QSemaphore gate;
+    std::atomic<bool> entered = false, left = false;
+    std::atomic<int> calls = 0;
+    template <typename F> auto wait(F step) {
+        ++calls;
+        entered = true;
+        gate.tryAcquire(1, 5000);
+        auto result = step();
+        left = true;
+        return result;
+    }
+    void answer() { gate.release(); }
+};
+
+void writeOld(const QString& folder) {
+    const QDateTime then(kToday.addDays(-40), QTime(9, 0));
+    fixtures::Attempt(folder, then, {"Аня", "7б"}).launched(then);
 }
 
 }  // namespace
@@ -39,17 +65,17 @@ private slots:
     void followsTheFolder() {
         QTemporaryDir dir;
         const ex::Sheet& krab = builtin::find("krab")->sheet;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 6;
-        std::vector<fixture::Attempt> lesson = fixture::writeLesson(dir.path(), kToday, krab, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(dir.path(), kToday, krab, o);
+        classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 6);
         const QString pupil = QStringLiteral("Иванов Пётр");
         const int before = mistakesOf(w, pupil);
         QVERIFY(before >= 0);
         // A press on a pupil's computer: shown by the polling, no reload.
-        const fixture::Eq eq{"s", fixture::Point{0, 0}, fixture::Point{4, 7}};
+        const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
         lesson[0].answered(QDateTime::currentDateTime(), lesson::press::kMisplaced, {7, 4}, 3, eq);
         QTRY_COMPARE_WITH_TIMEOUT(mistakesOf(w, pupil), before + 1, 10000);
         QVERIFY(w.summaries().contains("Step 3"));
@@ -61,10 +87,10 @@ private slots:
 
     void showsAPupilAndThenTheProjector() {
         QTemporaryDir dir;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 3;
-        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        classview::ClassWindow w(dir.path(), kToday);
         w.show();
         QTRY_COMPARE(w.proxy()->rowCount(), 3);
         QVERIFY(w.pupilImage().isNull());
@@ -74,7 +100,7 @@ private slots:
         w.showOnProjector();
         QVERIFY(w.projector());
         QVERIFY(w.projector()->windowState() & Qt::WindowFullScreen);
-        QCOMPARE(static_cast<lesson::ImageView*>(w.projector())->image(), w.pupilImage());
+        QCOMPARE(static_cast<classview::ImageView*>(w.projector())->image(), w.pupilImage());
         // Nothing on it names the pupil.
         QVERIFY(!w.projector()->windowTitle().contains(QStringLiteral("Смирнова")));
         QVERIFY(w.projector()->findChildren<QWidget*>().isEmpty());
@@ -84,16 +110,16 @@ private slots:
 
     void changesTheDayAndExports() {
         QTemporaryDir dir;
-        fixture::LessonOptions o;
+        fixtures::LessonOptions o;
         o.pupils = 4;
-        fixture::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         o.pupils = 2;
-        fixture::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
-        lesson::ClassWindow w(dir.path(), kToday);
+        fixtures::writeLesson(dir.path(), kToday.addDays(-3), builtin::find("sobaka")->sheet, o);
+        classview::ClassWindow w(dir.path(), kToday);
         QTRY_COMPARE(w.proxy()->rowCount(), 4);
         w.showDay(kToday.addDays(-3));
         QTRY_COMPARE(w.proxy()->rowCount(), 2);
-        QCOMPARE(w.proxy()->index(0, lesson::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
+        QCOMPARE(w.proxy()->index(0, classview::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
         const QString csv = dir.filePath("out.csv"), pdf = dir.filePath("out.pdf");
         w.askFile = [&](const QString&, const QString&, const QString& filter) { return filter.contains("csv") ? csv : pdf; };
         w.exportCsv();
@@ -111,14 +137,14 @@ private slots:
     void deletesOldRecordsAfterAsking() {
         QTemporaryDir dir;
         for (int age : {0, 6, 8, 40}) {
-            fixture::Attempt a(dir.path(), QDateTime(kToday.addDays(-age), QTime(9, 0)), {"Аня", "7б"});
+            fixtures::Attempt a(dir.path(), QDateTime(kToday.addDays(-age), QTime(9, 0)), {"Аня", "7б"});
             a.launched(QDateTime(kToday.addDays(-age), QTime(9, 0)));
         }
         const QString oldDay = dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"));
         QFile other(oldDay + "/notes.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        lesson::ClassWindow w(dir.path(), kToday);
+        classview::ClassWindow w(dir.path(), kToday);
         w.askDays = [] { return std::optional(7); };
         QString asked;
         w.confirm = [&](const QString& q) {
@@ -126,17 +152,82 @@ private slots:
             return false;
         };
         w.deleteOld();
+        QTRY_VERIFY(!w.cleaning());
         QVERIFY(asked.contains("2 days"));
         auto days = [&] { return QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
         QCOMPARE(days(), 4);
         w.confirm = [](const QString&) { return true; };
         w.deleteOld();
+        QTRY_VERIFY(!w.cleaning());
         QCOMPARE(days(), 3);   // the day with another file in it stays, without its records
         QVERIFY(QFile::exists(oldDay + "/notes.txt"));
         QCOMPARE(QDir(oldDay).entryList({"*.jsonl"}).size(), 0);
         QVERIFY(QDir(dir.filePath(kToday.addDays(-6).toString("yyyy-MM-dd"))).exists());
         QVERIFY(!QDir(dir.filePath(kToday.addDays(-8).toString("yyyy-MM-dd"))).exists());
     }
+
+    // A share that does not answer: the window follows the lesson while
+    // each step of the cleanup waits for it, and shows the result after.
+    void cleanupLeavesTheWindowFree() {
+        QTemporaryDir dir;
+        writeOld(dir.path());
+        fixtures::LessonOptions o;
+        o.pupils = 2;
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        classview::ClassWindow w(dir.path(), kToday);
+        w.show();
+        QTRY_COMPARE(w.proxy()->rowCount(), 2);
+        w.askDays = [] { return std::optional(7); };
+        w.confirm = [](const QString&) { return true; };
+        Share listing, deleting;
+        w.listOldDays = [&](const QString& f, QDate b) { return listing.wait([&] { return classview::daysBefore(f, b); }); };
+        w.deleteOldDays = [&](const QString& f, QDate b, int* n, QString* e) {
+            return deleting.wait([&] { return classview::deleteDaysBefore(f, b, n, e); });
+        };
+
+        QElapsedTimer took;
+        took.start();
+        w.deleteOld();
+        QVERIFY2(took.elapsed() < 1000, "the cleanup held the window's thread");
+        QTRY_VERIFY(listing.entered);
+        QVERIFY(w.cleaning());
+        o.pupils = 3;   // a third pupil comes in
+        o.startMinute = 30;
+        fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        QTRY_COMPARE_WITH_TIMEOUT(w.proxy()->rowCount(), 3, 10000);
+        listing.answer();
+
+        QTRY_VERIFY(deleting.entered);
+        QVERIFY(!w.grab().isNull());
+        w.deleteOld();   // one cleanup at a time
+        QVERIFY(w.cleaning());
+        deleting.answer();
+        QTRY_VERIFY(!w.cleaning());
+        QVERIFY(!QDir(dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"))).exists());
+        QCOMPARE(listing.calls.load(), 1);
+    }
+
+    // Closed while the share keeps the cleanup waiting: nothing is deleted
+    // after the window is gone, and nothing breaks.
+    void closedWhileCleaning() {
+        QTemporaryDir dir;
+        writeOld(dir.path());
+        auto w = std::make_unique<classview::ClassWindow>(dir.path(), kToday);
+        w->askDays = [] { return std::optional(7); };
+        bool asked = false;
+        w->confirm = [&](const QString&) { return asked = true; };
+        Share listing;
+        w->listOldDays = [&](const QString& f, QDate b) { return listing.wait([&] { return classview::daysBefore(f, b); }); };
+        w->deleteOld();
+        QTRY_VERIFY(listing.entered);
+        w.reset();
+        listing.answer();
+        QTRY_VERIFY(listing.left);
+        QTest::qWait(50);   // a continuation, were one left, would run now
+        QVERIFY(!asked);
+        QVERIFY(QDir(dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"))).exists());
+    }
+
 };
 
 QTEST_MAIN(WindowTest)

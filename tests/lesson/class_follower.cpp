@@ -19,7 +19,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "lesson/reader.h"
+#include "classview/reader.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: class_follower FOLDER YYYY-MM-DD STOP_FILE\n");
         return 2;
     }
-    lesson::DayReader reader(args[1], day);
+    classview::DayReader reader(args[1], day);
     int refreshes = 0, failed = 0;
     // A refresh may fail while the server is away; the window goes on too.
     while (!QFile::exists(args[3])) {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "class_follower: %s\n", qPrintable(error));
         return 1;
     }
-    for (const lesson::Record& r : reader.records())
+    for (const classview::Record& r : reader.records())
         std::printf("%s %zu %d\n", r.attempt.file.c_str(), r.attempt.events.size(), r.attempt.skipped);
     std::printf("skipped %d\nrefreshes %d failed %d\n", reader.skipped(), refreshes, failed);
     return 0;

@@ -23,12 +23,12 @@
 #include "lesson/statements.h"
 #include "lesson/vocabulary.h"
 #include "settings/lesson.h"
-#include "tests/lesson/desk.h"
+#include "tests/lesson/recorded_window.h"
 #include "tests/lesson/presses.h"
 
 namespace {
 
-using testing::Desk;
+using testing::RecordedWindow;
 using testing::idsIn;
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -92,7 +92,7 @@ void LessonDeliveryTest::init() {
 }
 
 void LessonDeliveryTest::vanishedFolderGetsEachStatementOnce() {
-    auto d = std::make_unique<Desk>();
+    auto d = std::make_unique<RecordedWindow>();
     const QString folder = d->folder, away = folder + QStringLiteral(".away");
     const QString record = d->recorder->writer().recordFile(), spool = d->recorder->writer().spoolFile();
     d->reveal(1);

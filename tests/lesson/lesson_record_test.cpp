@@ -24,18 +24,18 @@
 #include "lesson/recorder.h"
 #include "lesson/statements.h"
 #include "lesson/vocabulary.h"
-#include "tests/lesson/desk.h"
+#include "tests/lesson/recorded_window.h"
 #include "tests/lesson/presses.h"
 
 namespace {
 
-using testing::Desk;
+using testing::RecordedWindow;
 
 QString verbOf(const QJsonObject& s) { return s[u"verb"][u"id"].toString(); }
 QJsonObject extensions(const QJsonObject& s) { return s[u"result"][u"extensions"].toObject(); }
 
 // The steps of Краб, in order, whose target a press reaches.
-std::vector<int> pressableSteps(const Desk& d) {
+std::vector<int> pressableSteps(const RecordedWindow& d) {
     std::vector<int> steps;
     for (int s = 1; s <= d.chain->steps(); ++s)
         if (testing::targetPixel(*d.window, *d.chain, s)) steps.push_back(s);
@@ -57,7 +57,7 @@ private slots:
 
 void LessonRecordTest::statementsHaveTheirShape() {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
-    Desk d;
+    RecordedWindow d;
     const std::vector<int> steps = pressableSteps(d);
     QVERIFY(!steps.empty());
     d.reveal(steps.front());
@@ -168,7 +168,7 @@ void LessonRecordTest::pressKinds() {
     QFETCH(QString, press);
     QFETCH(bool, success);
 
-    Desk d;
+    RecordedWindow d;
     const std::vector<int> steps = pressableSteps(d);
     QVERIFY(steps.size() > 3);
     // Up to the revealed one, by the chain's buttons.
@@ -205,7 +205,7 @@ void LessonRecordTest::pressKinds() {
 }
 
 void LessonRecordTest::completedOnce() {
-    Desk d;
+    RecordedWindow d;
     const auto reach = d.window->session().pressPoints();
     auto pressAll = [&] {
         for (int t : d.chain->reachableTargets())

@@ -12,12 +12,12 @@
 #include <QString>
 #include <vector>
 
-#include "lesson/class_table.h"
-#include "lesson/mistakes.h"
+#include "classview/class_table.h"
+#include "classview/mistakes.h"
 
 class QPagedPaintDevice;
 
-namespace lesson {
+namespace classview {
 
 // In Russian for paper: "Шаг 7: 9 из 24 поменяли местами x и y".
 QString russianSummary(const StepMistakes& step);
@@ -30,4 +30,4 @@ bool drawReport(const std::vector<Row>& rows, const std::vector<PictureMistakes>
 bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes>& pictures, QDate day,
                  const QString& path, QString* error = nullptr);
 
-}  // namespace lesson
+}  // namespace classview

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "lesson/mistakes.h"
-#include "lesson/reader.h"
+#include "classview/mistakes.h"
+#include "classview/reader.h"
 
-namespace lesson {
+namespace classview {
 
 // Idle: no statement for this long, the window still open.
 inline constexpr int kIdleSeconds = 120;
@@ -39,7 +39,7 @@ struct Row {
 
 // The steps an attempt has done: all once completed, else the steps whose
 // target was pressed since the last Clear.
-int stepsDone(const Attempt& attempt);
+int stepsDone(const lesson::Attempt& attempt);
 
 // The rows of the records, in the order the pupils started; `now` decides
 // who is idle.
@@ -74,4 +74,4 @@ private:
     std::vector<Row> rows_;
 };
 
-}  // namespace lesson
+}  // namespace classview

@@ -8,7 +8,8 @@
 // the window's thread, as a frozen share blocks every call on it), the
 // selected pupil's picture with a button that puts it on the projector
 // without the name, the map of the class's mistakes step by step, the CSV
-// and the report, and the deletion of old records.
+// and the report, and the deletion of old records (also off the window's
+// thread, for the same reason).
 #pragma once
 
 #include <QDate>
@@ -19,9 +20,11 @@
 #include <functional>
 #include <memory>
 
-#include "lesson/class_table.h"
-#include "lesson/reader.h"
+#include "classview/class_table.h"
+#include "classview/cleanup.h"
+#include "classview/reader.h"
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -30,7 +33,7 @@ class QTableView;
 class QTextBrowser;
 class QTimer;
 
-namespace lesson {
+namespace classview {
 
 // A widget that shows an image scaled to fit, on a background of its own.
 class ImageView : public QWidget {
@@ -61,6 +64,11 @@ public:
     std::function<QString(const QString& caption, const QString& suggested, const QString& filter)> askFile;
     std::function<bool(const QString& question)> confirm;
     std::function<std::optional<int>()> askDays;
+    // The cleanup's two steps on the share, run off the window's thread:
+    // replaced in tests by steps that block as a frozen share does.
+    std::function<QList<QDate>(const QString& folder, QDate before)> listOldDays = daysBefore;
+    std::function<bool(const QString& folder, QDate before, int* deleted, QString* error)> deleteOldDays =
+        deleteDaysBefore;
 
     ClassTable& table() { return table_; }
     QTableView* tableView() const { return view_; }
@@ -81,7 +89,10 @@ public slots:
     void showOnProjector();
     void exportCsv();
     void exportReport();
+    // Asks how old, then lists and deletes off the window's thread, asking
+    // once more in between; returns at once.
     void deleteOld();
+    bool cleaning() const { return cleaning_; }
     void selectPicture(int index);
 
 private:
@@ -94,6 +105,13 @@ private:
     void read();
     void readingDone();
     void startDay(QDate day);
+    struct Deletion {
+        bool ok = true;
+        QString error;
+    };
+    void confirmDeletion();
+    void deletionDone();
+    void endCleanup();
     void updatePupil();
     void updateMap();
     std::vector<Row> rowsNow() const;
@@ -119,7 +137,12 @@ private:
     ImageView* map_;
     QTextBrowser* summary_;
     QTimer* timer_;
+    QAction* deleteAction_;
+    bool cleaning_ = false;               // a cleanup's step runs or waits for the teacher
+    QDate cleanupBefore_;                 // the cleanup's: days before this one go
+    QFutureWatcher<QList<QDate>> oldDays_;
+    QFutureWatcher<Deletion> deletion_;
     QPointer<ImageView> projector_;
 };
 
-}  // namespace lesson
+}  // namespace classview

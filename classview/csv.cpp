@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/csv.h"
+#include "classview/csv.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 
-namespace lesson {
+namespace classview {
 namespace {
 
 // The columns never change with the locale: a school's import depends on them.
@@ -58,4 +58,4 @@ bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error)
     return true;
 }
 
-}  // namespace lesson
+}  // namespace classview

@@ -14,18 +14,18 @@
 #include <optional>
 
 #include "lesson/attempt.h"
-#include "lesson/mistakes.h"
+#include "classview/mistakes.h"
 
 class QPainter;
 
-namespace lesson {
+namespace classview {
 
 // The plane's white box and its margin, in the window's pixels.
 QRect planeArea(ex::Layout layout);
 
 // The plane with the axis numbers, what the pupil's targets drew since the
 // last Clear, and each of the pupil's mistakes crossed out in red.
-QImage pupilPicture(const Attempt& attempt);
+QImage pupilPicture(const lesson::Attempt& attempt);
 
 // One step's mistakes (or, with no step, the picture's): the points to
 // press ringed in green, each wrong press marked in its kind's colour and
@@ -39,4 +39,4 @@ QColor mistakeColour(Mistake kind);
 // away the pixels of the grid.
 void paintFitted(QPainter& painter, const QImage& image, const QRectF& area);
 
-}  // namespace lesson
+}  // namespace classview

@@ -20,7 +20,7 @@
 
 #include "lesson/attempt.h"
 
-namespace lesson {
+namespace classview {
 
 struct Statement;
 
@@ -28,7 +28,7 @@ struct Statement;
 // name other writers, or a file name that names another computer or
 // login. The attempt's computer and login are those of its first line.
 struct Record {
-    Attempt attempt;
+    lesson::Attempt attempt;
     bool read = false;                 // a statement of it has been read
     bool doubtful = false;
     std::string fileHost, fileLogin;   // from the file's name; empty where it names none
@@ -78,4 +78,4 @@ private:
     qint64 lastBytes_ = 0;
 };
 
-}  // namespace lesson
+}  // namespace classview

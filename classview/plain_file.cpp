@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/plain_file.h"
+#include "classview/plain_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-namespace lesson {
+namespace classview {
 
 #ifdef Q_OS_UNIX
 
@@ -69,4 +69,4 @@ PlainRange readPlainRange(const QString& path, qint64 from, qint64 to) {
 
 #endif
 
-}  // namespace lesson
+}  // namespace classview

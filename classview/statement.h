@@ -13,7 +13,7 @@
 
 #include "lesson/attempt.h"
 
-namespace lesson {
+namespace classview {
 
 struct Statement {
     enum Verb { Launched, Revealed, Cleared, Answered, Completed, Terminated };
@@ -28,9 +28,9 @@ struct Statement {
     ex::Layout layout = ex::Layout::A;
     int steps = 0;
     // Revealed, cleared, answered and completed: the event as the attempt keeps it.
-    Event event;
+    lesson::Event event;
 };
 
 std::optional<Statement> parseStatement(const QByteArray& line);
 
-}  // namespace lesson
+}  // namespace classview

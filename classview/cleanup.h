@@ -11,7 +11,7 @@
 #include <QList>
 #include <QString>
 
-namespace lesson {
+namespace classview {
 
 QList<QDate> daysBefore(const QString& folder, QDate before);
 
@@ -19,4 +19,4 @@ QList<QDate> daysBefore(const QString& folder, QDate before);
 // the record files that were.
 bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString* error = nullptr);
 
-}  // namespace lesson
+}  // namespace classview

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/picture.h"
+#include "classview/picture.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include "engine/fonts.h"
 #include "engine/plane.h"
 
-namespace lesson {
+namespace classview {
 namespace {
 
 constexpr int kMargin = 300;   // twips of background around the white box
@@ -57,15 +57,15 @@ QRect planeArea(ex::Layout layout) {
                  QPoint(ex::pixelOf(g.right) + m - 1, ex::pixelOf(g.bottom) + m - 1));
 }
 
-QImage pupilPicture(const Attempt& a) {
+QImage pupilPicture(const lesson::Attempt& a) {
     ex::Canvas canvas = planeCanvas(a.layout);
     // Replays what the window drew: each target's drawing, Clear wiping it.
-    for (const Event& e : a.events) {
-        if (e.kind == Event::Cleared) {
+    for (const lesson::Event& e : a.events) {
+        if (e.kind == lesson::Event::Cleared) {
             canvas.clear();
             ex::drawPlane(canvas, a.layout);
         }
-        if (e.kind != Event::Answered || !e.drawing) continue;
+        if (e.kind != lesson::Event::Answered || !e.drawing) continue;
         canvas.setFillSolid(true);
         canvas.setFillColour(e.drawing->fill);
         for (const ex::Item& item : e.drawing->items) {
@@ -82,7 +82,7 @@ QImage pupilPicture(const Attempt& a) {
     QPainter p(&image);
     axisNumbers(p, a.layout);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const Event& e : a.events)
+    for (const lesson::Event& e : a.events)
         if (isMistake(e)) cross(p, pixelAt(a.layout, e.point), 5, QColor(220, 0, 0), 2.5);
     p.end();
     return cropped(image, a.layout);
@@ -140,4 +140,4 @@ void paintFitted(QPainter& painter, const QImage& image, const QRectF& area) {
     painter.restore();
 }
 
-}  // namespace lesson
+}  // namespace classview

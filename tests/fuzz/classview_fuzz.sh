@@ -6,7 +6,7 @@
 
 # Builds the record reader with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs it from records in the format.
-#   lesson_fuzz.sh SOURCE_DIR WORK_DIR SECONDS
+#   classview_fuzz.sh SOURCE_DIR WORK_DIR SECONDS
 set -euo pipefail
 src=$1 work=$2 seconds=$3
 cxx=$(command -v clang++-14 || true)
@@ -14,12 +14,12 @@ if [ -z "$cxx" ] || [ ! -e "$(clang++-14 -print-resource-dir)/lib/linux/libclang
     echo "clang-14 and libclang-rt-14-dev are needed to fuzz" >&2
     exit 77
 fi
-rm -rf "$work/lesson-files" && mkdir -p "$work/lesson-corpus" "$work/lesson-files"
-cp "$src"/tests/fuzz/lesson-seeds/*.jsonl "$work/lesson-corpus/"
+rm -rf "$work/classview-files" && mkdir -p "$work/classview-corpus" "$work/classview-files"
+cp "$src"/tests/fuzz/classview-seeds/*.jsonl "$work/classview-corpus/"
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$src" $(pkg-config --cflags Qt6Core) -fPIC \
-    "$src/tests/fuzz/lesson_fuzz.cpp" "$src/lesson/statement.cpp" "$src/lesson/reader.cpp" "$src/lesson/plain_file.cpp" \
-    $(pkg-config --libs Qt6Core) -o "$work/lesson_fuzz"
+    "$src/tests/fuzz/classview_fuzz.cpp" "$src/classview/statement.cpp" "$src/classview/reader.cpp" "$src/classview/plain_file.cpp" \
+    $(pkg-config --libs Qt6Core) -o "$work/classview_fuzz"
 # A line is at most 16 KiB: inputs of 64 KiB hold a few, and lines past it.
-TMPDIR="$work/lesson-files" "$work/lesson_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 \
-    -artifact_prefix="$work/lesson-" -print_final_stats=1 "$work/lesson-corpus" 2>&1 | tail -25
+TMPDIR="$work/classview-files" "$work/classview_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 \
+    -artifact_prefix="$work/classview-" -print_final_stats=1 "$work/classview-corpus" 2>&1 | tail -25

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-namespace lesson {
+namespace classview {
 
 inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxLineBytes = 16 * 1024;
@@ -23,4 +23,4 @@ inline constexpr int kMaxPixels = 100000;
 inline constexpr int kMaxRadiusTwips = 100000;
 inline constexpr int kMaxSteps = 100000;
 
-}  // namespace lesson
+}  // namespace classview

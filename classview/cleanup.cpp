@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/cleanup.h"
+#include "classview/cleanup.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 
-namespace lesson {
+namespace classview {
 
 QList<QDate> daysBefore(const QString& folder, QDate before) {
     QList<QDate> days;
@@ -36,4 +36,4 @@ bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString
     return true;
 }
 
-}  // namespace lesson
+}  // namespace classview

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lesson {
+namespace classview {
 
 // A record file on a share anyone can write to: read only where it is a
 // plain file, so that a pipe, a device or a link named like a record is
@@ -28,4 +28,4 @@ struct PlainRange {
 
 PlainRange readPlainRange(const QString& path, qint64 from, qint64 to);
 
-}  // namespace lesson
+}  // namespace classview

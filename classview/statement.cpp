@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/statement.h"
+#include "classview/statement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
 
-#include "lesson/limits.h"
+#include "classview/limits.h"
 #include "lesson/vocabulary.h"
 
-namespace lesson {
+namespace classview {
 namespace {
 
 // Each reader returns false where the value is missing or not of its shape,
@@ -73,7 +73,7 @@ bool colour(const QJsonValue& v, ex::Rgb* out) {
     return true;
 }
 
-bool equation(const QJsonValue& v, Equation* out) {
+bool equation(const QJsonValue& v, lesson::Equation* out) {
     if (!v.isObject()) return false;
     const QJsonObject o = v.toObject();
     if (!o.value(QLatin1String("text")).isString()) return false;
@@ -117,9 +117,9 @@ bool drawing(const QJsonValue& v, ex::Drawing* out) {
 
 bool verbOf(const QString& iri, Statement::Verb* out) {
     static const std::pair<const char*, Statement::Verb> verbs[] = {
-        {kLaunched, Statement::Launched}, {kRevealed, Statement::Revealed},
-        {kCleared, Statement::Cleared},   {kAnswered, Statement::Answered},
-        {kCompleted, Statement::Completed}, {kTerminated, Statement::Terminated}};
+        {lesson::kLaunched, Statement::Launched}, {lesson::kRevealed, Statement::Revealed},
+        {lesson::kCleared, Statement::Cleared},   {lesson::kAnswered, Statement::Answered},
+        {lesson::kCompleted, Statement::Completed}, {lesson::kTerminated, Statement::Terminated}};
     for (const auto& [name, verb] : verbs)
         if (iri == QLatin1String(name)) {
             *out = verb;
@@ -129,45 +129,45 @@ bool verbOf(const QString& iri, Statement::Verb* out) {
 }
 
 bool pressWord(const std::string& w) {
-    for (const char* p : {press::kTarget, press::kAhead, press::kBehind, press::kOffChain, press::kMisplaced,
-                          press::kGrid, press::kMarker, press::kLabel})
+    for (const char* p : {lesson::press::kTarget, lesson::press::kAhead, lesson::press::kBehind, lesson::press::kOffChain, lesson::press::kMisplaced,
+                          lesson::press::kGrid, lesson::press::kMarker, lesson::press::kLabel})
         if (w == p) return true;
     return false;
 }
 
 bool result(const QJsonObject& r, Statement* s) {
     const QJsonObject x = r.value(QLatin1String("extensions")).toObject();
-    Event& e = s->event;
-    const QJsonValue step = x.value(QLatin1String(ext::kStep));
+    lesson::Event& e = s->event;
+    const QJsonValue step = x.value(QLatin1String(lesson::ext::kStep));
     if (!step.isUndefined() && !whole(step, 0, kMaxSteps, &e.step)) return false;
-    const QJsonValue eq = x.value(QLatin1String(ext::kEquation));
+    const QJsonValue eq = x.value(QLatin1String(lesson::ext::kEquation));
     if (!eq.isUndefined()) {
-        Equation equ;
+        lesson::Equation equ;
         if (!equation(eq, &equ)) return false;
         e.equation = equ;
     }
     if (s->verb == Statement::Revealed) return e.step >= 1;
     if (s->verb != Statement::Answered) return true;
-    if (!text(x.value(QLatin1String(ext::kPress)), &e.press) || !pressWord(e.press)) return false;
+    if (!text(x.value(QLatin1String(lesson::ext::kPress)), &e.press) || !pressWord(e.press)) return false;
     const QJsonValue success = r.value(QLatin1String("success"));
     if (!success.isBool()) return false;
     e.success = success.toBool();
-    if (!planePoint(x.value(QLatin1String(ext::kPoint)), &e.point) ||
-        !pixel(x.value(QLatin1String(ext::kPixel)), &e.pixel))
+    if (!planePoint(x.value(QLatin1String(lesson::ext::kPoint)), &e.point) ||
+        !pixel(x.value(QLatin1String(lesson::ext::kPixel)), &e.pixel))
         return false;
-    const QJsonValue target = x.value(QLatin1String(ext::kTarget));
+    const QJsonValue target = x.value(QLatin1String(lesson::ext::kTarget));
     if (!target.isUndefined()) {
         std::string t;
         if (!text(target, &t)) return false;
         e.target = t;
     }
-    const QJsonValue targetStep = x.value(QLatin1String(ext::kTargetStep));
+    const QJsonValue targetStep = x.value(QLatin1String(lesson::ext::kTargetStep));
     if (!targetStep.isUndefined()) {
         int ts = 0;
         if (!whole(targetStep, 1, kMaxSteps, &ts)) return false;
         e.targetStep = ts;
     }
-    const QJsonValue d = x.value(QLatin1String(ext::kDrawing));
+    const QJsonValue d = x.value(QLatin1String(lesson::ext::kDrawing));
     if (!d.isUndefined()) {
         ex::Drawing dr;
         if (!drawing(d, &dr)) return false;
@@ -196,12 +196,12 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
 
     const QJsonObject object = o.value(QLatin1String("object")).toObject();
     std::string objectId;
-    if (!text(object.value(QLatin1String("id")), &objectId) || objectId.rfind(kSheetPrefix, 0) != 0)
+    if (!text(object.value(QLatin1String("id")), &objectId) || objectId.rfind(lesson::kSheetPrefix, 0) != 0)
         return std::nullopt;
-    s.sheetId = objectId.substr(sizeof kSheetPrefix - 1);
+    s.sheetId = objectId.substr(sizeof lesson::kSheetPrefix - 1);
     const QJsonObject definition = object.value(QLatin1String("definition")).toObject();
     if (!text(definition.value(QLatin1String("name")).toObject().value(QLatin1String("ru-RU")), &s.sheetName, false) ||
-        !text(definition.value(QLatin1String("extensions")).toObject().value(QLatin1String(ext::kSheetHash)),
+        !text(definition.value(QLatin1String("extensions")).toObject().value(QLatin1String(lesson::ext::kSheetHash)),
               &s.sheetHash, false))
         return std::nullopt;
     if (s.sheetName.empty()) s.sheetName = s.sheetId;
@@ -214,15 +214,15 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
         !text(context.value(QLatin1String("team")).toObject().value(QLatin1String("name")), &s.pupilClass, false))
         return std::nullopt;
     const QJsonObject cx = context.value(QLatin1String("extensions")).toObject();
-    if (!text(cx.value(QLatin1String(ext::kComputer)), &s.computer) ||
-        !text(cx.value(QLatin1String(ext::kAccount)), &s.login))
+    if (!text(cx.value(QLatin1String(lesson::ext::kComputer)), &s.computer) ||
+        !text(cx.value(QLatin1String(lesson::ext::kAccount)), &s.login))
         return std::nullopt;
     std::string layout;
-    if (!text(cx.value(QLatin1String(ext::kLayout)), &layout, false)) return std::nullopt;
+    if (!text(cx.value(QLatin1String(lesson::ext::kLayout)), &layout, false)) return std::nullopt;
     if (layout == "B") s.layout = ex::Layout::B;
     else if (layout == "C") s.layout = ex::Layout::C;
     else if (!layout.empty() && layout != "A") return std::nullopt;
-    const QJsonValue steps = cx.value(QLatin1String(ext::kSteps));
+    const QJsonValue steps = cx.value(QLatin1String(lesson::ext::kSteps));
     if (!steps.isUndefined() && !whole(steps, 0, kMaxSteps, &s.steps)) return std::nullopt;
 
     const QJsonValue r = o.value(QLatin1String("result"));
@@ -230,12 +230,12 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
     if (s.verb == Statement::Answered && !r.isObject()) return std::nullopt;
     if (!result(r.toObject(), &s)) return std::nullopt;
 
-    static constexpr Event::Kind kinds[] = {Event::Revealed, Event::Revealed, Event::Cleared,
-                                           Event::Answered, Event::Completed, Event::Completed};
+    static constexpr lesson::Event::Kind kinds[] = {lesson::Event::Revealed, lesson::Event::Revealed, lesson::Event::Cleared,
+                                           lesson::Event::Answered, lesson::Event::Completed, lesson::Event::Completed};
     s.event.kind = kinds[s.verb];
     s.event.at = s.at;
     if (s.verb == Statement::Completed) s.event.success = true;
     return s;
 }
 
-}  // namespace lesson
+}  // namespace classview

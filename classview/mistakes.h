@@ -23,7 +23,7 @@
 
 #include "lesson/attempt.h"
 
-namespace lesson {
+namespace classview {
 
 struct Record;
 
@@ -42,16 +42,16 @@ Node nodeOf(ex::PlanePoint p);
 
 // The kind of a press at `press` while `equation` was revealed last;
 // `others` are the end points of the picture's other steps.
-Mistake classify(ex::PlanePoint press, const std::optional<Equation>& equation,
+Mistake classify(ex::PlanePoint press, const std::optional<lesson::Equation>& equation,
                  const std::vector<ex::PlanePoint>& others);
 
 // Whether an answered event is a mistake: a press that missed every target
 // (the message, the grid, the marker, a label) unless it lies at the point
 // to press, and a press on a target at neither end of the equation.
-bool isMistake(const Event& event);
+bool isMistake(const lesson::Event& event);
 
 // The equations of a picture's steps, as its attempts revealed them.
-using Equations = std::map<int, Equation>;   // by step
+using Equations = std::map<int, lesson::Equation>;   // by step
 
 struct Press {
     ex::PlanePoint point;
@@ -62,7 +62,7 @@ struct Press {
 
 struct StepMistakes {
     int step = 0;
-    std::optional<Equation> equation;
+    std::optional<lesson::Equation> equation;
     int pupils = 0;                                // who reached the step
     std::array<int, kMistakeKinds> pupilsWith{};   // who made each kind there
     std::array<int, kMistakeKinds> presses{};
@@ -82,7 +82,7 @@ struct PictureMistakes {
 std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records);
 
 // The mistakes of one attempt, classified against its picture's steps.
-std::array<int, kMistakeKinds> attemptMistakes(const Attempt& attempt, const Equations& equations);
+std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, const Equations& equations);
 Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId);
 
 // "Step 7: 9 of 24 swapped x and y; 2 of 24 ...", the kinds most made first.
@@ -90,4 +90,4 @@ QString summary(const StepMistakes& step);
 // "swapped x and y" and the like, for legends.
 QString mistakeName(Mistake kind);
 
-}  // namespace lesson
+}  // namespace classview

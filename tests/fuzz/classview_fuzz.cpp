@@ -16,7 +16,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "lesson/reader.h"
+#include "classview/reader.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const QDate kDay(2026, 12, 31);
 
 const QString& folder() {
     static const QString path = [] {
-        QByteArray name = QFile::encodeName(QDir::tempPath()) + "/lesson-fuzz-XXXXXX";
+        QByteArray name = QFile::encodeName(QDir::tempPath()) + "/classview-fuzz-XXXXXX";
         if (!::mkdtemp(name.data())) std::abort();
         QDir(QString::fromLocal8Bit(name)).mkpath(QStringLiteral("2026-12-31"));
         return QString::fromLocal8Bit(name);
@@ -51,10 +51,10 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-Seen seen(const lesson::DayReader& r) {
+Seen seen(const classview::DayReader& r) {
     Seen s;
     s.skipped = r.skipped();
-    for (const lesson::Record& rec : r.records()) {
+    for (const classview::Record& rec : r.records()) {
         if (!rec.read) continue;
         ++s.records;
         s.events += rec.attempt.events.size();
@@ -74,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = QDir(folder()).filePath(QStringLiteral("2026-12-31/pc_login_101500_1_0.jsonl")).toStdString();
 
     write(file, bytes, cut, false);
-    lesson::DayReader twice(folder(), kDay);
+    classview::DayReader twice(folder(), kDay);
     twice.refresh();
     write(file, bytes + cut, length - cut, true);
     twice.refresh(true);
 
-    lesson::DayReader once(folder(), kDay);
+    classview::DayReader once(folder(), kDay);
     once.refresh(true);
     if (!(seen(twice) == seen(once))) std::abort();
     return 0;

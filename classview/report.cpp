@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/report.h"
+#include "classview/report.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "engine/fonts.h"
-#include "lesson/picture.h"
+#include "classview/picture.h"
 #include "worksheet/pdf.h"
 
-namespace lesson {
+namespace classview {
 namespace {
 
 constexpr int kPdfDpi = 1200;
@@ -28,7 +28,7 @@ QFont paperFont(double points, bool bold = false) {
     return f;
 }
 
-const char* phrase(Mistake kind) {
+const char* whatPupilsDidInRussian(Mistake kind) {
     switch (kind) {
     case Mistake::Swapped: return "поменяли местами x и y";
     case Mistake::SignX: return "ошиблись в знаке x";
@@ -180,7 +180,7 @@ QString russianSummary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QStringLiteral("%1 из %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(QString::fromUtf8(phrase(k)));
+        parts << QStringLiteral("%1 из %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(QString::fromUtf8(whatPupilsDidInRussian(k)));
     const QString all = parts.join(QStringLiteral("; "));
     return step.step == 0 ? QStringLiteral("До начала: %1").arg(all) : QStringLiteral("Шаг %1: %2").arg(step.step).arg(all);
 }
@@ -220,4 +220,4 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
     return true;
 }
 
-}  // namespace lesson
+}  // namespace classview

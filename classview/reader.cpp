@@ -2,18 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/reader.h"
+#include "classview/reader.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <algorithm>
 
-#include "lesson/limits.h"
-#include "lesson/plain_file.h"
-#include "lesson/statement.h"
+#include "classview/limits.h"
+#include "classview/plain_file.h"
+#include "classview/statement.h"
 
-namespace lesson {
+namespace classview {
 
 struct DayReader::File {
     QString name;
@@ -183,7 +183,7 @@ void DayReader::skip(File& f, int line) {
 }
 
 void DayReader::apply(Record& r, Statement&& s) {
-    Attempt& a = r.attempt;
+    lesson::Attempt& a = r.attempt;
     if (!r.read) {
         r.read = true;
         a.registration = s.registration;
@@ -238,4 +238,4 @@ void DayReader::reset(File& f) {
     r = std::move(fresh);
 }
 
-}  // namespace lesson
+}  // namespace classview

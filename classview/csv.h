@@ -12,13 +12,13 @@
 #include <QString>
 #include <vector>
 
-#include "lesson/class_table.h"
+#include "classview/class_table.h"
 
-namespace lesson {
+namespace classview {
 
 QByteArray csvOf(const std::vector<Row>& rows);
 
 // Written beside and renamed into place; false with a reason.
 bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error = nullptr);
 
-}  // namespace lesson
+}  // namespace classview

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/class_window.h"
+#include "classview/class_window.h"
 
 #include <QComboBox>
 #include <QtConcurrent/QtConcurrentRun>
@@ -26,12 +26,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "lesson/cleanup.h"
-#include "lesson/csv.h"
-#include "lesson/picture.h"
-#include "lesson/report.h"
+#include "classview/csv.h"
+#include "classview/picture.h"
+#include "classview/report.h"
 
-namespace lesson {
+namespace classview {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(240, 200);
@@ -82,7 +81,7 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     bar->addSeparator();
     bar->addAction(tr("Save as CSV…"), this, &ClassWindow::exportCsv);
     bar->addAction(tr("Save the report as PDF…"), this, &ClassWindow::exportReport);
-    bar->addAction(tr("Delete old records…"), this, &ClassWindow::deleteOld);
+    deleteAction_ = bar->addAction(tr("Delete old records…"), this, &ClassWindow::deleteOld);
     bar->addSeparator();
     skipped_ = new QLabel(this);
     bar->addWidget(skipped_);
@@ -144,6 +143,8 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     resize(1200, 700);
 
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &ClassWindow::readingDone);
+    connect(&oldDays_, &QFutureWatcher<QList<QDate>>::finished, this, &ClassWindow::confirmDeletion);
+    connect(&deletion_, &QFutureWatcher<Deletion>::finished, this, &ClassWindow::deletionDone);
     timer_ = new QTimer(this);
     timer_->setInterval(kPollMs);
     connect(timer_, &QTimer::timeout, this, &ClassWindow::refresh);
@@ -264,7 +265,7 @@ void ClassWindow::updatePupil() {
         return;
     }
     const Row& row = table_.rows()[std::size_t(proxy_->mapToSource(current).row())];
-    const Attempt& latest = records_[row.records.back()].attempt;
+    const lesson::Attempt& latest = records_[row.records.back()].attempt;
     pupilTitle_->setText(tr("%1, %2: %3 of %4 steps").arg(row.pupil, row.picture).arg(row.stepsDone).arg(row.steps));
     const QImage image = pupilPicture(latest);
     pupil_->setImage(image);
@@ -305,26 +306,54 @@ void ClassWindow::exportReport() {
 }
 
 void ClassWindow::deleteOld() {
+    if (cleaning_) return;
     const std::optional<int> days = askDays();
     if (!days) return;
     const QDate before = QDate::currentDate().addDays(-*days);
-    const QList<QDate> old = daysBefore(folder_, before);
+    cleaning_ = true;
+    deleteAction_->setEnabled(false);
+    cleanupBefore_ = before;
+    // The steps hold copies only: a window closed meanwhile takes its
+    // watchers with it, and the step ends on its own.
+    oldDays_.setFuture(QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); }));
+}
+
+void ClassWindow::confirmDeletion() {
+    const QDate before = cleanupBefore_;
+    const QList<QDate> old = oldDays_.result();
     if (old.isEmpty()) {
         QMessageBox::information(this, tr("Delete old records"), tr("There are no records before %1.")
                                                                      .arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
+        endCleanup();
         return;
     }
     if (!confirm(tr("Delete the records of %1 days, from %2 to %3? This cannot be undone.")
                      .arg(old.size())
-                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")), old.back().toString(QStringLiteral("dd.MM.yyyy")))))
+                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")), old.back().toString(QStringLiteral("dd.MM.yyyy"))))) {
+        endCleanup();
         return;
-    int deleted = 0;
-    QString error;
-    if (!deleteDaysBefore(folder_, before, &deleted, &error)) QMessageBox::warning(this, windowTitle(), error);
-    if (day_ < before) {
+    }
+    deletion_.setFuture(QtConcurrent::run([remove = deleteOldDays, folder = folder_, before] {
+        Deletion d;
+        int deleted = 0;
+        d.ok = remove(folder, before, &deleted, &d.error);
+        return d;
+    }));
+}
+
+void ClassWindow::endCleanup() {
+    cleaning_ = false;
+    deleteAction_->setEnabled(true);
+}
+
+void ClassWindow::deletionDone() {
+    endCleanup();
+    const Deletion d = deletion_.result();
+    if (!d.ok) QMessageBox::warning(this, windowTitle(), d.error);
+    if (day_ < cleanupBefore_) {
         if (reading_.isRunning()) nextDay_ = day_;
         else startDay(day_);
     }
 }
 
-}  // namespace lesson
+}  // namespace classview

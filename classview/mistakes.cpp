@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/mistakes.h"
+#include "classview/mistakes.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -10,14 +10,14 @@
 #include <cstdlib>
 #include <set>
 
-#include "lesson/reader.h"
+#include "classview/reader.h"
 #include "lesson/vocabulary.h"
 
-namespace lesson {
+namespace classview {
 namespace {
 
 bool onTarget(const std::string& press) {
-    return press == press::kTarget || press == press::kAhead || press == press::kBehind || press == press::kOffChain;
+    return press == lesson::press::kTarget || press == lesson::press::kAhead || press == lesson::press::kBehind || press == lesson::press::kOffChain;
 }
 
 bool at(ex::PlanePoint p, const std::optional<ex::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
@@ -46,7 +46,7 @@ private:
 
 Node nodeOf(ex::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
 
-Mistake classify(ex::PlanePoint press, const std::optional<Equation>& equation,
+Mistake classify(ex::PlanePoint press, const std::optional<lesson::Equation>& equation,
                  const std::vector<ex::PlanePoint>& others) {
     const Node g = nodeOf(press);
     if (equation && equation->to) {
@@ -63,8 +63,8 @@ Mistake classify(ex::PlanePoint press, const std::optional<Equation>& equation,
     return Mistake::Elsewhere;
 }
 
-bool isMistake(const Event& e) {
-    if (e.kind != Event::Answered || e.press == press::kTarget) return false;
+bool isMistake(const lesson::Event& e) {
+    if (e.kind != lesson::Event::Answered || e.press == lesson::press::kTarget) return false;
     const std::optional<ex::PlanePoint> to = e.equation ? e.equation->to : std::nullopt;
     const std::optional<ex::PlanePoint> from = e.equation ? e.equation->from : std::nullopt;
     if (onTarget(e.press)) return !at(e.point, to) && !at(e.point, from);
@@ -77,16 +77,16 @@ Equations equationsOf(const std::vector<Record>& records, const std::string& she
     Equations out;
     for (const Record& r : records) {
         if (!r.read || r.attempt.sheetId != sheetId) continue;
-        for (const Event& e : r.attempt.events)
-            if (e.kind == Event::Revealed && e.equation && !out.count(e.step)) out.emplace(e.step, *e.equation);
+        for (const lesson::Event& e : r.attempt.events)
+            if (e.kind == lesson::Event::Revealed && e.equation && !out.count(e.step)) out.emplace(e.step, *e.equation);
     }
     return out;
 }
 
-std::array<int, kMistakeKinds> attemptMistakes(const Attempt& attempt, const Equations& equations) {
+std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, const Equations& equations) {
     std::array<int, kMistakeKinds> counts{};
     OtherEnds others(equations);
-    for (const Event& e : attempt.events)
+    for (const lesson::Event& e : attempt.events)
         if (isMistake(e)) ++counts[int(classify(e.point, e.equation, others.besides(e.step)))];
     return counts;
 }
@@ -111,8 +111,8 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
             const Record& r = records[i];
             if (!r.read || r.attempt.sheetId != id) continue;
             int& last = reached[r.attempt.account];
-            for (const Event& e : r.attempt.events) {
-                if (e.kind == Event::Revealed) last = std::max(last, e.step);
+            for (const lesson::Event& e : r.attempt.events) {
+                if (e.kind == lesson::Event::Revealed) last = std::max(last, e.step);
                 if (!isMistake(e)) continue;
                 const Mistake kind = classify(e.point, e.equation, others.besides(e.step));
                 StepMistakes& s = steps[e.step];
@@ -140,32 +140,32 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
 
 QString mistakeName(Mistake kind) {
     switch (kind) {
-    case Mistake::Swapped: return QCoreApplication::translate("lesson", "x and y swapped");
-    case Mistake::SignX: return QCoreApplication::translate("lesson", "sign of x");
-    case Mistake::SignY: return QCoreApplication::translate("lesson", "sign of y");
-    case Mistake::BothSigns: return QCoreApplication::translate("lesson", "both signs");
-    case Mistake::OtherEnd: return QCoreApplication::translate("lesson", "other end");
-    case Mistake::Neighbour: return QCoreApplication::translate("lesson", "next point");
-    case Mistake::OtherStep: return QCoreApplication::translate("lesson", "point of another step");
+    case Mistake::Swapped: return QCoreApplication::translate("classview", "x and y swapped");
+    case Mistake::SignX: return QCoreApplication::translate("classview", "sign of x");
+    case Mistake::SignY: return QCoreApplication::translate("classview", "sign of y");
+    case Mistake::BothSigns: return QCoreApplication::translate("classview", "both signs");
+    case Mistake::OtherEnd: return QCoreApplication::translate("classview", "other end");
+    case Mistake::Neighbour: return QCoreApplication::translate("classview", "next point");
+    case Mistake::OtherStep: return QCoreApplication::translate("classview", "point of another step");
     case Mistake::Elsewhere: break;
     }
-    return QCoreApplication::translate("lesson", "elsewhere");
+    return QCoreApplication::translate("classview", "elsewhere");
 }
 
 namespace {
 
-QString did(Mistake kind) {
+QString whatPupilsDid(Mistake kind) {
     switch (kind) {
-    case Mistake::Swapped: return QCoreApplication::translate("lesson", "swapped x and y");
-    case Mistake::SignX: return QCoreApplication::translate("lesson", "got the sign of x wrong");
-    case Mistake::SignY: return QCoreApplication::translate("lesson", "got the sign of y wrong");
-    case Mistake::BothSigns: return QCoreApplication::translate("lesson", "got both signs wrong");
-    case Mistake::OtherEnd: return QCoreApplication::translate("lesson", "pressed the segment's other end");
-    case Mistake::Neighbour: return QCoreApplication::translate("lesson", "pressed a point next to the right one");
-    case Mistake::OtherStep: return QCoreApplication::translate("lesson", "pressed a point of another step");
+    case Mistake::Swapped: return QCoreApplication::translate("classview", "swapped x and y");
+    case Mistake::SignX: return QCoreApplication::translate("classview", "got the sign of x wrong");
+    case Mistake::SignY: return QCoreApplication::translate("classview", "got the sign of y wrong");
+    case Mistake::BothSigns: return QCoreApplication::translate("classview", "got both signs wrong");
+    case Mistake::OtherEnd: return QCoreApplication::translate("classview", "pressed the segment's other end");
+    case Mistake::Neighbour: return QCoreApplication::translate("classview", "pressed a point next to the right one");
+    case Mistake::OtherStep: return QCoreApplication::translate("classview", "pressed a point of another step");
     case Mistake::Elsewhere: break;
     }
-    return QCoreApplication::translate("lesson", "pressed elsewhere");
+    return QCoreApplication::translate("classview", "pressed elsewhere");
 }
 
 }  // namespace
@@ -178,10 +178,10 @@ QString summary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QCoreApplication::translate("lesson", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(did(k));
+        parts << QCoreApplication::translate("classview", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(whatPupilsDid(k));
     const QString all = parts.join(QStringLiteral("; "));
-    if (step.step == 0) return QCoreApplication::translate("lesson", "Before Start: %1").arg(all);
-    return QCoreApplication::translate("lesson", "Step %1: %2").arg(step.step).arg(all);
+    if (step.step == 0) return QCoreApplication::translate("classview", "Before Start: %1").arg(all);
+    return QCoreApplication::translate("classview", "Step %1: %2").arg(step.step).arg(all);
 }
 
-}  // namespace lesson
+}  // namespace classview

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/class_table.h"
+#include "classview/class_table.h"
 
 #include <QBrush>
 #include <QColor>
@@ -10,14 +10,14 @@
 #include <map>
 #include <set>
 
-namespace lesson {
+namespace classview {
 
-int stepsDone(const Attempt& a) {
+int stepsDone(const lesson::Attempt& a) {
     if (a.completed) return a.steps;
     std::set<int> done;
-    for (const Event& e : a.events) {
-        if (e.kind == Event::Cleared) done.clear();
-        if (e.kind == Event::Answered && e.success) done.insert(e.step);
+    for (const lesson::Event& e : a.events) {
+        if (e.kind == lesson::Event::Cleared) done.clear();
+        if (e.kind == lesson::Event::Answered && e.success) done.insert(e.step);
     }
     return int(done.size());
 }
@@ -29,7 +29,7 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
         if (!r.read) continue;
-        const Attempt& a = r.attempt;
+        const lesson::Attempt& a = r.attempt;
         auto [it, added] = index.try_emplace({a.account, a.sheetId}, rows.size());
         if (added) {
             Row row;
@@ -65,7 +65,7 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
         std::sort(row.records.begin(), row.records.end(), [&](std::size_t a, std::size_t b) {
             return records[a].attempt.launched < records[b].attempt.launched;
         });
-        const Attempt& latest = records[row.records.back()].attempt;
+        const lesson::Attempt& latest = records[row.records.back()].attempt;
         bool finished = false;
         for (std::size_t i : row.records) finished = finished || records[i].attempt.completed.has_value();
         row.state = finished             ? Row::Finished
@@ -182,4 +182,4 @@ QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
-}  // namespace lesson
+}  // namespace classview

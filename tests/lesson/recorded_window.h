@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A pupil's desk under test: Краб's window with a recorder attached before
+// A recorded window under test: Краб's window with a recorder attached before
 // it shows, a class's folder and a spool of its own, and the record read back.
 #pragma once
 
@@ -45,14 +45,14 @@ inline QStringList idsIn(const QString& path) {
 }
 
 // A pupil at Краб with a recorder attached before the window shows.
-struct Desk {
+struct RecordedWindow {
     QTemporaryDir dir;
     QString folder;
     std::unique_ptr<ex::ExerciseWindow> window;
     lesson::Recorder* recorder = nullptr;
     std::unique_ptr<lesson::Chain> chain;
 
-    Desk() {
+    RecordedWindow() {
         qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
         folder = dir.filePath(QStringLiteral("class"));
         QDir().mkpath(folder);

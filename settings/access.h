@@ -9,7 +9,7 @@
 // display's scale, the user's first.
 #pragma once
 
-#include "settings/scale.h"
+#include "settings/display.h"
 
 namespace settings {
 

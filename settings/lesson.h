@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "settings/scale.h"
+#include "settings/display.h"
 
 namespace settings {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "settings/access.h"
-#include "settings/scale.h"
+#include "settings/display.h"
 
 using settings::Scale;
 

@@ -16,8 +16,8 @@
 #include "worksheet/answer.h"
 #include "engine/fonts.h"
 #include "engine/plane.h"
-#include "worksheet/ink.h"
-#include "worksheet/lines.h"
+#include "worksheet/print_colours.h"
+#include "worksheet/equation_list.h"
 #include "worksheet/notes.h"
 #include "worksheet/point_runs.h"
 

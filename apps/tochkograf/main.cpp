@@ -26,11 +26,11 @@
 #include "suite/display.h"
 #include "suite/inputs.h"
 #include "suite/translations.h"
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 #include "lesson/recorder.h"
 #include "settings/access.h"
 #include "settings/lesson.h"
-#include "settings/scale.h"
+#include "settings/display.h"
 
 namespace {
 

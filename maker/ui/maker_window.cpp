@@ -35,7 +35,7 @@
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "worksheet/answer.h"
-#include "worksheet/ink.h"
+#include "worksheet/print_colours.h"
 #include "worksheet/pdf.h"
 #include "maker/ui/plane_accessible.h"
 #include "maker/ui/planeview.h"

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "worksheet/answer.h"
-#include "worksheet/lines.h"
+#include "worksheet/equation_list.h"
 #include "builtin/sheets.h"
 
 using namespace worksheet;

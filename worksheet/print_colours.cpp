@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/ink.h"
+#include "worksheet/print_colours.h"
 
 #include <algorithm>
 #include <map>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/scale.h"
+#include "settings/display.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 
 #include <cmath>
 #include <map>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 #include "records/exercise.h"
 
 namespace ex {

@@ -225,11 +225,16 @@ Effect Session::click(int i) {
     case Control::Start:
     case Control::StepButton:
         if (!c.step) return {};
-        return withOutcome(runStep(*c.step), {Outcome::Step, i});
-    case Control::Clear: return withOutcome(runClear(), {Outcome::Clear, i});
-    case Control::Target: return withOutcome(runTarget(*c.target), {Outcome::Target, i});
+        return counted(withOutcome(runStep(*c.step), {Outcome::Step, i}));
+    case Control::Clear: return counted(withOutcome(runClear(), {Outcome::Clear, i}));
+    case Control::Target: return counted(withOutcome(runTarget(*c.target), {Outcome::Target, i}));
     default: return {{}, false, false, {Outcome::Label, i}};   // other labels do nothing
     }
+}
+
+Effect Session::counted(Effect effect) {
+    if (effect.shownChanged) ++shownChanges_;
+    return effect;
 }
 
 Effect Session::press(TwipPoint p) {

@@ -100,6 +100,11 @@ public:
     // since start-up or the last Clear.
     bool closingShown() const { return closingShown_; }
 
+    // How many events have changed what is shown: a view that keeps a copy
+    // of the shown controls, such as the accessible tree, rebuilds it only
+    // when this has moved.
+    int shownChanges() const { return shownChanges_; }
+
     // The pen of the targets' segments and dots, in pixels; 0, the one the
     // plane leaves (3). Wider for a pupil who sees poorly; the grid and so
     // where presses land stay as they are.
@@ -112,6 +117,7 @@ private:
     Effect runClear();
     Effect runTarget(const ex::Target& target);
     Effect misplaced(TwipPoint p);
+    Effect counted(Effect effect);    // shownChanges_ moved where it changed what is shown
     void draw(const Drawing& drawing);
     void show(std::string_view name, bool on);
     std::vector<std::optional<TwipPoint>> findPresses(const std::vector<bool>& shown) const;
@@ -127,6 +133,7 @@ private:
     std::vector<bool> drawnTargets_;
     int toDraw_ = 0;
     bool closingShown_ = false;
+    int shownChanges_ = 0;
     int drawingPen_ = 0;
 };
 

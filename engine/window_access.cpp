@@ -208,14 +208,13 @@ public:
 
     int childCount() const override { return static_cast<int>(entries().size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<Entry> all = entries();
+        const std::vector<Entry>& all = entries();
         return index >= 0 && index < static_cast<int>(all.size()) ? interfaceOf(all[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<Entry> all = entries();
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (interfaceOf(all[i]) == child) return static_cast<int>(i);
-        return -1;
+        entries();
+        const auto place = places_.find(child);
+        return place != places_.end() ? place->second : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (const Entry& e : entries()) {
@@ -242,9 +241,13 @@ private:
     };
     ExerciseWindow* exercise() const { return static_cast<ExerciseWindow*>(widget()); }
 
-    std::vector<Entry> entries() const {
+    // What is shown, in reading order: built again only once what the
+    // session shows has changed, so that a screen reader's walk over every
+    // child costs no more than the children.
+    const std::vector<Entry>& entries() const {
         const ExerciseWindow* w = exercise();
         const Session& s = w->session();
+        if (built_ && builtAt_ == s.shownChanges()) return entries_;
         struct Placed {
             QRect at;
             Entry entry;
@@ -261,11 +264,16 @@ private:
         std::stable_sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
             return a.at.top() != b.at.top() ? a.at.top() < b.at.top() : a.at.left() < b.at.left();
         });
-        std::vector<Entry> all;
-        for (const Placed& p : shown) all.push_back(p.entry);
-        all.push_back({Entry::Plane});
-        all.push_back({Entry::Announcer});
-        return all;
+        entries_.clear();
+        for (const Placed& p : shown) entries_.push_back(p.entry);
+        entries_.push_back({Entry::Plane});
+        entries_.push_back({Entry::Announcer});
+        places_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (const QAccessibleInterface* c = interfaceOf(entries_[i])) places_.emplace(c, static_cast<int>(i));
+        built_ = true;
+        builtAt_ = s.shownChanges();
+        return entries_;
     }
 
     QAccessibleInterface* interfaceOf(const Entry& e) const {
@@ -284,6 +292,10 @@ private:
     }
 
     mutable std::map<int, QAccessible::Id> labels_;
+    mutable bool built_ = false;
+    mutable int builtAt_ = 0;                 // the session's shownChanges() when built
+    mutable std::vector<Entry> entries_;
+    mutable std::map<const QAccessibleInterface*, int> places_;   // each child's index
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/window.h"
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 #include "lesson/statements.h"
 
 namespace lesson {

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 #include "lesson/journal.h"
 #include "lesson/pupil.h"
 #include "lesson/spool.h"

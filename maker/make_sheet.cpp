@@ -17,8 +17,8 @@
 #include "maker/equations.h"
 #include "maker/limits.h"
 #include "notation/caption.h"
-#include "sheetfile/guard.h"
-#include "sheetfile/within.h"
+#include "sheetfile/utf8_text.h"
+#include "sheetfile/within_limits.h"
 
 namespace maker {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "maker/make_sheet.h"
 #include "notation/caption.h"
-#include "sheetfile/guard.h"
+#include "sheetfile/utf8_text.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"
 

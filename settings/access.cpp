@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <cstdio>
 #include <optional>
 
 namespace settings {
@@ -15,8 +14,6 @@ namespace {
 
 const QString kKeyboard = QStringLiteral("access/keyboard");
 const QString kContrast = QStringLiteral("access/contrast");
-
-void toStderr(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
 // The value's text; a comma makes a list, which is no value of these keys.
 std::optional<QString> textOf(const QVariant& value) {
@@ -27,33 +24,23 @@ std::optional<QString> textOf(const QVariant& value) {
 }  // namespace
 
 Access readAccess(const Warn& warn) {
-    const Warn& say = warn ? warn : Warn(&toStderr);
+    const Warn& say = warn ? warn : Warn(&warnOnStderr);
     Access access;
-    bool keyboardRead = false, contrastRead = false;
-    for (const QString& path : files()) {
-        if (keyboardRead && contrastRead) break;
-        if (!QFileInfo(path).isFile()) continue;
-        QSettings file(path, QSettings::IniFormat);
-        if (file.status() != QSettings::NoError) {
-            say(QStringLiteral("%1: cannot be read as settings; keyboard and contrast stay off").arg(path));
-            break;
-        }
-        if (!keyboardRead && file.contains(kKeyboard)) {
-            keyboardRead = true;
-            const std::optional<QString> t = textOf(file.value(kKeyboard));
-            if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("yes"))
-                access.keyboard = true;
-            else if (t != QLatin1String("false") && t != QLatin1String("0") && t != QLatin1String("no"))
-                say(QStringLiteral("%1: [access] keyboard is neither true nor false; it stays off").arg(path));
-        }
-        if (!contrastRead && file.contains(kContrast)) {
-            contrastRead = true;
-            const std::optional<QString> t = textOf(file.value(kContrast));
-            if (t == QLatin1String("high"))
-                access.highContrast = true;
-            else if (t != QLatin1String("normal"))
-                say(QStringLiteral("%1: [access] contrast is neither high nor normal; it stays normal").arg(path));
-        }
+    const auto found =
+        firstSettings({kKeyboard, kContrast}, QStringLiteral("keyboard and contrast stay off"), say);
+    if (const auto it = found.find(kKeyboard); it != found.end()) {
+        const std::optional<QString> t = textOf(it->second.value);
+        if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("yes"))
+            access.keyboard = true;
+        else if (t != QLatin1String("false") && t != QLatin1String("0") && t != QLatin1String("no"))
+            say(QStringLiteral("%1: [access] keyboard is neither true nor false; it stays off").arg(it->second.file));
+    }
+    if (const auto it = found.find(kContrast); it != found.end()) {
+        const std::optional<QString> t = textOf(it->second.value);
+        if (t == QLatin1String("high"))
+            access.highContrast = true;
+        else if (t != QLatin1String("normal"))
+            say(QStringLiteral("%1: [access] contrast is neither high nor normal; it stays normal").arg(it->second.file));
     }
     return access;
 }

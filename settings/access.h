@@ -9,7 +9,7 @@
 // display's scale, the user's first.
 #pragma once
 
-#include "settings/scale.h"
+#include "settings/cascade.h"
 
 namespace settings {
 
@@ -19,7 +19,7 @@ struct Access {
     friend bool operator==(const Access&, const Access&) = default;
 };
 
-// [access] keyboard and contrast from files(), each from the first file that
+// [access] keyboard and contrast from the files, each from the first file that
 // sets it; a value that is none of true/false (high/normal) is reported
 // through warn (default: a line on stderr) and read as off.
 Access readAccess(const Warn& warn = {});

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "settings/scale.h"
+#include "settings/cascade.h"
 
 namespace settings {
 
@@ -24,7 +24,7 @@ struct Lesson {
     bool recording() const { return !folder.isEmpty(); }
 };
 
-// [lesson] folder and identity from files(), each key from the first file
+// [lesson] folder and identity from the files, each key from the first file
 // that sets it. A bad identity is reported through warn (default: a line
 // on stderr) and read as ask.
 Lesson readLesson(const Warn& warn = {});

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "sheetfile/guard.h"
+#include "sheetfile/utf8_text.h"
 
 namespace sheetfile {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <toml++/toml.h>
 
-#include "sheetfile/guard.h"
+#include "sheetfile/utf8_text.h"
 #include "sheetfile/limits.h"
 
 namespace sheetfile {

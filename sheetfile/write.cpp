@@ -11,7 +11,7 @@
 
 #include "sheetfile/limits.h"
 #include "sheetfile/sheetfile.h"
-#include "sheetfile/within.h"
+#include "sheetfile/within_limits.h"
 
 namespace sheetfile {
 namespace {

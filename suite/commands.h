@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 
 namespace suite {
 

@@ -152,8 +152,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>команда</translation>
     </message>
     <message>
-        <source>FILE, or check, print or guide.</source>
-        <translation>ФАЙЛ или check, print, guide.</translation>
+        <source>FILE to open, or check, print, make, guide or class; none for the chooser.</source>
+        <translation>ФАЙЛ, чтобы открыть его, или check, print, make, guide, class; без него — выбор рисунка.</translation>
     </message>
     <message>
         <source>Try &apos;tochkograf --help&apos;.</source>

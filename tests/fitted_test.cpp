@@ -22,7 +22,7 @@
 #include "engine/canvas.h"
 #include "engine/fit.h"
 #include "engine/fitted.h"
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 #include "engine/window.h"
 #include "builtin/sheets.h"
 

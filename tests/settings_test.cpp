@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "settings/access.h"
-#include "settings/scale.h"
+#include "settings/display.h"
+#include "settings/lesson.h"
 
 using settings::Scale;
 
@@ -45,6 +46,8 @@ private slots:
     void readAccess_data();
     void readAccess();
     void writeAccessKeepsTheScale();
+    void cascade_data();
+    void cascade();
 
 private:
     QString user(const char* name = "tochkograf/tochkograf.conf") const { return dir_->filePath(QStringLiteral("home/") + QLatin1String(name)); }
@@ -134,7 +137,7 @@ void SettingsTest::noFileNoWarning() {
     QCOMPARE(settings::readScale([&](const QString& w) { warnings << w; }), Scale{});
     QVERIFY(warnings.isEmpty());
     QCOMPARE(settings::userFile(), user());
-    QCOMPARE(settings::files(), QStringList({user(), system()}));
+    QCOMPARE(settings::filesUserFirst(), QStringList({user(), system()}));
 }
 
 // The chooser writes the scale; the file's other settings stay, the
@@ -206,6 +209,66 @@ void SettingsTest::writeAccessKeepsTheScale() {
     QVERIFY(QFile::remove(user()));
     QVERIFY(QDir().mkpath(user()));
     QVERIFY(!settings::writeAccess({true, true}));
+}
+
+// Every key of every group comes from the first file that sets it; a file
+// that cannot be read as settings is told of, once, and nothing is read from
+// it or after it.
+void SettingsTest::cascade_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("userText");
+    QTest::addColumn<QByteArray>("systemText");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("warned");
+    struct Key {
+        const char* group;
+        const char* name;
+        const char* user;          // a value for the user's file
+        const char* system;        // another for the system's
+        const char* unset;         // what reads where neither is read
+    };
+    const Key keys[] = {
+        {"display", "scale", "2", "3", "1"},
+        {"access", "keyboard", "false", "true", "false"},
+        {"access", "contrast", "normal", "high", "normal"},
+        {"lesson", "folder", "/srv/user", "/srv/system", ""},
+        {"lesson", "identity", "ask", "account", "ask"},
+    };
+    const QByteArray unreadable = "[display\nscale=2\n";   // a group that never closes
+    for (const Key& k : keys) {
+        const QString key = QStringLiteral("%1/%2").arg(QLatin1String(k.group), QLatin1String(k.name));
+        auto line = [&](const char* value) { return QByteArray("[") + k.group + "]\n" + k.name + "=" + value + "\n"; };
+        const QByteArray other = "[print]\nprinter=Room 12\n";
+        QTest::addRow("%s: user file only", qPrintable(key)) << key << line(k.system) << QByteArray() << k.system << false;
+        QTest::addRow("%s: system file only", qPrintable(key)) << key << other << line(k.system) << k.system << false;
+        QTest::addRow("%s: both", qPrintable(key)) << key << line(k.user) << line(k.system) << k.user << false;
+        QTest::addRow("%s: unreadable user file", qPrintable(key))
+            << key << unreadable << line(k.system) << k.unset << true;
+    }
+}
+
+void SettingsTest::cascade() {
+    QFETCH(QString, key);
+    QFETCH(QByteArray, userText);
+    QFETCH(QByteArray, systemText);
+    QFETCH(QString, read);
+    QFETCH(bool, warned);
+    write(user(), userText);
+    if (!systemText.isNull()) write(system(), systemText);
+    QStringList said;
+    const settings::Warn warn = [&](const QString& w) { said << w; };
+    QString value;
+    if (key == QLatin1String("display/scale")) value = settings::scaleText(settings::readScale(warn));
+    if (key == QLatin1String("access/keyboard")) value = settings::readAccess(warn).keyboard ? "true" : "false";
+    if (key == QLatin1String("access/contrast")) value = settings::readAccess(warn).highContrast ? "high" : "normal";
+    if (key == QLatin1String("lesson/folder")) value = settings::readLesson(warn).folder;
+    if (key == QLatin1String("lesson/identity"))
+        value = settings::readLesson(warn).identity == settings::Lesson::Account ? "account" : "ask";
+    QCOMPARE(value, read);
+    QCOMPARE(said.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY2(said.front().startsWith(user() + QStringLiteral(": cannot be read as settings; ")),
+                 qPrintable(said.front()));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "check/check.h"
 #include "engine/plane.h"
 #include "notation/caption.h"
@@ -102,7 +102,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
         return !e || std::find(named.begin(), named.end(), *e) == named.end();
     };
 
-    const std::vector<Stroke> strokes = placedStrokes(sheet);
+    const std::vector<ex::Stroke> strokes = placedStrokes(sheet);
     const ex::Session session = allRevealed(sheet);
     std::vector<std::pair<int, QString>> notes;   // step, sentence
     std::set<const ex::Target*> told;
@@ -120,7 +120,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
                 continue;
             }
             QStringList drawn, unpressed;
-            for (const Stroke& k : strokes) {
+            for (const ex::Stroke& k : strokes) {
                 if (!k.target || k.step != step || k.label != static_cast<int>(i)) continue;
                 told.insert(k.target);
                 if (!k.reachable)
@@ -141,7 +141,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
         }
     }
 
-    for (const Stroke& k : strokes) {
+    for (const ex::Stroke& k : strokes) {
         if (k.target) {
             if (!flagged(k.target->name) || told.count(k.target)) continue;
             told.insert(k.target);

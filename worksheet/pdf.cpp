@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "engine/fonts.h"
 #include "engine/plane.h"
-#include "worksheet/ink.h"
-#include "worksheet/lines.h"
+#include "worksheet/print_colours.h"
+#include "worksheet/equation_list.h"
 #include "worksheet/notes.h"
 #include "worksheet/point_runs.h"
 #include "worksheet/printed_russian.h"
@@ -403,7 +403,7 @@ QPageLayout pageLayout() {
 }
 
 bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Options& options) {
-    const std::vector<Stroke> key = answerKey(sheet);
+    const std::vector<ex::Stroke> key = answerKey(sheet);
     const std::vector<PointLine> points = pointLines(key);
     const Ink colours(key, false), ink(key, options.mono);
     const QString program = QString::fromUtf8(sheet.program);
@@ -442,7 +442,7 @@ bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Opti
     {
         PlanePainter plane(p, sheet, ink);
         plane.plane();
-        for (const Stroke& s : key) plane.drawing(*s.drawing);
+        for (const ex::Stroke& s : key) plane.drawing(*s.drawing);
         plane.labels();   // labels lie above the drawing
         const double top = plane.scaleNote() + mm(p, kListGap);
         const QStringList notes = options.points ? QStringList() : teacherNotes(sheet);

@@ -17,9 +17,9 @@ bool same(ex::PlanePoint a, ex::PlanePoint b) {
 
 }  // namespace
 
-std::vector<PointLine> pointLines(const std::vector<Stroke>& strokes) {
+std::vector<PointLine> pointLines(const std::vector<ex::Stroke>& strokes) {
     std::vector<ex::PlanePoint> ends;
-    for (const Stroke& s : strokes)
+    for (const ex::Stroke& s : strokes)
         for (const ex::Item& item : s.drawing->items)
             if (item.kind == ex::Item::Segment) ends.insert(ends.end(), {item.a, item.b});
     auto isEnd = [&](ex::PlanePoint p) {
@@ -33,7 +33,7 @@ std::vector<PointLine> pointLines(const std::vector<Stroke>& strokes) {
     auto precedes = [&](ex::PlanePoint p) {
         return !lines.empty() && lines.back().size() > 1 && same(lines.back().front(), p);
     };
-    for (const Stroke& s : strokes)
+    for (const ex::Stroke& s : strokes)
         for (const ex::Item& item : s.drawing->items) {
             if (item.kind == ex::Item::Dot) {
                 if (!isEnd(item.a)) lines.push_back({item.a});

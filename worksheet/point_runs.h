@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 
 namespace worksheet {
 
@@ -19,7 +19,7 @@ using PointLine = std::vector<ex::PlanePoint>;
 // A segment that starts or ends where the line before it ends or begins
 // joins that line (the pen may run either way); any other starts a new one. A dot on a segment's end is that point already;
 // a dot elsewhere stands on a line of its own.
-std::vector<PointLine> pointLines(const std::vector<Stroke>& strokes);
+std::vector<PointLine> pointLines(const std::vector<ex::Stroke>& strokes);
 
 // "(−3; 6), (3; 6)"; a point that is no small fraction keeps three decimals.
 QString bookLine(const PointLine& line);

@@ -13,10 +13,10 @@
 #include "maker/ui/maker_window.h"
 #include "suite/display.h"
 #include "suite/translations.h"
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 #include "lesson/recorder.h"
 #include "settings/lesson.h"
-#include "settings/scale.h"
+#include "settings/display.h"
 
 int main(int argc, char** argv) {
     // --help and --version need no display; the window does.

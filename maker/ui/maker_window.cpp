@@ -34,8 +34,8 @@
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
 #include "suite/printing.h"
-#include "worksheet/answer.h"
-#include "worksheet/ink.h"
+#include "engine/answer_key.h"
+#include "worksheet/print_colours.h"
 #include "worksheet/pdf.h"
 #include "maker/ui/plane_accessible.h"
 #include "maker/ui/planeview.h"
@@ -608,7 +608,7 @@ void MakerWindow::renderPlane() {
     // picture no sheet can hold yet is drawn solid.
     if (stylesAct_->isChecked())
         if (const auto sheet = makeSheet(p, &why)) {
-            const worksheet::Ink ink(worksheet::answerKey(*sheet), true);
+            const worksheet::Ink ink(ex::answerKey(*sheet), true);
             styles = [ink](ex::Rgb c) { return ink.style(c); };
         }
     plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine(), styles);

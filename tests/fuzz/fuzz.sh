@@ -23,8 +23,8 @@ mkdir -p "$work/corpus"
 cp "$src"/sheets/*.tochkograf.toml "$work/corpus/"
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -DTOML_HEADER_ONLY=1 -DTOML_SHARED_LIB=0 "-DTOML_ASSERT(expr)=static_assert(true)" -I"$src" $(pkg-config --cflags Qt6Core) -fPIC \
-    "$src/tests/fuzz/sheetfile_fuzz.cpp" "$src/sheetfile/guard.cpp" "$src/sheetfile/limits.cpp" "$src/sheetfile/read.cpp" \
-    "$src/sheetfile/within.cpp" "$src/sheetfile/write.cpp" \
+    "$src/tests/fuzz/sheetfile_fuzz.cpp" "$src/sheetfile/utf8_text.cpp" "$src/sheetfile/limits.cpp" "$src/sheetfile/read.cpp" \
+    "$src/sheetfile/within_limits.cpp" "$src/sheetfile/write.cpp" \
     $(pkg-config --libs Qt6Core) -o "$work/sheetfile_fuzz"
 # Sheets are small: inputs up to 64 KiB reach every limit but the file size.
 # A crash fails the run (libFuzzer's own code for it, 77, would read as a skip).

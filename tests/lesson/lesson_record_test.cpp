@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "builtin/sheets.h"
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 #include "lesson/pupil.h"
 #include "lesson/recorder.h"
 #include "lesson/statements.h"

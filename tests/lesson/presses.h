@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/window.h"
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 
 namespace testing {
 

@@ -33,7 +33,7 @@
 
 #include "builtin/sheets.h"
 #include "engine/window.h"
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 #include "lesson/recorder.h"
 #include "tests/lesson/presses.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "builtin/sheets.h"
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 #include "lesson/pupil.h"
 #include "lesson/recorder.h"
 

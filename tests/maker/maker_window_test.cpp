@@ -29,7 +29,7 @@
 #include "maker/ui/maker_window.h"
 #include "sheetfile/read.h"
 #include "suite/printing.h"
-#include "worksheet/ink.h"
+#include "worksheet/print_colours.h"
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)

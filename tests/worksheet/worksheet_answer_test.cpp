@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "worksheet/answer.h"
-#include "worksheet/lines.h"
+#include "engine/answer_key.h"
+#include "worksheet/equation_list.h"
 #include "builtin/sheets.h"
 
 using namespace worksheet;
@@ -60,7 +60,7 @@ private slots:
         const ex::Sheet& sheet = sheetNamed(qPrintable(alias));
         QStringList missing;
         std::set<const ex::Target*> drawn;
-        for (const Stroke& s : answerKey(sheet))
+        for (const ex::Stroke& s : answerKey(sheet))
             if (s.target) QVERIFY2(drawn.insert(s.target).second, s.target->name.c_str());
         for (const ex::Target& t : sheet.targets)
             if (!drawn.count(&t)) missing << QString::fromUtf8(t.name);
@@ -71,7 +71,7 @@ private slots:
     // nothing else, even where other labels cover most of its square.
     void pressPointsRunTheirTarget() {
         for (const ex::Sheet* sheet : builtin::all()) {
-            for (const Stroke& s : answerKey(*sheet)) {
+            for (const ex::Stroke& s : answerKey(*sheet)) {
                 if (!s.target) continue;
                 ex::Session pressed = allRevealed(*sheet);
                 ex::Session clicked = allRevealed(*sheet);
@@ -83,7 +83,7 @@ private slots:
         }
         // Краб: the right eye `Label85`, above `Lbl1_2(1)`, covers the strip
         // from 4400 to 4440 of its square; the press goes beside the strip.
-        for (const Stroke& s : answerKey(sheetNamed("krab")))
+        for (const ex::Stroke& s : answerKey(sheetNamed("krab")))
             if (s.target && std::string_view(s.target->name) == "Lbl1_2(1)") QVERIFY(s.press.x >= 4440);
     }
 
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(std::string_view(key.front().target->name), "Lbl3");   // the first point, (-3, 6)
         ex::PlanePoint end = dotOf(*key.front().target)->a;
         int segments = 0;
-        for (const Stroke& s : key) {
+        for (const ex::Stroke& s : key) {
             for (const ex::Item& i : s.drawing->items) {
                 if (i.kind != ex::Item::Segment) continue;
                 if (std::string_view(s.target->name) == "Label72" && segments == 47) {
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, alias);
         QFETCH(QList<QPointF>, outline);
         QList<QPointF> dots;
-        for (const Stroke& s : answerKey(sheetNamed(qPrintable(alias))))
+        for (const ex::Stroke& s : answerKey(sheetNamed(qPrintable(alias))))
             if (s.target) dots << QPointF(dotOf(*s.target)->a.x, dotOf(*s.target)->a.y);
         QCOMPARE(dots.size(), outline.size());
         for (int i = 0; i < dots.size(); ++i)
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(std::string_view(key[at + 1].target->name), "lbl26");
         for (const ex::Sheet* s : builtin::all())
             if (s != &delfin)
-                for (const Stroke& k : answerKey(*s)) QVERIFY2(k.target, s->alias.c_str());
+                for (const ex::Stroke& k : answerKey(*s)) QVERIFY2(k.target, s->alias.c_str());
     }
 
     void pupilLinesNumberEveryLabelByStep() {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "check/check.h"
 #include "worksheet/notes.h"
 #include "worksheet/point_runs.h"
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QStringList, lines);
         std::vector<ex::Drawing> drawings;
         for (const ex::Item& i : items) drawings.push_back({ex::kWhite, {i}});
-        std::vector<Stroke> strokes;
+        std::vector<ex::Stroke> strokes;
         for (const ex::Drawing& d : drawings) strokes.push_back({&d, nullptr, 1, {}});
         QStringList got;
         for (const PointLine& l : pointLines(strokes)) got << bookLine(l);

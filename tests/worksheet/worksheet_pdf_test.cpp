@@ -15,7 +15,7 @@
 #include <map>
 #include <set>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "engine/plane.h"
 #include "worksheet/pdf.h"
 #include "builtin/sheets.h"
@@ -241,13 +241,13 @@ private slots:
         const ex::PlaneGeometry& g = ex::planeGeometry(sheet->layout);
         ex::Session session = allRevealed(*sheet);
         const auto key = answerKey(*sheet);
-        for (const Stroke& s : key) {
+        for (const ex::Stroke& s : key) {
             if (s.target) QVERIFY(!session.press(s.press).message);
             else session.click(session.find(sheet->steps[s.step - 1].button));
         }
         std::set<std::uint32_t> colours;
         int checked = 0;
-        for (const Stroke& s : key)
+        for (const ex::Stroke& s : key)
             for (const ex::Item& i : s.drawing->items) {
                 const ex::PlanePoint p = i.kind == ex::Item::Dot
                                              ? i.a

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <set>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "worksheet/notes.h"
 #include "worksheet/pdf.h"
 #include "worksheet/point_runs.h"

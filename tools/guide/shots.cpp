@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 #include "engine/plane.h"
 #include "engine/window.h"
 
@@ -60,7 +60,7 @@ void drive(ex::ExerciseWindow& w, int steps) {
         if (b && b->isVisible()) b->click();
     }
     const bool all = steps > static_cast<int>(sheet.steps.size());
-    for (const worksheet::Stroke& s : worksheet::answerKey(sheet)) {
+    for (const ex::Stroke& s : ex::answerKey(sheet)) {
         if (!s.target || !(all || (s.step >= 1 && s.step <= steps))) continue;
         if (const auto px = pixelOfTarget(w.session(), *s.target)) press(w, *px);
     }

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include "notation/equation.h"
 
-namespace worksheet {
+namespace ex {
 namespace {
 
 using notation::Equation;
@@ -27,7 +27,7 @@ struct Revealed {
     Equation equation;
 };
 
-std::vector<Revealed> equations(const ex::Sheet& sheet) {
+std::vector<Revealed> equations(const Sheet& sheet) {
     std::vector<Revealed> all;
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
         const auto& reveals = sheet.steps[s].reveals;
@@ -63,30 +63,30 @@ std::optional<Key> first(const std::vector<Revealed>& eqs, int phase, Test test)
 // A target that none of these places, such as a stroke that no equation
 // describes, keeps its place in the sheet's table of targets, right after
 // the target before it.
-std::optional<Key> place(const ex::Target& target, const std::vector<Revealed>& eqs) {
-    std::vector<const ex::Item*> segments;
-    const ex::Item* dot = nullptr;
-    for (const ex::Item& item : target.drawing.items) {
-        if (item.kind == ex::Item::Segment) segments.push_back(&item);
+std::optional<Key> place(const Target& target, const std::vector<Revealed>& eqs) {
+    std::vector<const Item*> segments;
+    const Item* dot = nullptr;
+    for (const Item& item : target.drawing.items) {
+        if (item.kind == Item::Segment) segments.push_back(&item);
         else dot = &item;
     }
 
     if (!segments.empty()) {
-        using Test = bool (*)(const Equation&, const ex::Item&);
+        using Test = bool (*)(const Equation&, const Item&);
         const Test tiers[] = {
-            [](const Equation& e, const ex::Item& s) { return e.holds(s.a, s.b) && e.spans(s.a, s.b); },
-            [](const Equation& e, const ex::Item& s) { return e.holds(s.a, s.b); },
-            [](const Equation& e, const ex::Item& s) { return e.spans(s.a, s.b); },
+            [](const Equation& e, const Item& s) { return e.holds(s.a, s.b) && e.spans(s.a, s.b); },
+            [](const Equation& e, const Item& s) { return e.holds(s.a, s.b); },
+            [](const Equation& e, const Item& s) { return e.spans(s.a, s.b); },
         };
         for (Test test : tiers) {
             std::optional<Key> best;
-            for (const ex::Item* s : segments)
+            for (const Item* s : segments)
                 if (auto k = first(eqs, 1, [&](const Equation& e) { return test(e, *s); }))
                     if (!best || *k < *best) best = k;
             if (best) return best;
         }
         std::optional<std::pair<double, Key>> nearest;
-        for (const ex::Item* s : segments)
+        for (const Item* s : segments)
             for (const Revealed& r : eqs)
                 if (auto d = r.equation.nearness(s->a, s->b)) {
                     const std::pair<double, Key> candidate{*d, {r.step, r.place, 1}};
@@ -102,14 +102,14 @@ std::optional<Key> place(const ex::Target& target, const std::vector<Revealed>& 
 
 }  // namespace
 
-ex::Session allRevealed(const ex::Sheet& sheet) {
-    ex::Session session(sheet);
-    for (const ex::Step& step : sheet.steps) session.click(session.find(step.button));
+Session allRevealed(const Sheet& sheet) {
+    Session session(sheet);
+    for (const Step& step : sheet.steps) session.click(session.find(step.button));
     return session;
 }
 
-std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
-    const ex::Session session = allRevealed(sheet);
+std::vector<Stroke> placedStrokes(const Sheet& sheet) {
+    const Session session = allRevealed(sheet);
     const auto presses = session.pressPoints();
     const std::vector<Revealed> eqs = equations(sheet);
 
@@ -126,12 +126,12 @@ std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
                               {&*d, nullptr, static_cast<int>(s) + 1, {}}});
 
     Key previous{0, 0, 0};
-    for (const ex::Target& t : sheet.targets) {
+    for (const Target& t : sheet.targets) {
         const auto at = place(t, eqs);
         const Key key = at.value_or(previous);
         previous = key;
         const auto& press = presses[session.find(t.name)];
-        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(ex::TwipPoint{}),
+        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(TwipPoint{}),
                                 at ? std::get<1>(key) : -1, press.has_value()}});
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -142,10 +142,10 @@ std::vector<Stroke> placedStrokes(const ex::Sheet& sheet) {
     return key;
 }
 
-std::vector<Stroke> answerKey(const ex::Sheet& sheet) {
+std::vector<Stroke> answerKey(const Sheet& sheet) {
     std::vector<Stroke> key = placedStrokes(sheet);
     std::erase_if(key, [](const Stroke& s) { return !s.reachable; });
     return key;
 }
 
-}  // namespace worksheet
+}  // namespace ex

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lesson/chain.h"
+#include "lesson/picture_chain.h"
 
 #include <cmath>
 #include <map>
@@ -10,7 +10,7 @@
 #include "engine/plane.h"
 #include "lesson/vocabulary.h"
 #include "notation/equation.h"
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 
 namespace lesson {
 namespace {
@@ -66,10 +66,10 @@ Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
 
     // The answer key places each target at the step whose equation names
     // what it draws; the last target placed at an equation ends it.
-    const std::vector<worksheet::Stroke> key = worksheet::placedStrokes(sheet);
+    const std::vector<ex::Stroke> key = ex::placedStrokes(sheet);
     std::map<std::pair<int, int>, ExactPoint> ending;   // (step, label) -> point pressed last
     std::map<std::string, int, std::less<>> stepOfTarget;
-    for (const worksheet::Stroke& stroke : key) {
+    for (const ex::Stroke& stroke : key) {
         if (!stroke.target || stroke.label < 0 || !stroke.reachable) continue;
         stepOfTarget[stroke.target->name] = stroke.step;
         if (const auto p = pointOf(*stroke.target)) ending[{stroke.step, stroke.label}] = *p;

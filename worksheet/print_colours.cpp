@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/ink.h"
+#include "worksheet/print_colours.h"
 
 #include <algorithm>
 #include <map>
@@ -62,9 +62,9 @@ QString colourName(ex::Rgb c) {
     return worksheetRussian().translate("worksheet", best->name);
 }
 
-Ink::Ink(const std::vector<Stroke>& key, bool mono) : mono_(mono) {
+Ink::Ink(const std::vector<ex::Stroke>& key, bool mono) : mono_(mono) {
     std::map<std::uint32_t, int> uses;
-    for (const Stroke& s : key)
+    for (const ex::Stroke& s : key)
         for (const ex::Item& item : s.drawing->items)
             if (item.kind == ex::Item::Segment) {
                 if (!uses[packed(item.colour)]++) colours_.push_back(item.colour);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheetfile/within.h"
+#include "sheetfile/within_limits.h"
 
 #include <QCoreApplication>
 #include <initializer_list>

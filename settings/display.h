@@ -10,9 +10,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <optional>
+
+#include "settings/cascade.h"
 
 namespace settings {
 
@@ -25,19 +25,13 @@ struct Scale {
 inline constexpr double kMinScale = 1;
 inline constexpr double kMaxScale = 3;
 
-// The file the user's own settings are written to.
-QString userFile();
-// The files read, the first that sets a key winning: the user's, then the system's.
-QStringList files();
-
 // One value as the file writes it; none for a value that is no factor from
 // 1 to 3 and not fit.
 std::optional<Scale> parseScale(const QString& text);
 QString scaleText(Scale scale);
 
-// [display] scale from files(); a bad value is reported through warn
-// (default: a line on stderr) and read as 1, never an error.
-using Warn = std::function<void(const QString&)>;
+// [display] scale from the first file that sets it; a bad value is reported
+// through warn (default: a line on stderr) and read as 1, never an error.
 Scale readScale(const Warn& warn = {});
 
 // Writes [display] scale into userFile(), keeping its other settings;

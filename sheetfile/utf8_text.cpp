@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheetfile/guard.h"
+#include "sheetfile/utf8_text.h"
 
 
 namespace sheetfile {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/lines.h"
+#include "worksheet/equation_list.h"
 
 #include <climits>
 

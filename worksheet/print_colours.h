@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "worksheet/answer.h"
+#include "engine/answer_key.h"
 
 namespace worksheet {
 
@@ -19,7 +19,7 @@ class Ink {
 public:
     // The segment colours of the key, most used first, get solid, dashed,
     // dotted, dash-dotted and dash-dot-dotted lines, then round again.
-    Ink(const std::vector<Stroke>& key, bool mono);
+    Ink(const std::vector<ex::Stroke>& key, bool mono);
 
     bool mono() const { return mono_; }
     QColor colour(ex::Rgb c) const;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/scale.h"
+#include "engine/application_scale.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

@@ -27,7 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 #include "bench/report.h"
 #include "bench/spawn.h"
 

@@ -18,6 +18,7 @@ rooms=(
     "check/check_ru.ts check"
     "sheetfile/sheetfile_ru.ts sheetfile"
     "maker/maker_ru.ts maker apps/maker"
+    "makerui/makerui_ru.ts makerui"
     "suite/suite_ru.ts suite apps/tochkograf"
     "lesson/lesson_ru.ts lesson"
 )

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tochkograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/ui/equationrow.h"
+#include "makerui/equationrow.h"
 
 #include <QPainter>
 

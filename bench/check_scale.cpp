@@ -42,7 +42,7 @@ ex::Sheet generate(int count) {
     s.steps.push_back({"Cmd1", "Начать", {120, 120}, {{"Lbl1", "(0;1)", {3240, 120}, 1335}}, std::nullopt});
     s.order = {"Cmd1", "Lbl1"};
     for (int i = 0; i < count; ++i) {
-        const std::string name = "T" + std::to_string(i + 1);
+        const std::string name = std::string("T").append(std::to_string(i + 1));
         const ex::TwipPoint at{kGrid.x + i % kColumns * kPitch, kGrid.y + i / kColumns * kPitch};
         s.targets.push_back({name, at, {c, {ex::dot({static_cast<double>(i % 20), 1}, 60, c)}}});
         s.order.push_back(name);

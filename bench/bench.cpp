@@ -43,6 +43,7 @@ struct Options {
     bool lessons = true;
     bool checkScale = true;
     bool check = false;
+    bool smoke = false;
 };
 
 const ex::Sheet* sheetByAlias(const std::string& alias) {
@@ -107,9 +108,13 @@ bool startup(const std::vector<const ex::Sheet*>& list, int runs) {
 bool lessons(const std::vector<const ex::Sheet*>& list, const Options& o) {
     bool ok = true;
     for (const ex::Sheet* s : list) {
-        ok &= bench::runToEnd({bench::ownFolder() + "/exercise_bench", "--lesson", s->alias,
-                               "--presses", std::to_string(o.lesson.presses), "--rounds",
-                               std::to_string(o.lesson.rounds)}) == 0;
+        std::vector<std::string> args{bench::ownFolder() + "/exercise_bench", "--lesson", s->alias,
+                                      "--presses", std::to_string(o.lesson.presses), "--rounds",
+                                      std::to_string(o.lesson.rounds), "--window", std::to_string(o.lesson.window)};
+        if (o.smoke) args.push_back("--smoke");
+        const bool ran = bench::runToEnd(args) == 0;
+        if (!ran && o.smoke) std::printf("# lesson %s failed\n", s->alias.c_str());
+        ok &= ran;
     }
     return ok;
 }
@@ -117,7 +122,7 @@ bool lessons(const std::vector<const ex::Sheet*>& list, const Options& o) {
 int usage() {
     std::fprintf(stderr,
                  "usage: exercise_bench [--runs N] [--presses N] [--rounds N] [--only ALIAS]...\n"
-                 "                      [--no-startup] [--no-lesson] [--no-check-scale] [--check]\n");
+                 "                      [--no-startup] [--no-lesson] [--no-check-scale] [--check] [--smoke]\n");
     return 2;
 }
 
@@ -165,19 +170,30 @@ int main(int argc, char** argv) {
         if (a == "--runs" && hasValue) o.runs = std::atoi(argv[++i]);
         else if (a == "--presses" && hasValue) o.lesson.presses = std::atoi(argv[++i]);
         else if (a == "--rounds" && hasValue) o.lesson.rounds = std::atoi(argv[++i]);
+        else if (a == "--window" && hasValue) o.lesson.window = std::atoi(argv[++i]);
         else if (a == "--only" && hasValue) o.only.push_back(argv[++i]);
         else if (a == "--lesson" && hasValue) lessonOf = argv[++i];
         else if (a == "--no-startup") o.startup = false;
         else if (a == "--no-lesson") o.lessons = false;
         else if (a == "--no-check-scale") o.checkScale = false;
         else if (a == "--check") o.check = true;
+        else if (a == "--smoke") o.smoke = true;
         else return usage();
     }
 
+    // A smoke run: every figure once, briefly, so that a benchmark that no
+    // longer runs shows; its figures mean nothing and no goal counts.
+    if (o.smoke) {
+        o.runs = 1;
+        o.lesson.presses = 200;
+        o.lesson.window = 100;
+        o.lesson.rounds = 1;
+    }
     if (!lessonOf.empty()) {
         const ex::Sheet* sheet = sheetByAlias(lessonOf);
         if (!sheet) return usage();
-        return bench::runLesson(*sheet, o.lesson) ? 0 : 1;
+        const bool met = bench::runLesson(*sheet, o.lesson);
+        return met || o.smoke ? 0 : 1;
     }
 
     const auto list = chosen(o);

@@ -7,8 +7,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
-#include <deque>
-#include <memory>
 #include <string>
 
 #include "bench/report.h"
@@ -27,14 +25,8 @@ constexpr ex::TwipPoint kGrid{120, 600};
 // large as the grid, so that no press reaches a target and every pixel of
 // every square is tried. The window is the same for every count, so that
 // only the targets make the difference.
-struct Generated {
-    std::deque<std::string> names;          // the records point into these
-    ex::Sheet sheet;
-};
-
-std::unique_ptr<Generated> generate(int count) {
-    auto g = std::make_unique<Generated>();
-    ex::Sheet& s = g->sheet;
+ex::Sheet generate(int count) {
+    ex::Sheet s;
     const ex::Rgb c = ex::palette(13);
     s.program = "Проба";
     s.alias = "proba";
@@ -47,18 +39,18 @@ std::unique_ptr<Generated> generate(int count) {
     s.layout = ex::Layout::A;
     s.start = {"Cmd1", "Начать", {120, 120}, ex::kStartFont, true};
     s.clear = {"Cmd2", "Очистить", kGrid, ex::kClearFont, false, {kColumns * kPitch, 40 * kPitch}};
-    s.steps.push_back({"Cmd1", "Начать", {120, 120}, {{"Lbl1", "(0;1)", {3240, 120}, 1335}}, nullptr});
+    s.steps.push_back({"Cmd1", "Начать", {120, 120}, {{"Lbl1", "(0;1)", {3240, 120}, 1335}}, std::nullopt});
     s.order = {"Cmd1", "Lbl1"};
     for (int i = 0; i < count; ++i) {
-        const char* name = g->names.emplace_back("T" + std::to_string(i + 1)).c_str();
+        const std::string name = std::string("T").append(std::to_string(i + 1));
         const ex::TwipPoint at{kGrid.x + i % kColumns * kPitch, kGrid.y + i / kColumns * kPitch};
         s.targets.push_back({name, at, {c, {ex::dot({static_cast<double>(i % 20), 1}, 60, c)}}});
         s.order.push_back(name);
     }
-    s.labels.push_back({ex::StaticLabel::Inert, "Backdrop", nullptr, kGrid, {kColumns * kPitch, 40 * kPitch}});
+    s.labels.push_back({ex::StaticLabel::Inert, "Backdrop", "", kGrid, {kColumns * kPitch, 40 * kPitch}});
     s.order.push_back("Backdrop");
     s.order.push_back("Cmd2");
-    return g;
+    return s;
 }
 
 double checkMs(const ex::Sheet& sheet) {
@@ -82,9 +74,9 @@ bool checkScale(int runs) {
     for (int r = 0; r < runs; ++r) {
         // Both orders equally often.
         const bool largeFirst = r % 2 == 1;
-        if (largeFirst) largeMs.push_back(checkMs(large->sheet));
-        smallMs.push_back(checkMs(small->sheet));
-        if (!largeFirst) largeMs.push_back(checkMs(large->sheet));
+        if (largeFirst) largeMs.push_back(checkMs(large));
+        smallMs.push_back(checkMs(small));
+        if (!largeFirst) largeMs.push_back(checkMs(large));
     }
     return report("check/targets_2000/vs_500", median(largeMs), median(smallMs), "ms",
                   pairedRatio(largeMs, smallMs), 5.0);

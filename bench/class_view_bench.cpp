@@ -110,9 +110,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int rounds = 21;
     bool check = false;
+    // --smoke: every figure once on a small history, that the benchmark still runs.
+    int historyPupils = 1000, historyAttempts = 200000;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--check")) check = true;
+        else if (!std::strcmp(argv[i], "--smoke")) rounds = 1, historyPupils = 10, historyAttempts = 100;
     }
     QTemporaryDir today, year;
     fixtures::LessonOptions o;
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     fixtures::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
     QElapsedTimer made;
     made.start();
-    writeHistory(year.path(), 1000, 200000);
+    writeHistory(year.path(), historyPupils, historyAttempts);
     std::printf("# a school year written in %.1f s\n", made.elapsed() / 1000.0);
 
     bool ok = true;

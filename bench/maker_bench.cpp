@@ -5,7 +5,7 @@
 // The benchmarks of the picture maker, against baselines measured in the
 // same run. Build in Release, then run it with no arguments:
 //
-//   maker_bench [--runs N] [--rounds N] [--points N] [--check]
+//   maker_bench [--runs N] [--rounds N] [--points N] [--check] [--smoke]
 //
 // Points: a child process draws pictures of N points (200) in the real
 // window, offscreen, each point through the window's click path, its
@@ -27,7 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 #include "bench/report.h"
 #include "bench/spawn.h"
 
@@ -57,13 +57,15 @@ std::vector<double> drawOnce(int points) {
     return ms;
 }
 
-bool points(int argc, char** argv, int rounds, int n) {
+// The child's exit status: 0 within the goal, 1 past it, 2 when the window
+// never showed.
+int points(int argc, char** argv, int rounds, int n) {
     QApplication app(argc, argv);
     std::vector<double> first, second, last;
     drawOnce(n);                       // caches and fonts warm, as for a teacher
     for (int r = 0; r < rounds; ++r) {
         const auto ms = drawOnce(n);
-        if (static_cast<int>(ms.size()) != n) return false;
+        if (static_cast<int>(ms.size()) != n) return 2;
         first.push_back(ms[0]);
         second.push_back(ms[1]);
         last.push_back(ms[n - 1]);
@@ -75,7 +77,7 @@ bool points(int argc, char** argv, int rounds, int n) {
                   bench::pairedRatio(last, second));
     const double frame = 1000.0 / 60;
     bench::report(at + "_vs_60hz_frame", bench::median(last), frame, "ms", bench::median(last) / frame);
-    return ok;
+    return ok ? 0 : 1;
 }
 
 bool startup(int runs) {
@@ -108,13 +110,15 @@ int main(int argc, char** argv) {
         else if (a == "--rounds" && hasValue) rounds = std::atoi(argv[++i]);
         else if (a == "--points" && hasValue) n = std::max(2, std::atoi(argv[++i]));
         else if (a == "--check") check = true;
+        // Every figure once, briefly: that the benchmark still runs.
+        else if (a == "--smoke") runs = 1, rounds = 1, n = 3;
         else if (a == "--points-child") pointsChild = true;
         else {
-            std::fprintf(stderr, "usage: maker_bench [--runs N] [--rounds N] [--points N] [--check]\n");
+            std::fprintf(stderr, "usage: maker_bench [--runs N] [--rounds N] [--points N] [--check] [--smoke]\n");
             return 2;
         }
     }
-    if (pointsChild) return points(argc, argv, rounds, n) ? 0 : 1;
+    if (pointsChild) return points(argc, argv, rounds, n);
 
     // Offscreen unless a platform was chosen, on one 1920x1080 screen; a
     // runtime and a data folder of the run's own, so that no recovery file
@@ -137,8 +141,11 @@ int main(int argc, char** argv) {
     std::printf("# platform %s\n", std::getenv("QT_QPA_PLATFORM"));
     std::printf("# points: %d rounds of %d points in a fresh window\n", rounds, n);
     std::fflush(stdout);
-    bool ok = bench::runToEnd({bench::ownFolder() + "/maker_bench", "--points-child", "--rounds",
-                               std::to_string(rounds), "--points", std::to_string(n)}) == 0;
+    const int status = bench::runToEnd({bench::ownFolder() + "/maker_bench", "--points-child", "--rounds",
+                                        std::to_string(rounds), "--points", std::to_string(n)});
+    const bool drawn = status == 0 || status == 1;
+    if (!drawn) std::printf("# points failed\n");
+    bool ok = status == 0;
     std::printf("# startup: %d runs of the maker and of its floor\n", runs);
     std::fflush(stdout);
     ok &= startup(runs);

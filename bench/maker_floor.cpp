@@ -16,7 +16,7 @@
 
 #include "engine/canvas.h"
 #include "engine/plane.h"
-#include "maker/palette.h"
+#include "makerui/palette.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
@@ -55,10 +56,12 @@ int main(int argc, char** argv) {
     const QString folder = dir.filePath(QStringLiteral("class"));
     QDir().mkpath(folder);
     QApplication app(argc, argv);
-    const sheetfile::SheetFile* file = builtin::find(argc > 1 ? argv[1] : "krab");
-    const int presses = argc > 2 ? std::atoi(argv[2]) : 4000;
+    // --smoke: a few presses, that the benchmark still runs; no goal counts.
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const sheetfile::SheetFile* file = builtin::find(argc > 1 && !smoke ? argv[1] : "krab");
+    const int presses = smoke ? 20 : argc > 2 ? std::atoi(argv[2]) : 4000;
     if (!file || presses <= 0) {
-        std::fprintf(stderr, "recording_bench [ALIAS] [PRESSES]\n");
+        std::fprintf(stderr, "recording_bench [ALIAS] [PRESSES] | --smoke\n");
         return 2;
     }
 
@@ -104,5 +107,5 @@ int main(int argc, char** argv) {
                   bench::pairedRatio(attached, bare));
     const bool ok = bench::report("press_recorded" + tag, bench::median(withRecording), bench::median(without), "us",
                                   bench::pairedRatio(withRecording, without), 1.05);
-    return ok ? 0 : 1;
+    return ok || smoke ? 0 : 1;
 }

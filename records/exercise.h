@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "records/colour.h"
+#include "records/text.h"
 #include "records/units.h"
 
 namespace ex {
@@ -28,7 +29,7 @@ enum class Align { Left, Centre };
 // A font as the sheet names it; the engine maps the family to a face that
 // the machine has. No family is the window's default font.
 struct Font {
-    std::optional<std::string> family = std::nullopt;
+    std::optional<Text> family = std::nullopt;
     double points = 0;
     bool bold = false;
     bool underline = false;
@@ -81,8 +82,8 @@ struct Drawing {
 
 // The Start or the Clear button.
 struct Button {
-    std::string name;
-    std::string caption;
+    Text name;
+    Text caption;
     TwipPoint at;
     Font font;
     bool cancel = false;              // the Esc key presses it
@@ -95,8 +96,8 @@ struct Button {
 struct StaticLabel {
     enum Kind { Heading, AxisNumber, Inert };
     Kind kind;
-    std::string name;                 // with its index, e.g. "ly5(0)"
-    std::string caption;
+    Text name;                        // with its index, e.g. "ly5(0)"
+    Text caption;
     TwipPoint at;
     TwipSize size;
     Font font = kAxisNumberFont;
@@ -108,8 +109,8 @@ struct StaticLabel {
 
 // An equation label; hidden until its step reveals it.
 struct EquationLabel {
-    std::string name;
-    std::string caption;
+    Text name;
+    Text caption;
     TwipPoint at;
     int width;
     Align align = Align::Left;
@@ -120,27 +121,27 @@ struct EquationLabel {
 // One press of a step's button: step 1 is the Start button, whose place and
 // font are those of `Sheet::start`.
 struct Step {
-    std::string button;
-    std::string caption;              // "Начать", "Шаг 2", ...
+    Text button;
+    Text caption;                     // "Начать", "Шаг 2", ...
     TwipPoint at;
     std::vector<EquationLabel> reveals;
-    std::optional<std::string> next;  // none for the last step
+    std::optional<Text> next;         // none for the last step
     std::optional<Drawing> drawing = std::nullopt;
     TwipSize size = kStepButtonSize;
 };
 
 // An invisible square on a point of the picture.
 struct Target {
-    std::string name;
+    Text name;
     TwipPoint square;                 // top-left of the 240 x 240 hit square
     Drawing drawing;
-    std::optional<std::string> caption = std::nullopt;   // drawn in the default font, clipped
+    std::optional<Text> caption = std::nullopt;   // drawn in the default font, clipped
 };
 
 // A message shown once every target a press can reach has drawn, painted
 // like a static label; it takes no press.
 struct ClosingMessage {
-    std::string caption;
+    Text caption;
     TwipPoint at;
     TwipSize size;
     Font font = kEquationFont;
@@ -148,11 +149,11 @@ struct ClosingMessage {
 };
 
 struct Sheet {
-    std::string program;              // "Краб"
-    std::string alias;                // Latin alias, "krab"
-    std::string title;                // caption of the message box
-    std::string form;
-    std::string caption;              // window title
+    Text program;                     // "Краб"
+    Text alias;                       // Latin alias, "krab"
+    Text title;                       // caption of the message box
+    Text form;
+    Text caption;                     // window title
     TwipSize client;
     Placement placement;
     TwipPoint clientPosition;         // used with manual placement only
@@ -163,7 +164,7 @@ struct Sheet {
     std::vector<StaticLabel> labels;
     std::vector<Step> steps;
     std::vector<Target> targets;
-    std::vector<std::string> order;   // every control, uppermost first
+    std::vector<Text> order;          // every control, uppermost first
     std::optional<ClosingMessage> closing = std::nullopt;
 };
 

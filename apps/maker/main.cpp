@@ -10,7 +10,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 #include "suite/display.h"
 #include "suite/translations.h"
 #include "engine/application_scale.h"

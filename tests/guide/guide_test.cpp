@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 #include "tools/guide/ownpicture.h"
 #include "tools/guide/picture_table.h"
 #include "tools/guide/render.h"

@@ -46,7 +46,7 @@
 #include "maker/points_list.h"
 #include "maker/recovery.h"
 #include "maker/make_sheet.h"
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 #include "maker/fromsheet.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/limits.h"
@@ -673,12 +673,18 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(QString, language);
         QFETCH(QString, message);
-        QTranslator translator;
+        // The window's message and the recovery file's reason, from their two rooms.
+        QTranslator window, core;
         if (!language.isEmpty()) {
-            QVERIFY(translator.load(QLocale(language), QStringLiteral("maker"), QStringLiteral("_"), QStringLiteral(":/i18n")));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
+            QVERIFY(window.load(QLocale(language), QStringLiteral("makerui"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+            QVERIFY(core.load(QLocale(language), QStringLiteral("maker"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+            QVERIFY(QCoreApplication::installTranslator(&window));
+            QVERIFY(QCoreApplication::installTranslator(&core));
         }
-        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        auto untranslate = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&window);
+            QCoreApplication::removeTranslator(&core);
+        });
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const bool root = ::geteuid() == 0;

@@ -19,8 +19,8 @@
 
 #include "suite/chooser.h"
 #include "maker/make_sheet.h"
-#include "maker/ui/planeview.h"
-#include "maker/ui/maker_window.h"
+#include "makerui/planeview.h"
+#include "makerui/maker_window.h"
 #include "sheetfile/extension.h"
 #include "sheetfile/write.h"
 
@@ -55,7 +55,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint px) {
 class Russian {
 public:
     Russian() {
-        for (const char* room : {"maker", "suite"}) {
+        for (const char* room : {"maker", "makerui", "suite"}) {
             auto t = std::make_unique<QTranslator>();
             if (t->load(QLocale(QLocale::Russian), QLatin1String(room), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
                 QCoreApplication::installTranslator(t.get()))

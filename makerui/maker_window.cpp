@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/ui/maker_window.h"
+#include "makerui/maker_window.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -29,17 +29,17 @@
 #include "maker/fromsheet.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"
-#include "maker/palette.h"
-#include "maker/ui/equationrow.h"
+#include "makerui/palette.h"
+#include "makerui/equationrow.h"
 #include "sheetfile/extension.h"
 #include "suite/folder.h"
 #include "suite/printing.h"
 #include "engine/answer_key.h"
 #include "worksheet/print_colours.h"
 #include "worksheet/pdf.h"
-#include "maker/ui/plane_accessible.h"
-#include "maker/ui/planeview.h"
-#include "maker/ui/text_input.h"
+#include "makerui/plane_accessible.h"
+#include "makerui/planeview.h"
+#include "makerui/text_input.h"
 #include "notation/caption.h"
 #include "sheetfile/read.h"
 #include "sheetfile/write.h"

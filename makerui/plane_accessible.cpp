@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/ui/plane_accessible.h"
+#include "makerui/plane_accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "maker/ui/planeview.h"
+#include "makerui/planeview.h"
 
 namespace maker {
 namespace {

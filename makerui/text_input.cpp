@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/ui/text_input.h"
+#include "makerui/text_input.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/ui/planeview.h"
+#include "makerui/planeview.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -17,7 +17,7 @@ namespace bench {
 // A bare window that only fills its background.
 class BareWindow : public QWidget {
 public:
-    explicit BareWindow(const ex::Sheet& sheet);
+    explicit BareWindow(const records::Sheet& sheet);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +31,7 @@ private:
 // and Clear buttons are its only children.
 class FloorWindow : public QWidget {
 public:
-    explicit FloorWindow(const ex::Sheet& sheet);
+    explicit FloorWindow(const records::Sheet& sheet);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -46,21 +46,21 @@ struct Options {
     bool smoke = false;
 };
 
-const ex::Sheet* sheetByAlias(const std::string& alias) {
-    for (const ex::Sheet* s : builtin::all())
+const records::Sheet* sheetByAlias(const std::string& alias) {
+    for (const records::Sheet* s : builtin::all())
         if (alias == s->alias) return s;
     return nullptr;
 }
 
-std::vector<const ex::Sheet*> chosen(const Options& o) {
+std::vector<const records::Sheet*> chosen(const Options& o) {
     if (o.only.empty()) return builtin::all();
-    std::vector<const ex::Sheet*> out;
+    std::vector<const records::Sheet*> out;
     for (const std::string& a : o.only)
-        if (const ex::Sheet* s = sheetByAlias(a)) out.push_back(s);
+        if (const records::Sheet* s = sheetByAlias(a)) out.push_back(s);
     return out;
 }
 
-bool startup(const std::vector<const ex::Sheet*>& list, int runs) {
+bool startup(const std::vector<const records::Sheet*>& list, int runs) {
     const std::string probe = bench::ownFolder() + "/startup_probe";
     // Every order of the three modes in turn, so that each pair of modes
     // comes in both orders equally often.
@@ -86,7 +86,7 @@ bool startup(const std::vector<const ex::Sheet*>& list, int runs) {
             }
         }
     }
-    for (const ex::Sheet* s : list) {
+    for (const records::Sheet* s : list) {
         const std::string a = s->alias;
         const auto& program = ms[a + "/program"];
         const auto& floor = ms[a + "/floor"];
@@ -105,9 +105,9 @@ bool startup(const std::vector<const ex::Sheet*>& list, int runs) {
     return ok;
 }
 
-bool lessons(const std::vector<const ex::Sheet*>& list, const Options& o) {
+bool lessons(const std::vector<const records::Sheet*>& list, const Options& o) {
     bool ok = true;
-    for (const ex::Sheet* s : list) {
+    for (const records::Sheet* s : list) {
         std::vector<std::string> args{bench::ownFolder() + "/exercise_bench", "--lesson", s->alias,
                                       "--presses", std::to_string(o.lesson.presses), "--rounds",
                                       std::to_string(o.lesson.rounds), "--window", std::to_string(o.lesson.window)};
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         o.lesson.rounds = 1;
     }
     if (!lessonOf.empty()) {
-        const ex::Sheet* sheet = sheetByAlias(lessonOf);
+        const records::Sheet* sheet = sheetByAlias(lessonOf);
         if (!sheet) return usage();
         const bool met = bench::runLesson(*sheet, o.lesson);
         return met || o.smoke ? 0 : 1;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kColumns = 50;
 constexpr int kPitch = 240;                 // twips: the squares touch, none overlaps
-constexpr ex::TwipPoint kGrid{120, 600};
+constexpr records::TwipPoint kGrid{120, 600};
 
 // A sheet of `count` targets on a grid of 50 columns, each drawing a dot,
 // over a backdrop label that lies below them all, with the Start button
@@ -25,35 +25,35 @@ constexpr ex::TwipPoint kGrid{120, 600};
 // large as the grid, so that no press reaches a target and every pixel of
 // every square is tried. The window is the same for every count, so that
 // only the targets make the difference.
-ex::Sheet generate(int count) {
-    ex::Sheet s;
-    const ex::Rgb c = ex::palette(13);
+records::Sheet generate(int count) {
+    records::Sheet s;
+    const records::Rgb c = records::palette(13);
     s.program = "Проба";
     s.alias = "proba";
     s.title = "Proba";
     s.form = "Form1";
     s.caption = "Проба";
     s.client = {kGrid.x + kColumns * kPitch + 120, kGrid.y + 40 * kPitch + 120};
-    s.placement = ex::Placement::Default;
-    s.background = ex::kDefaultBackground;
-    s.layout = ex::Layout::A;
-    s.start = {"Cmd1", "Начать", {120, 120}, ex::kStartFont, true};
-    s.clear = {"Cmd2", "Очистить", kGrid, ex::kClearFont, false, {kColumns * kPitch, 40 * kPitch}};
+    s.placement = records::Placement::Default;
+    s.background = records::kDefaultBackground;
+    s.layout = records::Layout::A;
+    s.start = {"Cmd1", "Начать", {120, 120}, records::kStartFont, true};
+    s.clear = {"Cmd2", "Очистить", kGrid, records::kClearFont, false, {kColumns * kPitch, 40 * kPitch}};
     s.steps.push_back({"Cmd1", "Начать", {120, 120}, {{"Lbl1", "(0;1)", {3240, 120}, 1335}}, std::nullopt});
     s.order = {"Cmd1", "Lbl1"};
     for (int i = 0; i < count; ++i) {
         const std::string name = std::string("T").append(std::to_string(i + 1));
-        const ex::TwipPoint at{kGrid.x + i % kColumns * kPitch, kGrid.y + i / kColumns * kPitch};
-        s.targets.push_back({name, at, {c, {ex::dot({static_cast<double>(i % 20), 1}, 60, c)}}});
+        const records::TwipPoint at{kGrid.x + i % kColumns * kPitch, kGrid.y + i / kColumns * kPitch};
+        s.targets.push_back({name, at, {c, {records::dot({static_cast<double>(i % 20), 1}, 60, c)}}});
         s.order.push_back(name);
     }
-    s.labels.push_back({ex::StaticLabel::Inert, "Backdrop", "", kGrid, {kColumns * kPitch, 40 * kPitch}});
+    s.labels.push_back({records::StaticLabel::Inert, "Backdrop", "", kGrid, {kColumns * kPitch, 40 * kPitch}});
     s.order.push_back("Backdrop");
     s.order.push_back("Cmd2");
     return s;
 }
 
-double checkMs(const ex::Sheet& sheet) {
+double checkMs(const records::Sheet& sheet) {
     QElapsedTimer t;
     t.start();
     const auto findings = check::check(sheet);

@@ -38,23 +38,23 @@ double residentKiB() {
 // A pixel of each target where a press reaches that target: its grid point
 // where no other label or button lies above it, else the first such pixel
 // of its square. Targets that are covered everywhere are left out.
-std::vector<QPoint> targetPoints(const ex::ExerciseWindow& w) {
-    const ex::Session& s = w.session();
+std::vector<QPoint> targetPoints(const engine::ExerciseWindow& w) {
+    const engine::Session& s = w.session();
     auto reaches = [&](int target, QPoint px) {
-        return s.labelAt({ex::twipsOf(px.x()), ex::twipsOf(px.y())}) == target &&
+        return s.labelAt({records::twipsOf(px.x()), records::twipsOf(px.y())}) == target &&
                w.childAt(px) == nullptr;
     };
     std::vector<QPoint> points;
     for (int i = 0; i < static_cast<int>(s.controls().size()); ++i) {
-        const ex::Control& c = s.controls()[i];
-        if (c.kind != ex::Control::Target) continue;
-        const QPoint grid(ex::pixelOf(c.rect.left + 100), ex::pixelOf(c.rect.top + 100));
+        const engine::Control& c = s.controls()[i];
+        if (c.kind != engine::Control::Target) continue;
+        const QPoint grid(records::pixelOf(c.rect.left + 100), records::pixelOf(c.rect.top + 100));
         if (reaches(i, grid)) {
             points.push_back(grid);
             continue;
         }
-        const QRect r(ex::pixelOf(c.rect.left), ex::pixelOf(c.rect.top),
-                      ex::pixelOf(c.rect.width), ex::pixelOf(c.rect.height));
+        const QRect r(records::pixelOf(c.rect.left), records::pixelOf(c.rect.top),
+                      records::pixelOf(c.rect.width), records::pixelOf(c.rect.height));
         bool found = false;
         for (int y = r.top(); y <= r.bottom() && !found; ++y)
             for (int x = r.left(); x <= r.right() && !found; ++x)
@@ -67,10 +67,10 @@ std::vector<QPoint> targetPoints(const ex::ExerciseWindow& w) {
 }
 
 struct Window {
-    std::unique_ptr<ex::ExerciseWindow> w;
+    std::unique_ptr<engine::ExerciseWindow> w;
     int messages = 0;
 
-    explicit Window(const ex::Sheet& sheet) : w(std::make_unique<ex::ExerciseWindow>(sheet)) {
+    explicit Window(const records::Sheet& sheet) : w(std::make_unique<engine::ExerciseWindow>(sheet)) {
         w->setMessageHandler([this](QWidget*, const QString&, const QString&) { ++messages; });
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) std::printf("# window not exposed\n");
@@ -80,14 +80,14 @@ struct Window {
     // the events processed at the end of the click.
     void press(QPoint px) { QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, px); }
     void clear() {
-        const ex::Session& s = w->session();
+        const engine::Session& s = w->session();
         press(w->button(s.find(s.sheet().clear.name))->geometry().center());
     }
 };
 
 }  // namespace
 
-bool runLesson(const ex::Sheet& sheet, const LessonOptions& o) {
+bool runLesson(const records::Sheet& sheet, const LessonOptions& o) {
     int argc = 1;
     char name[] = "exercise_bench";
     char* argv[] = {name, nullptr};

@@ -18,6 +18,6 @@ struct LessonOptions {
 
 // Runs the lesson and prints its figures; returns false if a goal was missed
 // or a press did not reach its target.
-bool runLesson(const ex::Sheet& sheet, const LessonOptions& options);
+bool runLesson(const records::Sheet& sheet, const LessonOptions& options);
 
 }  // namespace bench

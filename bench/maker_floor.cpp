@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         colours->addSeparator();
         for (int n = 0; n < 16; ++n) {
             QPixmap pm(16, 16);
-            pm.fill(QColor(ex::palette(n).r, ex::palette(n).g, ex::palette(n).b));
+            pm.fill(QColor(records::palette(n).r, records::palette(n).g, records::palette(n).b));
             colours->addAction(QIcon(pm), QStringLiteral("Palette %1").arg(n));
         }
         colours->addAction(QStringLiteral("Other…"));
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     redo->setEnabled(false);
 
     // The plane of the maker's start, drawn as the exercises draw it.
-    const ex::PlaneGeometry& g = ex::planeGeometry(ex::Layout::C);
-    ex::Canvas canvas({g.right + 300, g.bottom + 240}, ex::kDefaultBackground);
-    ex::drawPlane(canvas, ex::Layout::C);
+    const engine::PlaneGeometry& g = engine::planeGeometry(records::Layout::C);
+    engine::Canvas canvas({g.right + 300, g.bottom + 240}, records::kDefaultBackground);
+    engine::drawPlane(canvas, records::Layout::C);
     auto* centre = new QWidget(&w);
     auto* row = new QHBoxLayout(centre);
     auto* image = new QLabel(centre);

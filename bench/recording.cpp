@@ -28,10 +28,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Window {
-    std::unique_ptr<ex::ExerciseWindow> w;
+    std::unique_ptr<engine::ExerciseWindow> w;
     lesson::Recorder* recorder = nullptr;
 
-    Window(const sheetfile::SheetFile& file, const QString& folder) : w(std::make_unique<ex::ExerciseWindow>(file.sheet)) {
+    Window(const sheetfile::SheetFile& file, const QString& folder) : w(std::make_unique<engine::ExerciseWindow>(file.sheet)) {
         w->setMessageHandler([](QWidget*, const QString&, const QString&) {});
         if (!folder.isEmpty())
             recorder = new lesson::Recorder(*w, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     // what a pupil presses.
     std::vector<QPoint> points;
     for (const auto& at : on.w->session().pressPoints())
-        if (at) points.emplace_back(ex::pixelOf(at->x), ex::pixelOf(at->y));
+        if (at) points.emplace_back(records::pixelOf(at->x), records::pixelOf(at->y));
     points.emplace_back(2, on.w->height() - 2);
     // Warm both up, then sample back to back, each first in turn.
     for (const QPoint& p : points) on.press(p), off.press(p);
@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 21; ++i) {
         auto t0 = Clock::now();
         {
-            ex::ExerciseWindow w(file->sheet);
+            engine::ExerciseWindow w(file->sheet);
             new lesson::Recorder(w, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
                                  lesson::pictureOf(*file), folder);
             attached.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
         t0 = Clock::now();
-        { ex::ExerciseWindow w(file->sheet); }
+        { engine::ExerciseWindow w(file->sheet); }
         bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     }
     bench::report("window_with_recorder" + tag, bench::median(attached), bench::median(bare), "us",

@@ -41,7 +41,7 @@ std::vector<double> parseTimes(const char* alias, int count) {
 }
 
 // Milliseconds of one check of the sheet, the median of many.
-std::vector<double> checkTimes(const ex::Sheet& sheet, int count) {
+std::vector<double> checkTimes(const records::Sheet& sheet, int count) {
     std::vector<double> ms;
     for (int i = 0; i < count; ++i) {
         QElapsedTimer t;
@@ -54,7 +54,7 @@ std::vector<double> checkTimes(const ex::Sheet& sheet, int count) {
 
 }  // namespace
 
-bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
+bool sheetFiles(const std::vector<const records::Sheet*>& list, int runs) {
     const std::string probe = ownFolder() + "/startup_probe";
     // The check measures captions in their fonts.
     int argc = 1;
@@ -62,7 +62,7 @@ bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs) {
     char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
     bool ok = true;
-    for (const ex::Sheet* s : list) {
+    for (const records::Sheet* s : list) {
         const std::string alias = s->alias;
         const std::string path = std::string(EX_SHEETS_DIR) + "/" + alias + ".tochkograf.toml";
         std::vector<double> embedded, file;

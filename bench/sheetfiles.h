@@ -14,6 +14,6 @@
 
 namespace bench {
 
-bool sheetFiles(const std::vector<const ex::Sheet*>& list, int runs);
+bool sheetFiles(const std::vector<const records::Sheet*>& list, int runs);
 
 }  // namespace bench

@@ -42,9 +42,9 @@ const sheetfile::SheetFile& Builtin::file() const {
     return *slot;
 }
 
-const std::vector<const ex::Sheet*>& all() {
-    static const std::vector<const ex::Sheet*> list = [] {
-        std::vector<const ex::Sheet*> out;
+const std::vector<const records::Sheet*>& all() {
+    static const std::vector<const records::Sheet*> list = [] {
+        std::vector<const records::Sheet*> out;
         for (const char* alias : kAliases) out.push_back(&Builtin(alias).get());
         return out;
     }();

@@ -23,15 +23,15 @@ public:
     const char* alias() const { return alias_; }
     // The sheet file as read, with the line of every row.
     const sheetfile::SheetFile& file() const;
-    const ex::Sheet& get() const { return file().sheet; }
-    operator const ex::Sheet&() const { return get(); }
+    const records::Sheet& get() const { return file().sheet; }
+    operator const records::Sheet&() const { return get(); }
 
 private:
     const char* alias_;
 };
 
 // Every built-in picture, in the order of the programs.
-const std::vector<const ex::Sheet*>& all();
+const std::vector<const records::Sheet*>& all();
 
 // The built-in picture of that alias or program name ("krab", "Краб"), or
 // of a corrected edition ("dinozavr-fixed", "Динозавр (исправлено)"), or

@@ -14,19 +14,19 @@
 
 namespace check {
 
-Findings::Findings(const ex::Sheet& sheet, const QTranslator* language) : sheet_(sheet), language_(language) {
+Findings::Findings(const records::Sheet& sheet, const QTranslator* language) : sheet_(sheet), language_(language) {
     // The rows as a sheet lists them; a name keeps its first row.
     int row = 0;
     auto row_of = [&](const std::string& name) { rows_.emplace(name, row++); };
     rows_.emplace("window", row++);
     row_of(sheet.start.name);
     row_of(sheet.clear.name);
-    for (const ex::StaticLabel& l : sheet.labels) row_of(l.name);
+    for (const records::StaticLabel& l : sheet.labels) row_of(l.name);
     for (std::size_t i = 0; i < sheet.steps.size(); ++i) {
         if (i > 0) row_of(sheet.steps[i].button);
-        for (const ex::EquationLabel& e : sheet.steps[i].reveals) row_of(e.name);
+        for (const records::EquationLabel& e : sheet.steps[i].reveals) row_of(e.name);
     }
-    for (const ex::Target& t : sheet.targets) row_of(t.name);
+    for (const records::Target& t : sheet.targets) row_of(t.name);
 }
 
 void Findings::push(const std::string& control, bool note, const QString& text) {
@@ -69,25 +69,25 @@ QString Findings::say(const char* text, const QStringList& args) const {
 }
 
 QString Findings::seen(const std::string& control, As as) const {
-    const ex::Sheet& sheet = sheet_;
+    const records::Sheet& sheet = sheet_;
     // Russian declines the noun: a press is on "точку", a text names "точка".
     const char* how = as == As::PressedOn ? "pressed on" : "named";
     auto button = [&](const std::string& caption) {
         return translate("check", "the button \"%1\"", how).arg(q(caption));
     };
-    for (const ex::Target& t : sheet.targets)
+    for (const records::Target& t : sheet.targets)
         if (t.name == control) {
             // The point a pupil presses: its dot, or else the target's own
             // point, 100 twips right of and below the corner of its square.
-            const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
-            ex::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit, double(g.originY - t.square.y - 100) / g.unit};
-            for (const ex::Item& item : t.drawing.items)
-                if (item.kind == ex::Item::Dot) at = item.a;
+            const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
+            records::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit, double(g.originY - t.square.y - 100) / g.unit};
+            for (const records::Item& item : t.drawing.items)
+                if (item.kind == records::Item::Dot) at = item.a;
             return translate("check", "the point %1", how).arg(where(at));
         }
-    for (const ex::Step& s : sheet.steps) {
+    for (const records::Step& s : sheet.steps) {
         if (s.button == control) return button(s.caption);
-        for (const ex::EquationLabel& e : s.reveals)
+        for (const records::EquationLabel& e : s.reveals)
             if (e.name == control) return translate("check", "the equation \"%1\"").arg(q(e.caption));
     }
     if (control == sheet.start.name) return button(sheet.start.caption);
@@ -95,14 +95,14 @@ QString Findings::seen(const std::string& control, As as) const {
     return q(control);
 }
 
-QString stepOf(const ex::Sheet& sheet, const std::string& label) {
-    for (const ex::Step& s : sheet.steps)
-        for (const ex::EquationLabel& e : s.reveals)
+QString stepOf(const records::Sheet& sheet, const std::string& label) {
+    for (const records::Step& s : sheet.steps)
+        for (const records::EquationLabel& e : s.reveals)
             if (e.name == label) return q(s.caption);
     return QString();
 }
 
-QString where(ex::PlanePoint p) {
+QString where(records::PlanePoint p) {
     auto coordinate = [](double v) {
         if (auto r = notation::fromPlane(v))
             return QString::fromStdString(notation::number(*r)).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -111,9 +111,9 @@ QString where(ex::PlanePoint p) {
     return QStringLiteral("(%1, %2)").arg(coordinate(p.x), coordinate(p.y));
 }
 
-std::vector<Finding> check(const ex::Sheet& sheet, const QTranslator* language) {
+std::vector<Finding> check(const records::Sheet& sheet, const QTranslator* language) {
     Findings out(sheet, language);
-    const ex::Session session(sheet);
+    const engine::Session session(sheet);
     checkLayout(session, out);
     checkChain(sheet, out);
     checkEquations(session, out);

@@ -28,7 +28,7 @@ struct Finding {
 // program installed, or of `language` alone where one is given (a page
 // printed in Russian whatever the program's language). Needs a
 // QGuiApplication for the font metrics of the captions.
-std::vector<Finding> check(const ex::Sheet& sheet, const QTranslator* language = nullptr);
+std::vector<Finding> check(const records::Sheet& sheet, const QTranslator* language = nullptr);
 
 // The Russian texts, compiled into the library.
 inline constexpr const char* kTranslation = ":/i18n/check_ru.qm";

@@ -16,31 +16,31 @@ namespace check {
 namespace {
 
 struct Drawn {
-    const ex::Item* item;
+    const records::Item* item;
     std::optional<notation::Equation> equation;   // of the segment, or the dot's point
     std::string by;                                // the target, or the step's button
 };
 
-void collect(const ex::Drawing& drawing, const std::string& by, std::vector<Drawn>& out) {
-    for (const ex::Item& item : drawing.items) {
-        const ex::PlanePoint b = item.kind == ex::Item::Segment ? item.b : item.a;
+void collect(const records::Drawing& drawing, const std::string& by, std::vector<Drawn>& out) {
+    for (const records::Item& item : drawing.items) {
+        const records::PlanePoint b = item.kind == records::Item::Segment ? item.b : item.a;
         out.push_back({&item, notation::equationOf(item.a, b), by});
     }
 }
 
 }  // namespace
 
-void checkEquations(const ex::Session& session, Findings& out) {
-    const ex::Sheet& sheet = session.sheet();
+void checkEquations(const engine::Session& session, Findings& out) {
+    const records::Sheet& sheet = session.sheet();
     std::vector<Drawn> drawn;
-    for (const ex::Step& s : sheet.steps)
+    for (const records::Step& s : sheet.steps)
         if (s.drawing) collect(*s.drawing, s.button, drawn);
-    for (const ex::Target& t : sheet.targets)
+    for (const records::Target& t : sheet.targets)
         if (session.reachable(session.find(t.name))) collect(t.drawing, t.name, drawn);
 
     std::vector<notation::Equation> named;
-    for (const ex::Step& s : sheet.steps) {
-        for (const ex::EquationLabel& label : s.reveals) {
+    for (const records::Step& s : sheet.steps) {
+        for (const records::EquationLabel& label : s.reveals) {
             const auto e = notation::parseEquation(label.caption);
             if (!e) {
                 out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation label %1 has the caption \"%2\", which is no equation"),
@@ -49,7 +49,7 @@ void checkEquations(const ex::Session& session, Findings& out) {
             }
             named.push_back(*e);
             const bool isDrawn = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
-                return d.equation == e && (d.item->kind == ex::Item::Dot) == (e->kind == notation::Equation::Point);
+                return d.equation == e && (d.item->kind == records::Item::Dot) == (e->kind == notation::Equation::Point);
             });
             if (!isDrawn)
                 out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation \"%1\" of %2 is drawn by no reachable target"),
@@ -58,7 +58,7 @@ void checkEquations(const ex::Session& session, Findings& out) {
     }
 
     for (const Drawn& d : drawn) {
-        if (d.item->kind != ex::Item::Segment) continue;
+        if (d.item->kind != records::Item::Segment) continue;
         if (d.equation && std::find(named.begin(), named.end(), *d.equation) != named.end()) continue;
         const auto caption = notation::caption(d.item->a, d.item->b);
         const QString by = out.seen(d.by, As::PressedOn);

@@ -15,7 +15,7 @@
 #include "check/check.h"
 #include "records/units.h"
 
-namespace ex {
+namespace engine {
 class Session;
 }
 
@@ -29,7 +29,7 @@ enum class As { PressedOn, Named };
 
 class Findings {
 public:
-    Findings(const ex::Sheet& sheet, const QTranslator* language);
+    Findings(const records::Sheet& sheet, const QTranslator* language);
 
     void add(const std::string& control, const QString& text) { push(control, false, text); }
     void note(const std::string& control, const QString& text) { push(control, true, text); }
@@ -56,7 +56,7 @@ public:
 private:
     void push(const std::string& control, bool note, const QString& text);
 
-    const ex::Sheet& sheet_;
+    const records::Sheet& sheet_;
     const QTranslator* language_;
     std::map<std::string, int, std::less<>> rows_;
     std::vector<std::pair<int, Finding>> all_;
@@ -67,15 +67,15 @@ inline QString q(const char* s) { return QString::fromUtf8(s ? s : ""); }
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A plane point as "(-26/3, 15.5)": exact where it is a small fraction.
-QString where(ex::PlanePoint p);
+QString where(records::PlanePoint p);
 
 // The button of the step that reveals the equation label, as "«Шаг 2»".
-QString stepOf(const ex::Sheet& sheet, const std::string& label);
+QString stepOf(const records::Sheet& sheet, const std::string& label);
 
 // The parts that need the engine's rules share one session of the sheet.
-void checkEquations(const ex::Session& session, Findings& out);
-void checkTargets(const ex::Session& session, Findings& out);
-void checkLayout(const ex::Session& session, Findings& out);
-void checkChain(const ex::Sheet& sheet, Findings& out);
+void checkEquations(const engine::Session& session, Findings& out);
+void checkTargets(const engine::Session& session, Findings& out);
+void checkLayout(const engine::Session& session, Findings& out);
+void checkChain(const records::Sheet& sheet, Findings& out);
 
 }  // namespace check

@@ -18,7 +18,7 @@ QString list(const std::vector<std::string>& names, const char* glue) {
     return l.join(QLatin1String(glue));
 }
 
-void checkSteps(const ex::Sheet& sheet, Findings& out) {
+void checkSteps(const records::Sheet& sheet, Findings& out) {
     const auto& steps = sheet.steps;
     const int n = static_cast<int>(steps.size());
     std::map<std::string, int, std::less<>> stepOf;
@@ -61,7 +61,7 @@ void checkSteps(const ex::Sheet& sheet, Findings& out) {
     }
 }
 
-void checkNames(const ex::Sheet& sheet, Findings& out) {
+void checkNames(const records::Sheet& sheet, Findings& out) {
     // Every control the rows define, in row order, with the steps that
     // reveal each equation label.
     std::vector<std::string> defined;
@@ -72,15 +72,15 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
     };
     define(sheet.start.name);
     define(sheet.clear.name);
-    for (const ex::StaticLabel& l : sheet.labels) define(l.name);
+    for (const records::StaticLabel& l : sheet.labels) define(l.name);
     for (std::size_t i = 0; i < sheet.steps.size(); ++i) {
         if (i > 0) define(sheet.steps[i].button);
-        for (const ex::EquationLabel& e : sheet.steps[i].reveals) {
+        for (const records::EquationLabel& e : sheet.steps[i].reveals) {
             define(e.name);
             revealers[e.name].push_back(sheet.steps[i].button);
         }
     }
-    for (const ex::Target& t : sheet.targets) define(t.name);
+    for (const records::Target& t : sheet.targets) define(t.name);
 
     std::map<std::string, int, std::less<>> inOrder;
     for (const std::string& name : sheet.order) ++inOrder[name];
@@ -106,7 +106,7 @@ void checkNames(const ex::Sheet& sheet, Findings& out) {
 
 }  // namespace
 
-void checkChain(const ex::Sheet& sheet, Findings& out) {
+void checkChain(const records::Sheet& sheet, Findings& out) {
     checkSteps(sheet, out);
     checkNames(sheet, out);
 }

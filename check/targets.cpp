@@ -13,14 +13,14 @@
 namespace check {
 namespace {
 
-bool overlap(const ex::TwipRect& a, const ex::TwipRect& b) {
+bool overlap(const records::TwipRect& a, const records::TwipRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
 }
 
 // The controls that lie over the target's square at start-up: shown labels
 // above it in the order, and shown buttons anywhere in it.
-QString coverers(const ex::Session& session, int target) {
+QString coverers(const engine::Session& session, int target) {
     QStringList names;
     const auto& controls = session.controls();
     for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
@@ -35,12 +35,12 @@ int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); 
 // The same for each of the target controls at once, by control. The squares
 // are found through cells of their own size, so that a control meets only
 // the squares near it.
-std::map<int, QString> coverers(const ex::Session& session, const std::vector<int>& targets) {
+std::map<int, QString> coverers(const engine::Session& session, const std::vector<int>& targets) {
     std::map<int, QStringList> names;
     std::map<int, QString> out;
     if (targets.empty()) return out;
     const auto& controls = session.controls();
-    const int side = ex::kTargetSize.width, height = ex::kTargetSize.height;
+    const int side = records::kTargetSize.width, height = records::kTargetSize.height;
     std::map<std::pair<int, int>, std::vector<int>> cells;   // a square's top-left cell
     for (int t : targets)
         cells[{floorDiv(controls[t].rect.left, side), floorDiv(controls[t].rect.top, height)}].push_back(t);
@@ -50,7 +50,7 @@ std::map<int, QString> coverers(const ex::Session& session, const std::vector<in
     };
     for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
         if (!session.shown(i)) continue;
-        const ex::TwipRect& r = controls[i].rect;
+        const records::TwipRect& r = controls[i].rect;
         if (r.width <= 0 || r.height <= 0) continue;
         // The squares it overlaps have their top-left within these cells.
         const int x0 = floorDiv(r.left - side + 1, side), x1 = floorDiv(r.left + r.width - 1, side);
@@ -70,15 +70,15 @@ std::map<int, QString> coverers(const ex::Session& session, const std::vector<in
 
 }  // namespace
 
-void checkTargets(const ex::Session& session, Findings& out) {
-    const ex::Sheet& sheet = session.sheet();
+void checkTargets(const engine::Session& session, Findings& out) {
+    const records::Sheet& sheet = session.sheet();
     std::vector<int> unreached;
     for (int i = 0; i < static_cast<int>(session.controls().size()); ++i)
-        if (session.controls()[i].kind == ex::Control::Target && !session.reachable(i)) unreached.push_back(i);
+        if (session.controls()[i].kind == engine::Control::Target && !session.reachable(i)) unreached.push_back(i);
     const std::map<int, QString> under = coverers(session, unreached);
 
     std::map<std::pair<int, int>, std::string> squares;
-    for (const ex::Target& t : sheet.targets) {
+    for (const records::Target& t : sheet.targets) {
         const int control = session.find(t.name);
         if (!session.reachable(control)) {
             // A target whose name an earlier control took stands for that one.
@@ -97,8 +97,8 @@ void checkTargets(const ex::Session& session, Findings& out) {
                                 {q(first->second), q(t.name), QString::number(t.square.x), QString::number(t.square.y),
                                  out.seen(t.name)}));
 
-        for (const ex::Item& item : t.drawing.items)
-            if (item.kind == ex::Item::Dot &&
+        for (const records::Item& item : t.drawing.items)
+            if (item.kind == records::Item::Dot &&
                 (item.a.x != std::floor(item.a.x) || item.a.y != std::floor(item.a.y)))
                 out.note(t.name, out.say(QT_TRANSLATE_NOOP("check", "dot of %1 at %2 lies off the whole-unit grid"), {q(t.name), where(item.a)}));
     }

@@ -20,13 +20,13 @@ bool onTarget(const std::string& press) {
     return press == lesson::press::kTarget || press == lesson::press::kAhead || press == lesson::press::kBehind || press == lesson::press::kOffChain;
 }
 
-bool at(ex::PlanePoint p, const std::optional<ex::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
+bool at(records::PlanePoint p, const std::optional<records::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
 
 // The end points of the steps besides each step, found once a step.
 class OtherEnds {
 public:
     explicit OtherEnds(const Equations& equations) : equations_(equations) {}
-    const std::vector<ex::PlanePoint>& besides(int step) {
+    const std::vector<records::PlanePoint>& besides(int step) {
         auto [it, added] = cache_.try_emplace(step);
         if (added)
             for (const auto& [s, e] : equations_) {
@@ -39,15 +39,15 @@ public:
 
 private:
     const Equations& equations_;
-    std::map<int, std::vector<ex::PlanePoint>> cache_;
+    std::map<int, std::vector<records::PlanePoint>> cache_;
 };
 
 }  // namespace
 
-Node nodeOf(ex::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
+Node nodeOf(records::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
 
-Mistake classify(ex::PlanePoint press, const std::optional<lesson::Equation>& equation,
-                 const std::vector<ex::PlanePoint>& others) {
+Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation>& equation,
+                 const std::vector<records::PlanePoint>& others) {
     const Node g = nodeOf(press);
     if (equation && equation->to) {
         const Node t = nodeOf(*equation->to);
@@ -58,15 +58,15 @@ Mistake classify(ex::PlanePoint press, const std::optional<lesson::Equation>& eq
         if (equation->from && g == nodeOf(*equation->from) && g != t) return Mistake::OtherEnd;
         if (std::max(std::labs(g.x - t.x), std::labs(g.y - t.y)) == 1) return Mistake::Neighbour;
     }
-    for (const ex::PlanePoint& o : others)
+    for (const records::PlanePoint& o : others)
         if (g == nodeOf(o)) return Mistake::OtherStep;
     return Mistake::Elsewhere;
 }
 
 bool isMistake(const lesson::Event& e) {
     if (e.kind != lesson::Event::Answered || e.press == lesson::press::kTarget) return false;
-    const std::optional<ex::PlanePoint> to = e.equation ? e.equation->to : std::nullopt;
-    const std::optional<ex::PlanePoint> from = e.equation ? e.equation->from : std::nullopt;
+    const std::optional<records::PlanePoint> to = e.equation ? e.equation->to : std::nullopt;
+    const std::optional<records::PlanePoint> from = e.equation ? e.equation->from : std::nullopt;
     if (onTarget(e.press)) return !at(e.point, to) && !at(e.point, from);
     // The right point, swallowed by a grid line or a label: no mistake of
     // the pupil's.

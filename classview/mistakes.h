@@ -38,12 +38,12 @@ struct Node {
     long x, y;
     friend bool operator==(Node, Node) = default;
 };
-Node nodeOf(ex::PlanePoint p);
+Node nodeOf(records::PlanePoint p);
 
 // The kind of a press at `press` while `equation` was revealed last;
 // `others` are the end points of the picture's other steps.
-Mistake classify(ex::PlanePoint press, const std::optional<lesson::Equation>& equation,
-                 const std::vector<ex::PlanePoint>& others);
+Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation>& equation,
+                 const std::vector<records::PlanePoint>& others);
 
 // Whether an answered event is a mistake: a press that missed every target
 // (the message, the grid, the marker, a label) unless it lies at the point
@@ -54,9 +54,9 @@ bool isMistake(const lesson::Event& event);
 using Equations = std::map<int, lesson::Equation>;   // by step
 
 struct Press {
-    ex::PlanePoint point;
+    records::PlanePoint point;
     Mistake kind;
-    std::optional<ex::PlanePoint> expected;   // the end point to press
+    std::optional<records::PlanePoint> expected;   // the end point to press
     std::size_t record;                       // whose: an index into the records
 };
 
@@ -72,7 +72,7 @@ struct StepMistakes {
 // One picture's mistakes, step by step.
 struct PictureMistakes {
     std::string sheetId, sheetName;
-    ex::Layout layout = ex::Layout::A;
+    records::Layout layout = records::Layout::A;
     Equations equations;
     std::vector<StepMistakes> steps;   // those with a mistake, in step order
 };

@@ -16,31 +16,31 @@ namespace {
 
 constexpr int kMargin = 300;   // twips of background around the white box
 
-ex::Canvas planeCanvas(ex::Layout layout) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
-    ex::Canvas canvas({g.right + kMargin, g.bottom + kMargin}, ex::kDefaultBackground);
-    ex::drawPlane(canvas, layout);
+engine::Canvas planeCanvas(records::Layout layout) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(layout);
+    engine::Canvas canvas({g.right + kMargin, g.bottom + kMargin}, records::kDefaultBackground);
+    engine::drawPlane(canvas, layout);
     return canvas;
 }
 
 // The axis numbers as the first program of the layout shows them.
-void axisNumbers(QPainter& p, ex::Layout layout) {
+void axisNumbers(QPainter& p, records::Layout layout) {
     p.setPen(Qt::black);
-    for (const ex::StaticLabel& l : ex::axisNumbers(layout)) {
-        p.setFont(ex::toQFont(l.font));
-        const QRectF r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), l.size.width / double(ex::kTwipsPerPixel),
-                       l.size.height / double(ex::kTwipsPerPixel));
+    for (const records::StaticLabel& l : engine::axisNumbers(layout)) {
+        p.setFont(engine::toQFont(l.font));
+        const QRectF r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), l.size.width / double(records::kTwipsPerPixel),
+                       l.size.height / double(records::kTwipsPerPixel));
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(l.caption));
     }
 }
 
-QPointF pixelAt(ex::Layout layout, ex::PlanePoint pt) {
-    const ex::TwipPointF t = ex::toTwips(layout, pt);
-    return {t.x / ex::kTwipsPerPixel, t.y / ex::kTwipsPerPixel};
+QPointF pixelAt(records::Layout layout, records::PlanePoint pt) {
+    const engine::TwipPointF t = engine::toTwips(layout, pt);
+    return {t.x / records::kTwipsPerPixel, t.y / records::kTwipsPerPixel};
 }
 
 // The image cut to the white box and its margin.
-QImage cropped(const QImage& image, ex::Layout layout) { return image.copy(planeArea(layout)); }
+QImage cropped(const QImage& image, records::Layout layout) { return image.copy(planeArea(layout)); }
 
 void cross(QPainter& p, QPointF c, double r, const QColor& colour, double width) {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
@@ -50,28 +50,28 @@ void cross(QPainter& p, QPointF c, double r, const QColor& colour, double width)
 
 }  // namespace
 
-QRect planeArea(ex::Layout layout) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
-    const int m = kMargin / ex::kTwipsPerPixel;
-    return QRect(QPoint(ex::pixelOf(g.left) - m, ex::pixelOf(g.top) - m / 3),
-                 QPoint(ex::pixelOf(g.right) + m - 1, ex::pixelOf(g.bottom) + m - 1));
+QRect planeArea(records::Layout layout) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(layout);
+    const int m = kMargin / records::kTwipsPerPixel;
+    return QRect(QPoint(records::pixelOf(g.left) - m, records::pixelOf(g.top) - m / 3),
+                 QPoint(records::pixelOf(g.right) + m - 1, records::pixelOf(g.bottom) + m - 1));
 }
 
 QImage pupilPicture(const lesson::Attempt& a) {
-    ex::Canvas canvas = planeCanvas(a.layout);
+    engine::Canvas canvas = planeCanvas(a.layout);
     // Replays what the window drew: each target's drawing, Clear wiping it.
     for (const lesson::Event& e : a.events) {
         if (e.kind == lesson::Event::Cleared) {
             canvas.clear();
-            ex::drawPlane(canvas, a.layout);
+            engine::drawPlane(canvas, a.layout);
         }
         if (e.kind != lesson::Event::Answered || !e.drawing) continue;
         canvas.setFillSolid(true);
         canvas.setFillColour(e.drawing->fill);
-        for (const ex::Item& item : e.drawing->items) {
-            const ex::TwipPointF p = ex::toTwips(a.layout, item.a);
-            if (item.kind == ex::Item::Segment) {
-                const ex::TwipPointF q = ex::toTwips(a.layout, item.b);
+        for (const records::Item& item : e.drawing->items) {
+            const engine::TwipPointF p = engine::toTwips(a.layout, item.a);
+            if (item.kind == records::Item::Segment) {
+                const engine::TwipPointF q = engine::toTwips(a.layout, item.b);
                 canvas.line(p.x, p.y, q.x, q.y, item.colour);
             } else {
                 canvas.circle(p.x, p.y, item.radius, item.colour);
@@ -96,7 +96,7 @@ QColor mistakeColour(Mistake kind) {
 }
 
 QImage mistakesMap(const PictureMistakes& picture, std::optional<int> step) {
-    ex::Canvas canvas = planeCanvas(picture.layout);
+    engine::Canvas canvas = planeCanvas(picture.layout);
     QImage image = canvas.image();
     QPainter p(&image);
     axisNumbers(p, picture.layout);

@@ -21,7 +21,7 @@ class QPainter;
 namespace classview {
 
 // The plane's white box and its margin, in the window's pixels.
-QRect planeArea(ex::Layout layout);
+QRect planeArea(records::Layout layout);
 
 // The plane with the axis numbers, what the pupil's targets drew since the
 // last Clear, and each of the pupil's mistakes crossed out in red.

@@ -23,7 +23,7 @@ constexpr int kPdfDpi = 1200;
 double mm(const QPainter& p, double millimetres) { return millimetres * p.device()->logicalDpiX() / 25.4; }
 
 QFont paperFont(double points, bool bold = false) {
-    QFont f = ex::toQFont({"Arial", points, bold});
+    QFont f = engine::toQFont({"Arial", points, bold});
     f.setPointSizeF(points);
     return f;
 }

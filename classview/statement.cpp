@@ -44,7 +44,7 @@ bool whole(const QJsonValue& v, int low, int high, int* out) {
     return true;
 }
 
-bool planePoint(const QJsonValue& v, ex::PlanePoint* out) {
+bool planePoint(const QJsonValue& v, records::PlanePoint* out) {
     if (!v.isObject()) return false;
     const QJsonObject o = v.toObject();
     return number(o.value(QLatin1String("x")), kMaxPlaneUnits, &out->x) &&
@@ -62,7 +62,7 @@ bool pixel(const QJsonValue& v, QPoint* out) {
     return true;
 }
 
-bool colour(const QJsonValue& v, ex::Rgb* out) {
+bool colour(const QJsonValue& v, records::Rgb* out) {
     if (!v.isString()) return false;
     const QString s = v.toString();
     if (s.size() != 7 || s[0] != QLatin1Char('#')) return false;
@@ -81,14 +81,14 @@ bool equation(const QJsonValue& v, lesson::Equation* out) {
     for (auto [key, point] : {std::pair{"from", &out->from}, std::pair{"to", &out->to}}) {
         const QJsonValue p = o.value(QLatin1String(key));
         if (p.isUndefined()) continue;
-        ex::PlanePoint pt;
+        records::PlanePoint pt;
         if (!planePoint(p, &pt)) return false;
         *point = pt;
     }
     return true;
 }
 
-bool drawing(const QJsonValue& v, ex::Drawing* out) {
+bool drawing(const QJsonValue& v, records::Drawing* out) {
     if (!v.isObject()) return false;
     const QJsonObject o = v.toObject();
     if (!colour(o.value(QLatin1String("fill")), &out->fill)) return false;
@@ -97,15 +97,15 @@ bool drawing(const QJsonValue& v, ex::Drawing* out) {
     for (const QJsonValue& iv : items.toArray()) {
         if (!iv.isObject()) return false;
         const QJsonObject i = iv.toObject();
-        ex::Item item;
+        records::Item item;
         if (!colour(i.value(QLatin1String("colour")), &item.colour)) return false;
         if (i.contains(QLatin1String("dot"))) {
-            item.kind = ex::Item::Dot;
+            item.kind = records::Item::Dot;
             if (!planePoint(i.value(QLatin1String("dot")), &item.a) ||
                 !whole(i.value(QLatin1String("radius")), 0, kMaxRadiusTwips, &item.radius))
                 return false;
         } else {
-            item.kind = ex::Item::Segment;
+            item.kind = records::Item::Segment;
             if (!planePoint(i.value(QLatin1String("from")), &item.a) ||
                 !planePoint(i.value(QLatin1String("to")), &item.b))
                 return false;
@@ -169,7 +169,7 @@ bool result(const QJsonObject& r, Statement* s) {
     }
     const QJsonValue d = x.value(QLatin1String(lesson::ext::kDrawing));
     if (!d.isUndefined()) {
-        ex::Drawing dr;
+        records::Drawing dr;
         if (!drawing(d, &dr)) return false;
         e.drawing = std::move(dr);
     }
@@ -219,8 +219,8 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
         return std::nullopt;
     std::string layout;
     if (!text(cx.value(QLatin1String(lesson::ext::kLayout)), &layout, false)) return std::nullopt;
-    if (layout == "B") s.layout = ex::Layout::B;
-    else if (layout == "C") s.layout = ex::Layout::C;
+    if (layout == "B") s.layout = records::Layout::B;
+    else if (layout == "C") s.layout = records::Layout::C;
     else if (!layout.empty() && layout != "A") return std::nullopt;
     const QJsonValue steps = cx.value(QLatin1String(lesson::ext::kSteps));
     if (!steps.isUndefined() && !whole(steps, 0, kMaxSteps, &s.steps)) return std::nullopt;

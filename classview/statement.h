@@ -25,7 +25,7 @@ struct Statement {
     std::string registration;
     // The picture.
     std::string sheetId, sheetName, sheetHash;
-    ex::Layout layout = ex::Layout::A;
+    records::Layout layout = records::Layout::A;
     int steps = 0;
     // Revealed, cleared, answered and completed: the event as the attempt keeps it.
     lesson::Event event;

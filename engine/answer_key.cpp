@@ -9,7 +9,7 @@
 
 #include "notation/equation.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
 using notation::Equation;
@@ -27,7 +27,7 @@ struct Revealed {
     Equation equation;
 };
 
-std::vector<Revealed> equations(const Sheet& sheet) {
+std::vector<Revealed> equations(const records::Sheet& sheet) {
     std::vector<Revealed> all;
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
         const auto& reveals = sheet.steps[s].reveals;
@@ -63,30 +63,30 @@ std::optional<Key> first(const std::vector<Revealed>& eqs, int phase, Test test)
 // A target that none of these places, such as a stroke that no equation
 // describes, keeps its place in the sheet's table of targets, right after
 // the target before it.
-std::optional<Key> place(const Target& target, const std::vector<Revealed>& eqs) {
-    std::vector<const Item*> segments;
-    const Item* dot = nullptr;
-    for (const Item& item : target.drawing.items) {
-        if (item.kind == Item::Segment) segments.push_back(&item);
+std::optional<Key> place(const records::Target& target, const std::vector<Revealed>& eqs) {
+    std::vector<const records::Item*> segments;
+    const records::Item* dot = nullptr;
+    for (const records::Item& item : target.drawing.items) {
+        if (item.kind == records::Item::Segment) segments.push_back(&item);
         else dot = &item;
     }
 
     if (!segments.empty()) {
-        using Test = bool (*)(const Equation&, const Item&);
+        using Test = bool (*)(const Equation&, const records::Item&);
         const Test tiers[] = {
-            [](const Equation& e, const Item& s) { return e.holds(s.a, s.b) && e.spans(s.a, s.b); },
-            [](const Equation& e, const Item& s) { return e.holds(s.a, s.b); },
-            [](const Equation& e, const Item& s) { return e.spans(s.a, s.b); },
+            [](const Equation& e, const records::Item& s) { return e.holds(s.a, s.b) && e.spans(s.a, s.b); },
+            [](const Equation& e, const records::Item& s) { return e.holds(s.a, s.b); },
+            [](const Equation& e, const records::Item& s) { return e.spans(s.a, s.b); },
         };
         for (Test test : tiers) {
             std::optional<Key> best;
-            for (const Item* s : segments)
+            for (const records::Item* s : segments)
                 if (auto k = first(eqs, 1, [&](const Equation& e) { return test(e, *s); }))
                     if (!best || *k < *best) best = k;
             if (best) return best;
         }
         std::optional<std::pair<double, Key>> nearest;
-        for (const Item* s : segments)
+        for (const records::Item* s : segments)
             for (const Revealed& r : eqs)
                 if (auto d = r.equation.nearness(s->a, s->b)) {
                     const std::pair<double, Key> candidate{*d, {r.step, r.place, 1}};
@@ -102,13 +102,13 @@ std::optional<Key> place(const Target& target, const std::vector<Revealed>& eqs)
 
 }  // namespace
 
-Session allRevealed(const Sheet& sheet) {
+Session allRevealed(const records::Sheet& sheet) {
     Session session(sheet);
-    for (const Step& step : sheet.steps) session.click(session.find(step.button));
+    for (const records::Step& step : sheet.steps) session.click(session.find(step.button));
     return session;
 }
 
-std::vector<Stroke> placedStrokes(const Sheet& sheet) {
+std::vector<Stroke> placedStrokes(const records::Sheet& sheet) {
     const Session session = allRevealed(sheet);
     const auto presses = session.pressPoints();
     const std::vector<Revealed> eqs = equations(sheet);
@@ -126,12 +126,12 @@ std::vector<Stroke> placedStrokes(const Sheet& sheet) {
                               {&*d, nullptr, static_cast<int>(s) + 1, {}}});
 
     Key previous{0, 0, 0};
-    for (const Target& t : sheet.targets) {
+    for (const records::Target& t : sheet.targets) {
         const auto at = place(t, eqs);
         const Key key = at.value_or(previous);
         previous = key;
         const auto& press = presses[session.find(t.name)];
-        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(TwipPoint{}),
+        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(records::TwipPoint{}),
                                 at ? std::get<1>(key) : -1, press.has_value()}});
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -142,10 +142,10 @@ std::vector<Stroke> placedStrokes(const Sheet& sheet) {
     return key;
 }
 
-std::vector<Stroke> answerKey(const Sheet& sheet) {
+std::vector<Stroke> answerKey(const records::Sheet& sheet) {
     std::vector<Stroke> key = placedStrokes(sheet);
     std::erase_if(key, [](const Stroke& s) { return !s.reachable; });
     return key;
 }
 
-}  // namespace ex
+}  // namespace engine

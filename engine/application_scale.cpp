@@ -14,7 +14,7 @@
 #include "engine/fit.h"
 #include "engine/fonts.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
 // The window system's frame around a window: a tiny window shown for a
@@ -83,4 +83,4 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplaySca
     return app;
 }
 
-}  // namespace ex
+}  // namespace engine

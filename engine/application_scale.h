@@ -11,7 +11,7 @@
 #include <QSize>
 #include <memory>
 
-namespace ex {
+namespace engine {
 
 struct DisplayScale {
     double factor = 1;   // where not fit
@@ -36,4 +36,4 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplaySca
 // on the primary screen of the running application, frame included.
 double measureFitScale(QSize content);
 
-}  // namespace ex
+}  // namespace engine

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-namespace ex {
+namespace engine {
 namespace {
 
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(records::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Aliased, so that a black line reads back exactly black.
 void prepare(QPainter& p) {
@@ -21,8 +21,8 @@ void prepare(QPainter& p) {
 
 }  // namespace
 
-Canvas::Canvas(TwipSize client, Rgb background)
-    : image_(pixelOf(client.width), pixelOf(client.height), QImage::Format_RGB32),
+Canvas::Canvas(records::TwipSize client, records::Rgb background)
+    : image_(records::pixelOf(client.width), records::pixelOf(client.height), QImage::Format_RGB32),
       background_(background) {
     image_.fill(qcolor(background_));
 }
@@ -32,9 +32,9 @@ void Canvas::clear() {
     dirty_ = image_.rect();
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
-    const QPoint a(pixelOf(x1), pixelOf(y1));
-    const QPoint b(pixelOf(x2), pixelOf(y2));
+void Canvas::line(double x1, double y1, double x2, double y2, records::Rgb colour) {
+    const QPoint a(records::pixelOf(x1), records::pixelOf(y1));
+    const QPoint b(records::pixelOf(x2), records::pixelOf(y2));
     QPainter p(&image_);
     prepare(p);
     p.setPen(QPen(qcolor(colour), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -43,9 +43,9 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
     dirty_ |= QRect(a, b).normalized().adjusted(-reach, -reach, reach, reach);
 }
 
-void Canvas::filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+void Canvas::filledBox(double x1, double y1, double x2, double y2, records::Rgb colour) {
     // Both corners belong to the box.
-    const QRect box = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2)))
+    const QRect box = QRect(QPoint(records::pixelOf(x1), records::pixelOf(y1)), QPoint(records::pixelOf(x2), records::pixelOf(y2)))
                           .normalized();
     QPainter p(&image_);
     prepare(p);
@@ -53,9 +53,9 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
     dirty_ |= box;
 }
 
-void Canvas::circle(double x, double y, int radiusTwips, Rgb outline) {
-    const QPoint c(pixelOf(x), pixelOf(y));
-    const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
+void Canvas::circle(double x, double y, int radiusTwips, records::Rgb outline) {
+    const QPoint c(records::pixelOf(x), records::pixelOf(y));
+    const double r = static_cast<double>(radiusTwips) / records::kTwipsPerPixel;
     QPainter p(&image_);
     prepare(p);
     p.setPen(QPen(qcolor(outline), penWidth_));
@@ -65,9 +65,9 @@ void Canvas::circle(double x, double y, int radiusTwips, Rgb outline) {
     dirty_ |= QRect(c.x() - reach, c.y() - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
-Rgb Canvas::pixel(TwipPoint t) const {
-    const int x = pixelOf(t.x);
-    const int y = pixelOf(t.y);
+records::Rgb Canvas::pixel(records::TwipPoint t) const {
+    const int x = records::pixelOf(t.x);
+    const int y = records::pixelOf(t.y);
     if (!image_.valid(x, y)) return background_;
     const QRgb v = image_.pixel(x, y);
     return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
@@ -80,9 +80,9 @@ QRect Canvas::takeDirty() {
     return d;
 }
 
-}  // namespace ex
+}  // namespace engine
 
-namespace ex {
+namespace engine {
 namespace {
 
 int darkness(QRgb v) { return 3 * 255 - qRed(v) - qGreen(v) - qBlue(v); }
@@ -148,4 +148,4 @@ QImage Shrink::picture(const QImage& drawing, const QRect& area) const {
     return out;
 }
 
-}  // namespace ex
+}  // namespace engine

@@ -13,11 +13,11 @@
 #include "records/colour.h"
 #include "records/units.h"
 
-namespace ex {
+namespace engine {
 
 class Canvas {
 public:
-    Canvas(TwipSize client, Rgb background);
+    Canvas(records::TwipSize client, records::Rgb background);
 
     const QImage& image() const { return image_; }
 
@@ -26,27 +26,27 @@ public:
 
     void setPenWidth(int pixels) { penWidth_ = pixels; }
     void setFillSolid(bool solid) { fillSolid_ = solid; }
-    void setFillColour(Rgb c) { fillColour_ = c; }
+    void setFillColour(records::Rgb c) { fillColour_ = c; }
     int penWidth() const { return penWidth_; }
     bool fillSolid() const { return fillSolid_; }
-    Rgb fillColour() const { return fillColour_; }
+    records::Rgb fillColour() const { return fillColour_; }
 
     // Positions in twips; fractions come from plane points in thirds.
-    void line(double x1, double y1, double x2, double y2, Rgb colour);
-    void filledBox(double x1, double y1, double x2, double y2, Rgb colour);
-    void circle(double x, double y, int radiusTwips, Rgb outline);
+    void line(double x1, double y1, double x2, double y2, records::Rgb colour);
+    void filledBox(double x1, double y1, double x2, double y2, records::Rgb colour);
+    void circle(double x, double y, int radiusTwips, records::Rgb outline);
 
-    Rgb pixel(TwipPoint p) const;
+    records::Rgb pixel(records::TwipPoint p) const;
 
     // The pixels touched since the last call, for a partial repaint.
     QRect takeDirty();
 
 private:
     QImage image_;
-    Rgb background_;
+    records::Rgb background_;
     int penWidth_ = 1;
     bool fillSolid_ = false;
-    Rgb fillColour_ = kBlack;
+    records::Rgb fillColour_ = records::kBlack;
     QRect dirty_;
 };
 
@@ -81,4 +81,4 @@ private:
     int percent_;
 };
 
-}  // namespace ex
+}  // namespace engine

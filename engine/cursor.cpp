@@ -9,9 +9,9 @@
 
 #include "engine/plane.h"
 
-namespace ex {
+namespace engine {
 
-GridCursor::GridCursor(Layout layout) : layout_(layout) {
+GridCursor::GridCursor(records::Layout layout) : layout_(layout) {
     const PlaneGeometry& g = planeGeometry(layout);
     // The grid's lines start at the box's top and left edges, a unit apart,
     // and stop at the last that fits in the box (layout B's box goes on
@@ -36,19 +36,19 @@ void GridCursor::moveTo(GridPoint p) {
 
 QPoint GridCursor::pixel() const {
     const TwipPointF t = toTwips(layout_, {static_cast<double>(point_.x), static_cast<double>(point_.y)});
-    return {pixelOf(t.x), pixelOf(t.y)};
+    return {records::pixelOf(t.x), records::pixelOf(t.y)};
 }
 
-TwipPoint GridCursor::press() const {
+records::TwipPoint GridCursor::press() const {
     const QPoint p = pixel();
-    return {twipsOf(p.x()), twipsOf(p.y())};
+    return {records::twipsOf(p.x()), records::twipsOf(p.y())};
 }
 
 QRect GridCursor::square() const {
     const int unit = planeGeometry(layout_).unit;
     const TwipPointF t = toTwips(layout_, {static_cast<double>(point_.x), static_cast<double>(point_.y)});
-    const QPoint from(pixelOf(t.x - unit / 2.0), pixelOf(t.y - unit / 2.0));
-    const QPoint to(pixelOf(t.x + unit / 2.0 - 1), pixelOf(t.y + unit / 2.0 - 1));
+    const QPoint from(records::pixelOf(t.x - unit / 2.0), records::pixelOf(t.y - unit / 2.0));
+    const QPoint to(records::pixelOf(t.x + unit / 2.0 - 1), records::pixelOf(t.y + unit / 2.0 - 1));
     return QRect(from, to);
 }
 
@@ -59,4 +59,4 @@ QString pointText(GridPoint p) {
     return QStringLiteral("(%1; %2)").arg(number(p.x), number(p.y));
 }
 
-}  // namespace ex
+}  // namespace engine

@@ -12,7 +12,7 @@
 
 #include "records/exercise.h"
 
-namespace ex {
+namespace engine {
 
 // A point of the plane in whole units.
 struct GridPoint {
@@ -24,7 +24,7 @@ struct GridPoint {
 class GridCursor {
 public:
     // At the origin of the layout's plane.
-    explicit GridCursor(Layout layout);
+    explicit GridCursor(records::Layout layout);
 
     GridPoint point() const { return point_; }
     // Moves by whole units and stops at the last grid lines; false where it
@@ -39,14 +39,14 @@ public:
 
     // Where a press at the point lands, as a mouse press on the pixel that
     // holds the point: that pixel's first twip.
-    TwipPoint press() const;
+    records::TwipPoint press() const;
     QPoint pixel() const;
     // The pixels of the unit square centred on the point: all the cursor
     // may paint.
     QRect square() const;
 
 private:
-    Layout layout_;
+    records::Layout layout_;
     GridPoint point_;
     GridPoint lowest_, highest_;
 };
@@ -55,4 +55,4 @@ private:
 // sign, not a hyphen.
 QString pointText(GridPoint p);
 
-}  // namespace ex
+}  // namespace engine

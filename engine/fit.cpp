@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ex {
+namespace engine {
 
 WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available,
                     int scrollBar) {
@@ -48,4 +48,4 @@ double fitScale(QSize content, QMargins frame, QRect available, double maxScale)
     return std::clamp(std::floor(f * 100) / 100, 0.01, maxScale);
 }
 
-}  // namespace ex
+}  // namespace engine

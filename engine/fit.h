@@ -13,7 +13,7 @@
 #include <QSize>
 #include <optional>
 
-namespace ex {
+namespace engine {
 
 struct WindowFit {
     // The client area: its size, and its top-left corner on the screen where
@@ -39,4 +39,4 @@ WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRe
 // the window system's own and does not grow with the scale.
 double fitScale(QSize content, QMargins frame, QRect available, double maxScale);
 
-}  // namespace ex
+}  // namespace engine

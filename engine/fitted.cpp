@@ -16,7 +16,7 @@
 
 #include "engine/fit.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
 // A scroll area whose wheel also scrolls sideways: with Shift held, or where
@@ -114,4 +114,4 @@ void FittedWindow::settle() {
     }
 }
 
-}  // namespace ex
+}  // namespace engine

@@ -15,7 +15,7 @@
 
 class QScrollArea;
 
-namespace ex {
+namespace engine {
 
 class FittedWindow : public QObject {
 public:
@@ -45,4 +45,4 @@ private:
     bool settled_ = false;
 };
 
-}  // namespace ex
+}  // namespace engine

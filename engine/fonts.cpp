@@ -14,7 +14,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-namespace ex {
+namespace engine {
 namespace {
 
 // The faces may come with the programs, in fonts/ beside them, for a system
@@ -72,7 +72,7 @@ void useSheetFaces() {
 #endif
 }
 
-QFont toQFont(const Font& font) {
+QFont toQFont(const records::Font& font) {
     if (!font.family) return defaultQFont();
     addOwnFaces();
     QFont f(QString::fromLatin1(faceFor(*font.family)));
@@ -89,15 +89,15 @@ QFont defaultQFont() {
     return f;
 }
 
-void paintCaption(QPainter& painter, const QRect& label, const Font& font, Align align,
+void paintCaption(QPainter& painter, const QRect& label, const records::Font& font, records::Align align,
                   const QString& text) {
     painter.save();
     painter.setClipRect(label);
     painter.setFont(toQFont(font));
     const int flags = Qt::AlignTop | Qt::TextSingleLine |
-                      (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+                      (align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.drawText(label, flags, text);
     painter.restore();
 }
 
-}  // namespace ex
+}  // namespace engine

@@ -13,7 +13,7 @@ class QPainter;
 
 #include "records/exercise.h"
 
-namespace ex {
+namespace engine {
 
 // Makes toQFont and defaultQFont give the faces the sheets were laid out
 // in where a system also has older faces of the same names. Call it before
@@ -23,14 +23,14 @@ void useSheetFaces();
 // Metric-compatible faces, sized in pixels at 96 dots per inch, so that a
 // caption fits the label it was laid out for on any screen. A font that
 // names no size has the default font's.
-QFont toQFont(const Font& font);
+QFont toQFont(const records::Font& font);
 
 // The window's default font, used by step buttons and target captions.
 QFont defaultQFont();
 
 // Paints a label's caption as the exercise window shows it: in the painter's
 // pen, from the label's top, on one line, clipped to the label's pixels.
-void paintCaption(QPainter& painter, const QRect& label, const Font& font, Align align,
+void paintCaption(QPainter& painter, const QRect& label, const records::Font& font, records::Align align,
                   const QString& text);
 
-}  // namespace ex
+}  // namespace engine

@@ -4,9 +4,9 @@
 
 #include "engine/plane.h"
 
-namespace ex {
+namespace engine {
 
-const PlaneGeometry& planeGeometry(Layout layout) {
+const PlaneGeometry& planeGeometry(records::Layout layout) {
     static const PlaneGeometry a{500, 7500, 100, 6500, 3900, 3300, 200,
                                  3250, 3350, {2900, 1900, 900, 4900, 5900, 6900},
                                  3850, 3950, {300, 1300, 2300, 4300, 5300, 6300}};
@@ -18,18 +18,18 @@ const PlaneGeometry& planeGeometry(Layout layout) {
                                  3450, 3350, {1700, 3200, 6200, 7700},
                                  4650, 4750, {400, 1900, 4900, 6400}};
     switch (layout) {
-    case Layout::A: return a;
-    case Layout::B: return b;
-    case Layout::C: return c;
+    case records::Layout::A: return a;
+    case records::Layout::B: return b;
+    case records::Layout::C: return c;
     }
     return a;
 }
 
-const std::vector<StaticLabel>& axisNumbers(Layout layout) {
-    auto axis = [](const char* name, const char* caption, TwipPoint at, TwipSize size) {
-        return StaticLabel{StaticLabel::AxisNumber, name, caption, at, size};
+const std::vector<records::StaticLabel>& axisNumbers(records::Layout layout) {
+    auto axis = [](const char* name, const char* caption, records::TwipPoint at, records::TwipSize size) {
+        return records::StaticLabel{records::StaticLabel::AxisNumber, name, caption, at, size};
     };
-    static const std::vector<StaticLabel> a{
+    static const std::vector<records::StaticLabel> a{
         axis("lym15(1)", "-15", {3480, 6120}, {375, 375}),
         axis("lym10(0)", "-10", {3380, 5120}, {615, 375}),
         axis("lym5(1)", "-5", {3480, 4080}, {495, 615}),
@@ -44,7 +44,7 @@ const std::vector<StaticLabel>& axisNumbers(Layout layout) {
         axis("lxm10(1)", "-10", {1560, 3360}, {615, 375}),
         axis("lxm5(0)", "-5", {2640, 3360}, {495, 375}),
     };
-    static const std::vector<StaticLabel> b{
+    static const std::vector<records::StaticLabel> b{
         axis("ly15(1)", "15", {4700, 200}, {370, 370}),
         axis("ly10(0)", "10", {4700, 1200}, {370, 370}),
         axis("ly5(1)", "5", {4700, 2200}, {370, 370}),
@@ -61,7 +61,7 @@ const std::vector<StaticLabel>& axisNumbers(Layout layout) {
         axis("lx15(1)", "15", {7440, 3360}, {495, 370}),
         axis("lx20(1)", "20", {8400, 3360}, {495, 375}),
     };
-    static const std::vector<StaticLabel> c{
+    static const std::vector<records::StaticLabel> c{
         axis("lxm10(1)", "-10", {1500, 3480}, {495, 375}),
         axis("lxm5(0)", "-5", {3000, 3480}, {495, 375}),
         axis("l0(1)", "0", {4600, 3400}, {375, 375}),
@@ -73,32 +73,32 @@ const std::vector<StaticLabel>& axisNumbers(Layout layout) {
         axis("lym10(0)", "-10", {4305, 6230}, {375, 375}),
     };
     switch (layout) {
-    case Layout::A: return a;
-    case Layout::B: return b;
-    case Layout::C: return c;
+    case records::Layout::A: return a;
+    case records::Layout::B: return b;
+    case records::Layout::C: return c;
     }
     return a;
 }
 
-TwipPointF toTwips(Layout layout, PlanePoint p) {
+TwipPointF toTwips(records::Layout layout, records::PlanePoint p) {
     const PlaneGeometry& g = planeGeometry(layout);
     return {g.originX + g.unit * p.x, g.originY - g.unit * p.y};
 }
 
-void drawPlane(Canvas& canvas, Layout layout) {
+void drawPlane(Canvas& canvas, records::Layout layout) {
     const PlaneGeometry& g = planeGeometry(layout);
     // Layout B's grid stops at 6900 while the box goes on to 7000: the plane
     // ends in an open white strip with the vertical lines running through it.
-    canvas.filledBox(g.left, g.top, g.right, g.bottom, kWhite);
+    canvas.filledBox(g.left, g.top, g.right, g.bottom, records::kWhite);
     canvas.setPenWidth(3);
-    canvas.line(g.originX, g.top, g.originX, g.bottom, kBlack);
-    canvas.line(g.left, g.originY, g.right, g.originY, kBlack);
+    canvas.line(g.originX, g.top, g.originX, g.bottom, records::kBlack);
+    canvas.line(g.left, g.originY, g.right, g.originY, records::kBlack);
     canvas.setPenWidth(1);
-    for (int y = g.top; y <= g.bottom; y += g.unit) canvas.line(g.left, y, g.right, y, kBlack);
-    for (int x = g.left; x <= g.right; x += g.unit) canvas.line(x, g.top, x, g.bottom, kBlack);
+    for (int y = g.top; y <= g.bottom; y += g.unit) canvas.line(g.left, y, g.right, y, records::kBlack);
+    for (int x = g.left; x <= g.right; x += g.unit) canvas.line(x, g.top, x, g.bottom, records::kBlack);
     canvas.setPenWidth(3);
-    for (int x : g.xTicks) canvas.line(x, g.xTickTop, x, g.xTickBottom, kBlack);
-    for (int y : g.yTicks) canvas.line(g.yTickLeft, y, g.yTickRight, y, kBlack);
+    for (int x : g.xTicks) canvas.line(x, g.xTickTop, x, g.xTickBottom, records::kBlack);
+    for (int y : g.yTicks) canvas.line(g.yTickLeft, y, g.yTickRight, y, records::kBlack);
 }
 
-}  // namespace ex
+}  // namespace engine

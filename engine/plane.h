@@ -10,7 +10,7 @@
 #include "engine/canvas.h"
 #include "records/exercise.h"
 
-namespace ex {
+namespace engine {
 
 struct PlaneGeometry {
     int left, right, top, bottom;     // the white box, in twips
@@ -22,20 +22,20 @@ struct PlaneGeometry {
     std::vector<int> yTicks;
 };
 
-const PlaneGeometry& planeGeometry(Layout layout);
+const PlaneGeometry& planeGeometry(records::Layout layout);
 
 // The numbers along the axes of a layout, as labels for a sheet being made:
 // the first program of the layout carries them so, and a new sheet of that
 // layout looks the same. Sheets keep their own axis-number labels.
-const std::vector<StaticLabel>& axisNumbers(Layout layout);
+const std::vector<records::StaticLabel>& axisNumbers(records::Layout layout);
 
 // x_twips = origin_x + unit * x, y_twips = origin_y - unit * y.
 struct TwipPointF {
     double x, y;
 };
-TwipPointF toTwips(Layout layout, PlanePoint p);
+TwipPointF toTwips(records::Layout layout, records::PlanePoint p);
 
 // Persistent drawing on; white box, axes, grid, ticks. Leaves the pen at 3.
-void drawPlane(Canvas& canvas, Layout layout);
+void drawPlane(Canvas& canvas, records::Layout layout);
 
-}  // namespace ex
+}  // namespace engine

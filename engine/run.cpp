@@ -10,13 +10,13 @@
 #include "engine/fitted.h"
 #include "engine/window.h"
 
-namespace ex {
+namespace engine {
 
-int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
+int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale scale,
                 std::unique_ptr<QApplication> running, const Attach& attach) {
     // A program that opens sheets of its own has made the application
     // already; fit needs one made for the window's size.
-    const QSize client(pixelOf(sheet.client.width), pixelOf(sheet.client.height));
+    const QSize client(records::pixelOf(sheet.client.width), records::pixelOf(sheet.client.height));
     std::unique_ptr<QApplication> own = std::move(running);
     double below = 1;
     if (!qApp || (own && scale.fit))
@@ -33,8 +33,8 @@ int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
     QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
     // Manual placement: the client area's top-left corner at the client position.
     std::optional<QPoint> at;
-    if (sheet.placement == Placement::Manual)
-        at = QPoint(pixelOf(sheet.clientPosition.x), pixelOf(sheet.clientPosition.y));
+    if (sheet.placement == records::Placement::Manual)
+        at = QPoint(records::pixelOf(sheet.clientPosition.x), records::pixelOf(sheet.clientPosition.y));
     auto exercise = std::make_unique<ExerciseWindow>(sheet);
     // A screen that holds the window only smaller: the window and its
     // stated place at that factor, as the toolkit's own scaling has them.
@@ -49,4 +49,4 @@ int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale,
     return QApplication::exec();
 }
 
-}  // namespace ex
+}  // namespace engine

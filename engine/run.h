@@ -12,7 +12,7 @@
 #include "engine/application_scale.h"
 #include "records/exercise.h"
 
-namespace ex {
+namespace engine {
 
 // Builds the window from the sheet, shows it and answers its events until it
 // is closed. Returns the exit code of the program. Without an application
@@ -25,7 +25,7 @@ namespace ex {
 // shows no window).
 class ExerciseWindow;
 using Attach = std::function<bool(ExerciseWindow&)>;
-int runExercise(const Sheet& sheet, int argc, char** argv, DisplayScale scale = {},
+int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale scale = {},
                 std::unique_ptr<QApplication> running = {}, const Attach& attach = {});
 
-}  // namespace ex
+}  // namespace engine

@@ -10,26 +10,26 @@
 
 #include "engine/plane.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
-Control::Kind kindOf(StaticLabel::Kind k) {
+Control::Kind kindOf(records::StaticLabel::Kind k) {
     switch (k) {
-    case StaticLabel::Heading: return Control::Heading;
-    case StaticLabel::AxisNumber: return Control::AxisNumber;
-    case StaticLabel::Inert: return Control::Inert;
+    case records::StaticLabel::Heading: return Control::Heading;
+    case records::StaticLabel::AxisNumber: return Control::AxisNumber;
+    case records::StaticLabel::Inert: return Control::Inert;
     }
     return Control::Inert;
 }
 
 // Every control of the sheet, keyed by name; the order of controls then
 // decides where each stands.
-std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
+std::map<std::string, Control, std::less<>> collect(const records::Sheet& sheet) {
     std::map<std::string, Control, std::less<>> all;
     auto add = [&](Control c) { all.emplace(c.name, std::move(c)); };
-    auto button = [](Control::Kind kind, const Button& b) {
+    auto button = [](Control::Kind kind, const records::Button& b) {
         return Control{kind, b.name, {b.at.x, b.at.y, b.size.width, b.size.height},
-                       b.caption, b.font, Align::Centre};
+                       b.caption, b.font, records::Align::Centre};
     };
 
     Control start = button(Control::Start, sheet.start);
@@ -37,24 +37,24 @@ std::map<std::string, Control, std::less<>> collect(const Sheet& sheet) {
     add(start);
     add(button(Control::Clear, sheet.clear));
     for (std::size_t i = 0; i < sheet.steps.size(); ++i) {
-        const Step& s = sheet.steps[i];
+        const records::Step& s = sheet.steps[i];
         if (i > 0) {
             Control c{Control::StepButton, s.button, {s.at.x, s.at.y, s.size.width, s.size.height},
-                      s.caption, kDefaultFont, Align::Centre};
+                      s.caption, records::kDefaultFont, records::Align::Centre};
             c.step = &s;
             add(c);
         }
-        for (const EquationLabel& e : s.reveals)
+        for (const records::EquationLabel& e : s.reveals)
             add({Control::Equation, e.name, {e.at.x, e.at.y, e.width, e.height},
                  e.caption, e.font, e.align});
     }
-    for (const StaticLabel& l : sheet.labels)
+    for (const records::StaticLabel& l : sheet.labels)
         add({kindOf(l.kind), l.name, {l.at.x, l.at.y, l.size.width, l.size.height},
              l.caption, l.font, l.align});
-    for (const ex::Target& t : sheet.targets) {
+    for (const records::Target& t : sheet.targets) {
         Control c{Control::Target, t.name,
-                  {t.square.x, t.square.y, kTargetSize.width, kTargetSize.height},
-                  t.caption.value_or(std::string()), kDefaultFont, Align::Left};
+                  {t.square.x, t.square.y, records::kTargetSize.width, records::kTargetSize.height},
+                  t.caption.value_or(std::string()), records::kDefaultFont, records::Align::Left};
         c.target = &t;
         add(c);
     }
@@ -73,7 +73,7 @@ struct Span {
 
 Span pixelSpan(int from, int length, int limit) {
     // -pixelOf(-t) is the first pixel whose first twip is t or beyond.
-    return {std::max(0, -pixelOf(-from)), std::min(pixelOf(from + length - 1), pixelOf(limit - 1))};
+    return {std::max(0, -records::pixelOf(-from)), std::min(records::pixelOf(from + length - 1), records::pixelOf(limit - 1))};
 }
 
 // The pixels of one row that the controls looked at so far cover, as
@@ -113,7 +113,7 @@ Effect withOutcome(Effect effect, Outcome outcome) {
 
 }  // namespace
 
-Session::Session(const Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, sheet.background) {
+Session::Session(const records::Sheet& sheet) : sheet_(sheet), canvas_(sheet.client, sheet.background) {
     auto all = collect(sheet);
     for (const std::string& name : sheet.order) {
         auto it = all.find(name);
@@ -143,9 +143,9 @@ bool Session::reachable(int control) const {
     return control >= 0 && control < static_cast<int>(controls_.size()) && reachable_[control];
 }
 
-std::vector<std::optional<TwipPoint>> Session::findPresses(const std::vector<bool>& shown) const {
+std::vector<std::optional<records::TwipPoint>> Session::findPresses(const std::vector<bool>& shown) const {
     const int n = static_cast<int>(controls_.size());
-    std::vector<std::optional<TwipPoint>> presses(n);
+    std::vector<std::optional<records::TwipPoint>> presses(n);
     // The controls shown and the pixels each covers, uppermost first:
     // buttons lie above every label, whatever the order says, and labels lie
     // in the order of controls.
@@ -194,7 +194,7 @@ std::vector<std::optional<TwipPoint>> Session::findPresses(const std::vector<boo
             const Area& area = areas[a];
             if (isTarget(a) && !presses[area.control]) {
                 const int x = covered.firstFree(area.x);
-                if (x <= area.x.last) presses[area.control] = TwipPoint{twipsOf(x), twipsOf(row)};
+                if (x <= area.x.last) presses[area.control] = records::TwipPoint{records::twipsOf(x), records::twipsOf(row)};
             }
             covered.add(area.x);
         }
@@ -202,7 +202,7 @@ std::vector<std::optional<TwipPoint>> Session::findPresses(const std::vector<boo
     return presses;
 }
 
-std::vector<std::optional<TwipPoint>> Session::pressPoints() const { return findPresses(shown_); }
+std::vector<std::optional<records::TwipPoint>> Session::pressPoints() const { return findPresses(shown_); }
 
 int Session::find(std::string_view name) const {
     // Names are unique: collect() keeps the first control of a name.
@@ -211,7 +211,7 @@ int Session::find(std::string_view name) const {
     return it != byName_.end() && controls_[*it].name == name ? *it : -1;
 }
 
-int Session::labelAt(TwipPoint p) const {
+int Session::labelAt(records::TwipPoint p) const {
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (shown_[i] && controls_[i].isLabel() && controls_[i].rect.contains(p))
             return static_cast<int>(i);
@@ -237,7 +237,7 @@ Effect Session::counted(Effect effect) {
     return effect;
 }
 
-Effect Session::press(TwipPoint p) {
+Effect Session::press(records::TwipPoint p) {
     const int label = labelAt(p);
     return label >= 0 ? click(label) : misplaced(p);
 }
@@ -257,8 +257,8 @@ void Session::show(std::string_view name, bool on) {
     if (i >= 0) shown_[i] = on;
 }
 
-Effect Session::runStep(const Step& step) {
-    for (const EquationLabel& e : step.reveals) show(e.name, true);
+Effect Session::runStep(const records::Step& step) {
+    for (const records::EquationLabel& e : step.reveals) show(e.name, true);
     if (step.next) show(*step.next, true);
     if (step.drawing) draw(*step.drawing);
     return {canvas_.takeDirty(), true, false};
@@ -283,7 +283,7 @@ Effect Session::runClear() {
     return {canvas_.takeDirty(), true, false};
 }
 
-Effect Session::runTarget(const ex::Target& target) {
+Effect Session::runTarget(const records::Target& target) {
     draw(target.drawing);
     Effect effect{canvas_.takeDirty(), false, false};
     if (sheet_.closing && !closingShown_) {
@@ -299,14 +299,14 @@ Effect Session::runTarget(const ex::Target& target) {
     return effect;
 }
 
-void Session::draw(const Drawing& drawing) {
+void Session::draw(const records::Drawing& drawing) {
     const int plainPen = canvas_.penWidth();
     if (drawingPen_ > 0) canvas_.setPenWidth(drawingPen_);
     canvas_.setFillSolid(true);
     canvas_.setFillColour(drawing.fill);
-    for (const Item& item : drawing.items) {
+    for (const records::Item& item : drawing.items) {
         const TwipPointF a = toTwips(sheet_.layout, item.a);
-        if (item.kind == Item::Segment) {
+        if (item.kind == records::Item::Segment) {
             const TwipPointF b = toTwips(sheet_.layout, item.b);
             canvas_.line(a.x, a.y, b.x, b.y, item.colour);
         } else {
@@ -316,16 +316,16 @@ void Session::draw(const Drawing& drawing) {
     canvas_.setPenWidth(plainPen);
 }
 
-Effect Session::misplaced(TwipPoint p) {
+Effect Session::misplaced(records::TwipPoint p) {
     // Grid lines, axes and ticks swallow a press, even inside the marker box.
-    if (canvas_.pixel(p) == kBlack) return {{}, false, false, {Outcome::Grid}};
+    if (canvas_.pixel(p) == records::kBlack) return {{}, false, false, {Outcome::Grid}};
     if (kMarkerBox.contains(p)) {
         canvas_.setFillSolid(true);
-        canvas_.setFillColour(palette(4));
-        canvas_.circle(kMarkerCentre.x, kMarkerCentre.y, kMarkerRadius, palette(4));
+        canvas_.setFillColour(records::palette(4));
+        canvas_.circle(kMarkerCentre.x, kMarkerCentre.y, kMarkerRadius, records::palette(4));
         return {canvas_.takeDirty(), false, false, {Outcome::Marker}};
     }
     return {QRect(), false, true, {Outcome::Misplaced}};
 }
 
-}  // namespace ex
+}  // namespace engine

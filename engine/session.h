@@ -16,19 +16,19 @@
 #include "engine/canvas.h"
 #include "records/exercise.h"
 
-namespace ex {
+namespace engine {
 
 // One control of the window, in the sheet's order of controls.
 struct Control {
     enum Kind { Start, Clear, StepButton, Equation, Heading, AxisNumber, Inert, Target };
     Kind kind;
     std::string name;                 // with its index, "Lbl1_1(0)"
-    TwipRect rect;
+    records::TwipRect rect;
     std::string caption;
-    Font font;
-    Align align = Align::Left;
-    const Step* step = nullptr;       // the step a Start or step button runs
-    const ex::Target* target = nullptr;
+    records::Font font;
+    records::Align align = records::Align::Left;
+    const records::Step* step = nullptr;       // the step a Start or step button runs
+    const records::Target* target = nullptr;
 
     bool isButton() const { return kind == Start || kind == Clear || kind == StepButton; }
     bool isLabel() const { return !isButton(); }
@@ -61,9 +61,9 @@ struct Effect {
 
 class Session {
 public:
-    explicit Session(const Sheet& sheet);
+    explicit Session(const records::Sheet& sheet);
 
-    const Sheet& sheet() const { return sheet_; }
+    const records::Sheet& sheet() const { return sheet_; }
     const Canvas& canvas() const { return canvas_; }
     const std::vector<Control>& controls() const { return controls_; }
     bool shown(int control) const { return shown_[control]; }
@@ -72,14 +72,14 @@ public:
     int find(std::string_view name) const;
 
     // The uppermost shown label under the point, or -1.
-    int labelAt(TwipPoint p) const;
+    int labelAt(records::TwipPoint p) const;
 
     // A click on a shown button or label; hidden controls take nothing.
     Effect click(int control);
 
     // A press on the window that no button took: it goes to the uppermost
     // label there, and where there is none to the misplaced-click check.
-    Effect press(TwipPoint p);
+    Effect press(records::TwipPoint p);
 
     // The Esc key: a click on the cancel button, if the sheet has one.
     Effect cancel();
@@ -94,7 +94,7 @@ public:
     // at this moment: the first pixel, top to bottom and left to right, that
     // has the target uppermost among the labels and no button over it.
     // Nothing for a control that is no target or that no press reaches.
-    std::vector<std::optional<TwipPoint>> pressPoints() const;
+    std::vector<std::optional<records::TwipPoint>> pressPoints() const;
 
     // The sheet's closing message is shown: every reachable target has drawn
     // since start-up or the last Clear.
@@ -113,16 +113,16 @@ public:
     static constexpr const char* kMessage = "Точка указана неправильно";
 
 private:
-    Effect runStep(const Step& step);
+    Effect runStep(const records::Step& step);
     Effect runClear();
-    Effect runTarget(const ex::Target& target);
-    Effect misplaced(TwipPoint p);
+    Effect runTarget(const records::Target& target);
+    Effect misplaced(records::TwipPoint p);
     Effect counted(Effect effect);    // shownChanges_ moved where it changed what is shown
-    void draw(const Drawing& drawing);
+    void draw(const records::Drawing& drawing);
     void show(std::string_view name, bool on);
-    std::vector<std::optional<TwipPoint>> findPresses(const std::vector<bool>& shown) const;
+    std::vector<std::optional<records::TwipPoint>> findPresses(const std::vector<bool>& shown) const;
 
-    const Sheet& sheet_;
+    const records::Sheet& sheet_;
     Canvas canvas_;
     std::vector<Control> controls_;
     std::vector<int> byName_;         // the controls' indices, sorted by name
@@ -138,13 +138,13 @@ private:
 };
 
 // The closing message's rectangle, in twips.
-inline TwipRect closingRect(const ClosingMessage& m) {
+inline records::TwipRect closingRect(const records::ClosingMessage& m) {
     return {m.at.x, m.at.y, m.size.width, m.size.height};
 }
 
 // The marker box of a misplaced click, the same window rectangle everywhere.
-inline constexpr TwipRect kMarkerBox{2200, 2800, 200, 200};
-inline constexpr TwipPoint kMarkerCentre{2300, 2900};
+inline constexpr records::TwipRect kMarkerBox{2200, 2800, 200, 200};
+inline constexpr records::TwipPoint kMarkerCentre{2300, 2900};
 inline constexpr int kMarkerRadius = 60;
 
-}  // namespace ex
+}  // namespace engine

@@ -18,16 +18,16 @@
 #include "engine/window_access.h"
 #include "engine/window_texts.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
-QRect pixels(const TwipRect& r) {
-    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
+QRect pixels(const records::TwipRect& r) {
+    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width), records::pixelOf(r.height));
 }
 
 // A flat face in the button's own colour: with a border in the style sheet
 // the face is painted plain instead of with the style's gradient.
-QString bigButtonStyle(Rgb face) {
+QString bigButtonStyle(records::Rgb face) {
     const QString c = QStringLiteral("rgb(%1,%2,%3)").arg(face.r).arg(face.g).arg(face.b);
     return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; color: black; }"
                           "QPushButton:pressed { border-style: inset; }")
@@ -42,7 +42,7 @@ const QColor kCursorColour(0, 0, 139);
 
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
+ExerciseWindow::ExerciseWindow(const records::Sheet& sheet, QWidget* parent)
     : QWidget(parent), session_(sheet) {
     setObjectName(QString::fromStdString(sheet.form));
     setWindowTitle(QString::fromStdString(sheet.caption));
@@ -63,7 +63,7 @@ ExerciseWindow::ExerciseWindow(const Sheet& sheet, QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(toQFont(c.font));
         if (c.kind != Control::StepButton) {
-            const Button& rec = c.kind == Control::Start ? sheet.start : sheet.clear;
+            const records::Button& rec = c.kind == Control::Start ? sheet.start : sheet.clear;
             b->setStyleSheet(bigButtonStyle(rec.face));
         }
         connect(b, &QPushButton::clicked, this, [this, i] { clicked(i); });
@@ -135,12 +135,12 @@ void ExerciseWindow::pressAtCursor() {
         b->click();
         return;
     }
-    const TwipPoint at = cursor_->press();
+    const records::TwipPoint at = cursor_->press();
     apply(session_.press(at), {Event::Press, at, {}});
 }
 
 void ExerciseWindow::clickLastStep() {
-    const Sheet& sheet = session_.sheet();
+    const records::Sheet& sheet = session_.sheet();
     for (int k = static_cast<int>(sheet.steps.size()) - 1; k >= 0; --k) {
         const int i = session_.find(k == 0 ? sheet.start.name : sheet.steps[k].button);
         if (i >= 0 && session_.shown(i) && buttons_[i]) {
@@ -154,7 +154,7 @@ QString ExerciseWindow::atCursor() const {
     if (!cursor_) return {};
     if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel())))
         return QString::fromUtf8(window_texts::kButton).arg(b->text());
-    const TwipPoint at = cursor_->press();
+    const records::TwipPoint at = cursor_->press();
     // A target's square is the answer, not something to read out: only a
     // label that shows a caption is named.
     const int label = session_.labelAt(at);
@@ -163,13 +163,13 @@ QString ExerciseWindow::atCursor() const {
         if (c.kind != Control::Target && !c.caption.empty())
             return QString::fromUtf8(window_texts::kLabel).arg(QString::fromStdString(c.caption));
     }
-    const Rgb colour = session_.canvas().pixel(at);
-    if (colour == kBlack) return QString::fromUtf8(window_texts::kGridLine);
-    if (colour == kWhite) return QString::fromUtf8(window_texts::kBlank);
+    const records::Rgb colour = session_.canvas().pixel(at);
+    if (colour == records::kBlack) return QString::fromUtf8(window_texts::kGridLine);
+    if (colour == records::kWhite) return QString::fromUtf8(window_texts::kBlank);
     return QString::fromUtf8(window_texts::kDrawn);
 }
 
-ExerciseWindow::ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent)
+ExerciseWindow::ExerciseWindow(std::unique_ptr<const records::Sheet> sheet, QWidget* parent)
     : ExerciseWindow(*sheet, parent) {
     own_ = std::move(sheet);
 }
@@ -235,7 +235,7 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
     p.setPen(Qt::black);
-    auto caption = [&](const TwipRect& rect, const Font& font, Align align, const std::string& text) {
+    auto caption = [&](const records::TwipRect& rect, const records::Font& font, records::Align align, const std::string& text) {
         const QRect r = pixels(rect);
         if (r.intersects(area)) paintCaption(p, r, font, align, QString::fromStdString(text));
     };
@@ -247,7 +247,7 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
     }
     // The closing message lies over everything it covers.
     if (session_.closingShown()) {
-        const ClosingMessage& m = *session_.sheet().closing;
+        const records::ClosingMessage& m = *session_.sheet().closing;
         caption(closingRect(m), m.font, m.align, m.caption);
     }
     if (cursor_) paintCursor(p, area);
@@ -272,11 +272,11 @@ void ExerciseWindow::paintCursor(QPainter& p, const QRect& area) {
     }
     const QRect readout = readoutRect();
     if (readout.intersects(area)) {
-        const Rgb bg = session_.sheet().background;
+        const records::Rgb bg = session_.sheet().background;
         p.fillRect(readout, QColor(bg.r, bg.g, bg.b));
         p.setPen(Qt::black);
         p.setFont(defaultQFont());
-        const int left = pixelOf(planeGeometry(session_.sheet().layout).left);
+        const int left = records::pixelOf(planeGeometry(session_.sheet().layout).left);
         p.drawText(readout.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    pointText(cursor_->point()));
     }
@@ -301,11 +301,11 @@ void ExerciseWindow::mousePressEvent(QMouseEvent* event) {
         px = shrink_->shown(image, px);
     }
     if (!image.rect().contains(px)) return;
-    const TwipPoint at{twipsOf(px.x()), twipsOf(px.y())};
+    const records::TwipPoint at{records::twipsOf(px.x()), records::twipsOf(px.y())};
     apply(session_.press(at), {Event::Press, at, {}});
 }
 
 // A double click is one press: the second press of it changes nothing.
 void ExerciseWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
-}  // namespace ex
+}  // namespace engine

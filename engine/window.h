@@ -20,7 +20,7 @@
 class QPainter;
 class QPushButton;
 
-namespace ex {
+namespace engine {
 
 // How a pupil plays who cannot hold a mouse steady or who sees poorly; the
 // caller reads it from wherever the user set it. Both off: the window as
@@ -37,9 +37,9 @@ struct Access {
 class ExerciseWindow : public QWidget {
 public:
     // The window of a sheet that outlives it, such as a built-in picture.
-    explicit ExerciseWindow(const Sheet& sheet, QWidget* parent = nullptr);
+    explicit ExerciseWindow(const records::Sheet& sheet, QWidget* parent = nullptr);
     // The window of a sheet it keeps, such as a picture the maker tries.
-    explicit ExerciseWindow(std::unique_ptr<const Sheet> sheet, QWidget* parent = nullptr);
+    explicit ExerciseWindow(std::unique_ptr<const records::Sheet> sheet, QWidget* parent = nullptr);
 
     const Session& session() const { return session_; }
 
@@ -67,7 +67,7 @@ public:
     struct Event {
         enum Source { Button, Press, Escape };
         Source source;
-        std::optional<TwipPoint> at;  // for a press: the twips it was at
+        std::optional<records::TwipPoint> at;  // for a press: the twips it was at
         Outcome outcome;
     };
     // Followers watch, and change nothing of the exercise: a recorder, a
@@ -108,7 +108,7 @@ private:
     void syncButtons();
     void paintCursor(QPainter& p, const QRect& area);
 
-    std::unique_ptr<const Sheet> own_;    // the sheet, where the window keeps it
+    std::unique_ptr<const records::Sheet> own_;    // the sheet, where the window keeps it
     Session session_;
     std::vector<QPushButton*> buttons_;   // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
@@ -119,4 +119,4 @@ private:
     std::vector<CursorFollower> cursorFollowers_;
 };
 
-}  // namespace ex
+}  // namespace engine

@@ -21,7 +21,7 @@
 #include "engine/window.h"
 #include "engine/window_texts.h"
 
-namespace ex {
+namespace engine {
 namespace {
 
 // Stand-ins for what the window paints, so that Qt's accessibility can name
@@ -59,8 +59,8 @@ QRect global(const QWidget* w, const QRect& r) {
     return w ? QRect(w->mapToGlobal(r.topLeft()), r.size()) : QRect();
 }
 
-QRect pixels(const TwipRect& r) {
-    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
+QRect pixels(const records::TwipRect& r) {
+    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width), records::pixelOf(r.height));
 }
 
 // A text that cannot be edited or selected: what a label or the
@@ -117,7 +117,7 @@ public:
     QRect rect() const override {
         if (!window_) return {};
         const Session& s = window_->session();
-        const TwipRect r = control_ < 0 ? closingRect(*s.sheet().closing) : s.controls()[control_].rect;
+        const records::TwipRect r = control_ < 0 ? closingRect(*s.sheet().closing) : s.controls()[control_].rect;
         return global(window_, pixels(r));
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -321,8 +321,8 @@ QString announcement(const ExerciseWindow& window, const Outcome& outcome, bool 
     switch (outcome.kind) {
     case Outcome::Step: {
         QStringList shown;
-        if (const Step* step = s.controls()[outcome.control].step)
-            for (const EquationLabel& e : step->reveals)
+        if (const records::Step* step = s.controls()[outcome.control].step)
+            for (const records::EquationLabel& e : step->reveals)
                 if (!e.caption.empty()) shown << QString::fromStdString(e.caption);
         text = shown.isEmpty() ? QString::fromUtf8(window_texts::kStepDone)
                                : QString::fromUtf8(window_texts::kRevealed) + shown.join(QStringLiteral("; "));
@@ -357,8 +357,8 @@ void makeAccessible(ExerciseWindow& window) {
         if (QAccessible::isActive()) {
             auto* tree = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
             if (tree && e.outcome.kind == Outcome::Step) {
-                if (const Step* step = s.controls()[e.outcome.control].step)
-                    for (const EquationLabel& l : step->reveals) {
+                if (const records::Step* step = s.controls()[e.outcome.control].step)
+                    for (const records::EquationLabel& l : step->reveals) {
                         const int i = s.find(l.name);
                         if (i >= 0 && s.shown(i) && !l.caption.empty()) tree->labelShown(i);
                     }
@@ -375,4 +375,4 @@ void makeAccessible(ExerciseWindow& window) {
     });
 }
 
-}  // namespace ex
+}  // namespace engine

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace ex {
+namespace engine {
 
 class ExerciseWindow;
 struct Outcome;
@@ -31,4 +31,4 @@ QString planeDescription(const ExerciseWindow& window);
 // The last announcement the window made, empty before the first.
 QString lastAnnouncement(const ExerciseWindow& window);
 
-}  // namespace ex
+}  // namespace engine

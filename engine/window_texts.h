@@ -9,7 +9,7 @@
 // program around it, and stay Russian as the captions they quote do.
 #pragma once
 
-namespace ex::window_texts {
+namespace engine::window_texts {
 
 inline constexpr const char* kPlane = "Координатная плоскость";
 inline constexpr const char* kCursorAt = "Курсор в точке %1: %2";   // the point, what lies there
@@ -25,4 +25,4 @@ inline constexpr const char* kSegmentDrawn = "отрезок нарисован"
 inline constexpr const char* kMarkerPlaced = "поставлена метка";
 inline constexpr const char* kNothing = "ничего не произошло";
 
-}  // namespace ex::window_texts
+}  // namespace engine::window_texts

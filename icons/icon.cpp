@@ -19,7 +19,7 @@ namespace {
 // scales it from there.
 constexpr int kSvgSize = 128;
 
-QColor qcolor(ex::Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(records::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // How an icon of `size` pixels draws: the strokes' width, the halo round
 // each stroke (each way) and the clear edge of the square, in its pixels.
@@ -48,8 +48,8 @@ const QColor kPaper(250, 251, 253);
 const QColor kPaperEdge(52, 64, 84);
 const QColor kGrid(150, 182, 222);
 const QColor kAxis(40, 48, 64);
-const QColor kOwnLine = qcolor(ex::palette(12));
-const QColor kOwnDot = qcolor(ex::palette(9));
+const QColor kOwnLine = qcolor(records::palette(12));
+const QColor kOwnDot = qcolor(records::palette(9));
 
 void include(QRectF& bounds, const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
 
@@ -212,33 +212,33 @@ void draw(Surface& out, const IconArt& picture, int size) {
 
 }  // namespace
 
-IconArt pictureOf(const ex::Sheet& sheet) {
+IconArt pictureOf(const records::Sheet& sheet) {
     IconArt p;
-    auto at = [&](ex::PlanePoint q) {
-        const ex::TwipPointF t = ex::toTwips(sheet.layout, q);
-        return QPointF(t.x / ex::kTwipsPerPixel, t.y / ex::kTwipsPerPixel);
+    auto at = [&](records::PlanePoint q) {
+        const engine::TwipPointF t = engine::toTwips(sheet.layout, q);
+        return QPointF(t.x / records::kTwipsPerPixel, t.y / records::kTwipsPerPixel);
     };
-    auto add = [&](const ex::Drawing& d) {
-        for (const ex::Item& item : d.items) {
+    auto add = [&](const records::Drawing& d) {
+        for (const records::Item& item : d.items) {
             Mark m;
             m.a = at(item.a);
             m.colour = qcolor(item.colour);
             m.fill = qcolor(d.fill);
-            if (item.kind == ex::Item::Segment) {
+            if (item.kind == records::Item::Segment) {
                 m.b = at(item.b);
                 include(p.bounds, QRectF(m.a, m.b).normalized());
             } else {
                 m.kind = Mark::Dot;
                 m.b = m.a;
-                m.radius = static_cast<double>(item.radius) / ex::kTwipsPerPixel;
+                m.radius = static_cast<double>(item.radius) / records::kTwipsPerPixel;
                 include(p.bounds, QRectF(m.a.x() - m.radius, m.a.y() - m.radius, 2 * m.radius, 2 * m.radius));
             }
             p.marks.push_back(m);
         }
     };
-    for (const ex::Step& s : sheet.steps)
+    for (const records::Step& s : sheet.steps)
         if (s.drawing) add(*s.drawing);
-    for (const ex::Target& t : sheet.targets) add(t.drawing);
+    for (const records::Target& t : sheet.targets) add(t.drawing);
     return p;
 }
 

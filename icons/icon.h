@@ -52,7 +52,7 @@ struct IconArt {
 
 // Every step's and every target's drawing, as a pupil who ran every step and
 // clicked every target would see it.
-IconArt pictureOf(const ex::Sheet& sheet);
+IconArt pictureOf(const records::Sheet& sheet);
 
 // The suite's own pictures by name ("tochkograf"); nullptr for another name.
 const IconArt* ownPicture(const QString& name);

@@ -22,8 +22,8 @@ namespace lesson {
 // the end points of its segment (`to` is the point to press).
 struct Equation {
     std::string text;
-    std::optional<ex::PlanePoint> from;
-    std::optional<ex::PlanePoint> to;
+    std::optional<records::PlanePoint> from;
+    std::optional<records::PlanePoint> to;
 };
 
 struct Event {
@@ -35,11 +35,11 @@ struct Event {
     // Answered only:
     std::string press;                     // a word of lesson::press
     bool success = false;
-    ex::PlanePoint point{};                // plane units
+    records::PlanePoint point{};                // plane units
     QPoint pixel;
     std::optional<std::string> target;
     std::optional<int> targetStep;
-    std::optional<ex::Drawing> drawing;    // what the target drew
+    std::optional<records::Drawing> drawing;    // what the target drew
 };
 
 struct Attempt {
@@ -56,7 +56,7 @@ struct Attempt {
     std::string sheetId;                   // after "urn:tochkograf:sheet:"
     std::string sheetName;
     std::string sheetHash;
-    ex::Layout layout = ex::Layout::A;
+    records::Layout layout = records::Layout::A;
     int steps = 0;
     // When.
     QDateTime launched;

@@ -7,11 +7,11 @@
 namespace lesson {
 namespace {
 
-const char* sourceOf(ex::ExerciseWindow::Event::Source s) {
+const char* sourceOf(engine::ExerciseWindow::Event::Source s) {
     switch (s) {
-    case ex::ExerciseWindow::Event::Button: return "button";
-    case ex::ExerciseWindow::Event::Press: return "press";
-    case ex::ExerciseWindow::Event::Escape: return "escape";
+    case engine::ExerciseWindow::Event::Button: return "button";
+    case engine::ExerciseWindow::Event::Press: return "press";
+    case engine::ExerciseWindow::Event::Escape: return "escape";
     }
     return "press";
 }
@@ -38,15 +38,15 @@ std::vector<QByteArray> Journal::take(const TimedEvent& h) {
     case TimedEvent::Event: break;
     }
 
-    const ex::Outcome& o = h.event.outcome;
+    const engine::Outcome& o = h.event.outcome;
     const char* source = sourceOf(h.event.source);
     switch (o.kind) {
-    case ex::Outcome::Nothing: break;
-    case ex::Outcome::Step:
+    case engine::Outcome::Nothing: break;
+    case engine::Outcome::Step:
         step_ = chain.stepRunBy(o.control);
         out.push_back(statements_.revealed(h.at, source, step_, chain.equation(step_)));
         break;
-    case ex::Outcome::Clear:
+    case engine::Outcome::Clear:
         step_ = 0;
         drawn_.assign(drawn_.size(), false);
         toDraw_ = static_cast<int>(chain.reachableTargets().size());
@@ -56,18 +56,18 @@ std::vector<QByteArray> Journal::take(const TimedEvent& h) {
         Press p;
         p.press = chain.pressOf(o, step_);
         if (!p.press) break;
-        const ex::TwipPoint at = h.event.at.value_or(ex::TwipPoint{});
+        const records::TwipPoint at = h.event.at.value_or(records::TwipPoint{});
         p.point = planeOf(chain.layout(), at);
-        p.pixel = QPoint(ex::pixelOf(at.x), ex::pixelOf(at.y));
+        p.pixel = QPoint(records::pixelOf(at.x), records::pixelOf(at.y));
         p.step = step_;
         p.equation = &chain.equation(step_);
-        if (o.kind == ex::Outcome::Target) {
+        if (o.kind == engine::Outcome::Target) {
             p.target = QString::fromStdString(chain.name(o.control));
             p.targetStep = chain.targetStep(o.control);
             p.drawing = chain.drawing(o.control);
         }
         out.push_back(statements_.answered(h.at, source, p));
-        if (o.kind == ex::Outcome::Target && o.control >= 0 && o.control < chain.controls()) {
+        if (o.kind == engine::Outcome::Target && o.control >= 0 && o.control < chain.controls()) {
             for (int t : chain.reachableTargets())
                 if (t == o.control && !drawn_[static_cast<std::size_t>(t)]) {
                     drawn_[static_cast<std::size_t>(t)] = true;

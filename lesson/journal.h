@@ -24,7 +24,7 @@ struct TimedEvent {
     enum Kind { Launched, Event, Terminated };
     Kind kind = Event;
     qint64 at = 0;                               // ms since the epoch
-    ex::ExerciseWindow::Event event{ex::ExerciseWindow::Event::Press, {}, {}};
+    engine::ExerciseWindow::Event event{engine::ExerciseWindow::Event::Press, {}, {}};
 };
 
 class Journal {

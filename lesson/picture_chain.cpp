@@ -17,7 +17,7 @@ namespace {
 
 using notation::ExactPoint;
 
-ex::PlanePoint plane(ExactPoint p) { return {p.x.toDouble(), p.y.toDouble()}; }
+records::PlanePoint plane(ExactPoint p) { return {p.x.toDouble(), p.y.toDouble()}; }
 
 // The two ends of an equation's segment, or its point twice.
 std::optional<std::pair<ExactPoint, ExactPoint>> endsOf(const notation::Equation& e) {
@@ -41,10 +41,10 @@ std::optional<std::pair<ExactPoint, ExactPoint>> endsOf(const notation::Equation
 }
 
 // Where the pupil presses a target: the end of what it draws last.
-std::optional<ExactPoint> pointOf(const ex::Target& t) {
+std::optional<ExactPoint> pointOf(const records::Target& t) {
     if (t.drawing.items.empty()) return std::nullopt;
-    const ex::Item& last = t.drawing.items.back();
-    return notation::exact(last.kind == ex::Item::Segment ? last.b : last.a);
+    const records::Item& last = t.drawing.items.back();
+    return notation::exact(last.kind == records::Item::Segment ? last.b : last.a);
 }
 
 double distance(ExactPoint a, ExactPoint b) {
@@ -53,23 +53,23 @@ double distance(ExactPoint a, ExactPoint b) {
 
 }  // namespace
 
-ex::PlanePoint planeOf(ex::Layout layout, ex::TwipPoint at) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
+records::PlanePoint planeOf(records::Layout layout, records::TwipPoint at) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(layout);
     auto round = [](double v) { return std::round(v * 100) / 100 + 0.0; };   // + 0.0: no -0
     return {round(static_cast<double>(at.x - g.originX) / g.unit),
             round(static_cast<double>(g.originY - at.y) / g.unit)};
 }
 
-Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
-    const ex::Sheet& sheet = session.sheet();
+Chain::Chain(const engine::Session& session) : layout_(session.sheet().layout) {
+    const records::Sheet& sheet = session.sheet();
     const auto& controls = session.controls();
 
     // The answer key places each target at the step whose equation names
     // what it draws; the last target placed at an equation ends it.
-    const std::vector<ex::Stroke> key = ex::placedStrokes(sheet);
+    const std::vector<engine::Stroke> key = engine::placedStrokes(sheet);
     std::map<std::pair<int, int>, ExactPoint> ending;   // (step, label) -> point pressed last
     std::map<std::string, int, std::less<>> stepOfTarget;
-    for (const ex::Stroke& stroke : key) {
+    for (const engine::Stroke& stroke : key) {
         if (!stroke.target || stroke.label < 0 || !stroke.reachable) continue;
         stepOfTarget[stroke.target->name] = stroke.step;
         if (const auto p = pointOf(*stroke.target)) ending[{stroke.step, stroke.label}] = *p;
@@ -80,11 +80,11 @@ Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
     // step's point to press; else the upper end of its interval.
     std::optional<ExactPoint> previous;
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
-        const ex::Step& step = sheet.steps[s];
+        const records::Step& step = sheet.steps[s];
         const int number = static_cast<int>(s) + 1;
         std::optional<Equation> shown, point;
         for (std::size_t i = 0; i < step.reveals.size(); ++i) {
-            const ex::EquationLabel& label = step.reveals[i];
+            const records::EquationLabel& label = step.reveals[i];
             const auto e = notation::parseEquation(label.caption);
             const auto ends = e ? endsOf(*e) : std::nullopt;
             if (!ends) continue;
@@ -110,11 +110,11 @@ Chain::Chain(const ex::Session& session) : layout_(session.sheet().layout) {
 
     controls_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ex::Control& c = controls[i];
+        const engine::Control& c = controls[i];
         Control& mine = controls_[i];
         mine.name = c.name;
         if (c.step) mine.step = static_cast<int>(c.step - sheet.steps.data()) + 1;
-        if (c.kind != ex::Control::Target || !c.target) continue;
+        if (c.kind != engine::Control::Target || !c.target) continue;
         mine.drawing = c.target->drawing;
         if (session.reachable(static_cast<int>(i))) reachable_.push_back(static_cast<int>(i));
         if (auto it = stepOfTarget.find(c.name); it != stepOfTarget.end()) mine.targetStep = it->second;
@@ -134,22 +134,22 @@ std::optional<int> Chain::targetStep(int control) const {
     return control >= 0 && control < controls() ? controls_[control].targetStep : std::nullopt;
 }
 
-const ex::Drawing* Chain::drawing(int control) const {
+const records::Drawing* Chain::drawing(int control) const {
     return control >= 0 && control < controls() && controls_[control].drawing ? &*controls_[control].drawing : nullptr;
 }
 
-const char* Chain::pressOf(const ex::Outcome& outcome, int lastStep) const {
+const char* Chain::pressOf(const engine::Outcome& outcome, int lastStep) const {
     switch (outcome.kind) {
-    case ex::Outcome::Target: {
+    case engine::Outcome::Target: {
         const auto step = targetStep(outcome.control);
         if (!step) return press::kOffChain;
         if (*step == lastStep) return press::kTarget;
         return *step > lastStep ? press::kAhead : press::kBehind;
     }
-    case ex::Outcome::Label: return press::kLabel;
-    case ex::Outcome::Grid: return press::kGrid;
-    case ex::Outcome::Marker: return press::kMarker;
-    case ex::Outcome::Misplaced: return press::kMisplaced;
+    case engine::Outcome::Label: return press::kLabel;
+    case engine::Outcome::Grid: return press::kGrid;
+    case engine::Outcome::Marker: return press::kMarker;
+    case engine::Outcome::Misplaced: return press::kMisplaced;
     default: return nullptr;
     }
 }

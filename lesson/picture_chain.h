@@ -19,10 +19,10 @@ namespace lesson {
 
 class Chain {
 public:
-    explicit Chain(const ex::Session& session);
+    explicit Chain(const engine::Session& session);
 
     int steps() const { return static_cast<int>(equations_.size()); }
-    ex::Layout layout() const { return layout_; }
+    records::Layout layout() const { return layout_; }
 
     // The equation step (1-based) reveals: its first equation of a segment,
     // else its first point, else its first label's caption; none for a step
@@ -39,10 +39,10 @@ public:
 
     // A press's word (lesson::press) for what the window did with it, with
     // the step last revealed; nullptr for an outcome that is no press.
-    const char* pressOf(const ex::Outcome& outcome, int lastStep) const;
+    const char* pressOf(const engine::Outcome& outcome, int lastStep) const;
 
     const std::string& name(int control) const { return controls_[control].name; }
-    const ex::Drawing* drawing(int control) const;
+    const records::Drawing* drawing(int control) const;
 
     // The targets a press can reach as the window starts: all drawn is done.
     const std::vector<int>& reachableTargets() const { return reachable_; }
@@ -53,15 +53,15 @@ private:
         std::string name;
         int step = 0;                      // the step it runs
         std::optional<int> targetStep;
-        std::optional<ex::Drawing> drawing;   // a target's
+        std::optional<records::Drawing> drawing;   // a target's
     };
-    ex::Layout layout_;
+    records::Layout layout_;
     std::vector<std::optional<Equation>> equations_;   // by step, 0-based
     std::vector<Control> controls_;
     std::vector<int> reachable_;
 };
 
 // Plane units of a twip of the layout's plane, rounded to 0.01.
-ex::PlanePoint planeOf(ex::Layout layout, ex::TwipPoint at);
+records::PlanePoint planeOf(records::Layout layout, records::TwipPoint at);
 
 }  // namespace lesson

@@ -54,7 +54,7 @@ Picture pictureOf(const sheetfile::SheetFile& file, const QString& path) {
     return p;
 }
 
-Recorder::Recorder(ex::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder)
+Recorder::Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder)
     : QObject(&window), window_(window) {
     Picture p = picture;
     p.layout = window.session().sheet().layout;
@@ -64,7 +64,7 @@ Recorder::Recorder(ex::ExerciseWindow& window, const Pupil& pupil, const Picture
     writer_ = std::make_unique<Writer>(std::move(journal), folder, QDateTime::currentDateTime());
     Writer* writer = writer_.get();
     // The window's followers end before its children: never a dangling writer.
-    window.addFollower([writer](const ex::ExerciseWindow::Event& e) {
+    window.addFollower([writer](const engine::ExerciseWindow::Event& e) {
         writer->post({TimedEvent::Event, now(), e});
     });
     window.installEventFilter(this);
@@ -90,8 +90,8 @@ bool Recorder::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-ex::Attach recording(const settings::Lesson& lesson, const Picture& picture) {
-    return [lesson, picture](ex::ExerciseWindow& window) {
+engine::Attach recording(const settings::Lesson& lesson, const Picture& picture) {
+    return [lesson, picture](engine::ExerciseWindow& window) {
         if (const auto pupil = identify(lesson.identity)) new Recorder(window, *pupil, picture, lesson.folder);
         return true;
     };

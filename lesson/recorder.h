@@ -23,7 +23,7 @@ class Recorder : public QObject {
 public:
     // Records the window into `folder` as the pupil's attempt at the
     // picture; a child of the window, it ends with it.
-    Recorder(ex::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder);
+    Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder);
     ~Recorder() override;
 
     const Writer& writer() const { return *writer_; }
@@ -35,7 +35,7 @@ protected:
 private:
     void terminate();
 
-    ex::ExerciseWindow& window_;
+    engine::ExerciseWindow& window_;
     std::unique_ptr<Writer> writer_;
     bool launched_ = false;
     bool terminated_ = false;
@@ -48,7 +48,7 @@ Picture pictureOf(const sheetfile::SheetFile& file, const QString& path = {});
 // runExercise's attach for a lesson: finds who the pupil is (asking where
 // the lesson asks) and records the window. A pupil who cancels the dialog
 // works unrecorded; the window opens either way.
-ex::Attach recording(const settings::Lesson& lesson, const Picture& picture);
+engine::Attach recording(const settings::Lesson& lesson, const Picture& picture);
 
 // What the programs that record nothing do with a lesson folder: deliver
 // the spools of programs that ended, on a thread of its own, waiting for it

@@ -39,9 +39,9 @@ QJsonObject verb(const char* id) {
 QString uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 QJsonObject xy(double x, double y) { return {{"x", x}, {"y", y}}; }
-QJsonObject xy(ex::PlanePoint p) { return xy(p.x, p.y); }
+QJsonObject xy(records::PlanePoint p) { return xy(p.x, p.y); }
 
-QString hex(ex::Rgb c) {
+QString hex(records::Rgb c) {
     return QStringLiteral("#%1%2%3")
         .arg(c.r, 2, 16, QLatin1Char('0'))
         .arg(c.g, 2, 16, QLatin1Char('0'))
@@ -55,10 +55,10 @@ QJsonObject equationJson(const Equation& e) {
     return o;
 }
 
-QJsonObject drawingJson(const ex::Drawing& d) {
+QJsonObject drawingJson(const records::Drawing& d) {
     QJsonArray items;
-    for (const ex::Item& item : d.items) {
-        if (item.kind == ex::Item::Segment)
+    for (const records::Item& item : d.items) {
+        if (item.kind == records::Item::Segment)
             items.append(QJsonObject{{"from", xy(item.a)}, {"to", xy(item.b)}, {"colour", hex(item.colour)}});
         else
             items.append(QJsonObject{{"dot", xy(item.a)}, {"radius", item.radius}, {"colour", hex(item.colour)}});
@@ -66,11 +66,11 @@ QJsonObject drawingJson(const ex::Drawing& d) {
     return {{"fill", hex(d.fill)}, {"items", items}};
 }
 
-const char* layoutName(ex::Layout l) {
+const char* layoutName(records::Layout l) {
     switch (l) {
-    case ex::Layout::A: return "A";
-    case ex::Layout::B: return "B";
-    case ex::Layout::C: return "C";
+    case records::Layout::A: return "A";
+    case records::Layout::B: return "B";
+    case records::Layout::C: return "C";
     }
     return "A";
 }

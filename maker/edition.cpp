@@ -23,7 +23,7 @@ namespace maker {
 namespace {
 
 using Key = std::pair<double, double>;
-Key keyOf(ex::PlanePoint p) { return {p.x, p.y}; }
+Key keyOf(records::PlanePoint p) { return {p.x, p.y}; }
 
 // The maker draws on half units, so a point of the original off them (the
 // short stroke of Dazerer lies on thirds) comes out at the nearest half
@@ -31,48 +31,48 @@ Key keyOf(ex::PlanePoint p) { return {p.x, p.y}; }
 // exact equations. The maker also dots every point of a line: leave out the
 // dots the original does not draw (the start of Собака's blue stroke), and
 // a target left drawing nothing.
-void keepOriginalDrawing(const ex::Sheet& original, ex::Sheet& s) {
-    std::map<Key, ex::PlanePoint> exact;   // by the half unit it went to
+void keepOriginalDrawing(const records::Sheet& original, records::Sheet& s) {
+    std::map<Key, records::PlanePoint> exact;   // by the half unit it went to
     std::set<Key> dotted;
-    for (const ex::Target& t : original.targets)
-        for (const ex::Item& item : t.drawing.items) {
-            std::vector<ex::PlanePoint> ends{item.a};
-            if (item.kind == ex::Item::Segment) ends.push_back(item.b);
+    for (const records::Target& t : original.targets)
+        for (const records::Item& item : t.drawing.items) {
+            std::vector<records::PlanePoint> ends{item.a};
+            if (item.kind == records::Item::Segment) ends.push_back(item.b);
             else dotted.insert(keyOf(item.a));
-            for (const ex::PlanePoint p : ends) {
-                const ex::PlanePoint q = snap(p, true).plane();
+            for (const records::PlanePoint p : ends) {
+                const records::PlanePoint q = snap(p, true).plane();
                 if (q.x != p.x || q.y != p.y) exact.emplace(keyOf(q), p);
             }
         }
-    auto back = [&](ex::PlanePoint p) {
+    auto back = [&](records::PlanePoint p) {
         const auto it = exact.find(keyOf(p));
         return it == exact.end() ? p : it->second;
     };
 
     // The captions first, while the targets still name the half units.
-    for (ex::Step& step : s.steps)
-        for (ex::EquationLabel& label : step.reveals) {
+    for (records::Step& step : s.steps)
+        for (records::EquationLabel& label : step.reveals) {
             const auto e = notation::parseEquation(label.caption);
-            for (const ex::Target& t : s.targets)
-                for (const ex::Item& item : t.drawing.items) {
-                    if (item.kind != ex::Item::Segment || !e) continue;
-                    const ex::PlanePoint a = back(item.a), b = back(item.b);
+            for (const records::Target& t : s.targets)
+                for (const records::Item& item : t.drawing.items) {
+                    if (item.kind != records::Item::Segment || !e) continue;
+                    const records::PlanePoint a = back(item.a), b = back(item.b);
                     if (keyOf(a) == keyOf(item.a) && keyOf(b) == keyOf(item.b)) continue;
                     if (notation::equationOf(item.a, item.b) != e) continue;
                     label.caption = notation::caption(a, b).value_or(label.caption);
-                    const int px = QFontMetrics(ex::toQFont(label.font)).horizontalAdvance(QString::fromStdString(label.caption)) + 4;
-                    label.width = std::max(label.width, px * ex::kTwipsPerPixel);
+                    const int px = QFontMetrics(engine::toQFont(label.font)).horizontalAdvance(QString::fromStdString(label.caption)) + 4;
+                    label.width = std::max(label.width, px * records::kTwipsPerPixel);
                 }
         }
 
     std::vector<std::string> dropped;
-    for (ex::Target& t : s.targets) {
-        const ex::PlanePoint own = t.drawing.items.back().a;   // a made target ends with its point's dot
-        std::vector<ex::Item> kept;
-        for (ex::Item item : t.drawing.items) {
+    for (records::Target& t : s.targets) {
+        const records::PlanePoint own = t.drawing.items.back().a;   // a made target ends with its point's dot
+        std::vector<records::Item> kept;
+        for (records::Item item : t.drawing.items) {
             item.a = back(item.a);
-            if (item.kind == ex::Item::Segment) item.b = back(item.b);
-            if (item.kind == ex::Item::Dot && !dotted.count(keyOf(item.a))) continue;
+            if (item.kind == records::Item::Segment) item.b = back(item.b);
+            if (item.kind == records::Item::Dot && !dotted.count(keyOf(item.a))) continue;
             kept.push_back(item);
         }
         t.drawing.items = std::move(kept);
@@ -81,20 +81,20 @@ void keepOriginalDrawing(const ex::Sheet& original, ex::Sheet& s) {
             continue;
         }
         if (exact.count(keyOf(own))) {
-            const ex::TwipPointF at = ex::toTwips(s.layout, back(own));
+            const engine::TwipPointF at = engine::toTwips(s.layout, back(own));
             t.square = {static_cast<int>(std::lround(at.x)) - 100, static_cast<int>(std::lround(at.y)) - 100};
         }
     }
     auto gone = [&](const std::string& name) { return std::find(dropped.begin(), dropped.end(), name) != dropped.end(); };
-    s.targets.erase(std::remove_if(s.targets.begin(), s.targets.end(), [&](const ex::Target& t) { return gone(t.name); }),
+    s.targets.erase(std::remove_if(s.targets.begin(), s.targets.end(), [&](const records::Target& t) { return gone(t.name); }),
                     s.targets.end());
     s.order.erase(std::remove_if(s.order.begin(), s.order.end(), gone), s.order.end());
 }
 
 }  // namespace
 
-std::optional<ex::Sheet> correctedEdition(const ex::Sheet& original, QString* error) {
-    std::optional<ex::Sheet> s = makeSheet(pictureOf(original), error);
+std::optional<records::Sheet> correctedEdition(const records::Sheet& original, QString* error) {
+    std::optional<records::Sheet> s = makeSheet(pictureOf(original), error);
     if (!s) return s;
     keepOriginalDrawing(original, *s);
     // Its own names, so that it stands beside the original, not over it;
@@ -105,8 +105,8 @@ std::optional<ex::Sheet> correctedEdition(const ex::Sheet& original, QString* er
     return s;
 }
 
-std::optional<std::string> correctedEditionFile(const ex::Sheet& original, QString* error) {
-    const std::optional<ex::Sheet> s = correctedEdition(original, error);
+std::optional<std::string> correctedEditionFile(const records::Sheet& original, QString* error) {
+    const std::optional<records::Sheet> s = correctedEdition(original, error);
     if (!s) return std::nullopt;
     sheetfile::Error e;
     const std::string text = sheetfile::write(*s, &e);

@@ -18,10 +18,10 @@ namespace maker {
 
 // Nothing, with the reason in `error`, where the maker cannot make a sheet
 // of the drawing. A QGuiApplication must exist (text is measured).
-std::optional<ex::Sheet> correctedEdition(const ex::Sheet& original, QString* error);
+std::optional<records::Sheet> correctedEdition(const records::Sheet& original, QString* error);
 
 // The edition as a sheet file, with its licence header and a comment
 // saying where it comes from.
-std::optional<std::string> correctedEditionFile(const ex::Sheet& original, QString* error);
+std::optional<std::string> correctedEditionFile(const records::Sheet& original, QString* error);
 
 }  // namespace maker

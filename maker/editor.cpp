@@ -54,7 +54,7 @@ int Editor::currentLine() const {
 }
 
 bool Editor::addPoint(Point p) {
-    if (!holds(ex::Layout::B, p) || (!now_.picture.halfUnits && !p.isWhole())) return false;
+    if (!holds(records::Layout::B, p) || (!now_.picture.halfUnits && !p.isWhole())) return false;
     if (now_.picture.layout && !holds(*now_.picture.layout, p)) return false;
     auto& lines = now_.picture.lines;
     if (now_.open >= 0 && lines[now_.open].points.back() == p) return false;
@@ -75,7 +75,7 @@ void Editor::endLine() {
 }
 
 bool Editor::movePoint(int line, int index, Point to) {
-    if (!valid(line, index) || !holds(layoutFor(now_.picture).value_or(ex::Layout::B), to)) return false;
+    if (!valid(line, index) || !holds(layoutFor(now_.picture).value_or(records::Layout::B), to)) return false;
     if (!now_.picture.halfUnits && !to.isWhole()) return false;
     auto& points = now_.picture.lines[line].points;
     if (points[index] == to) return false;
@@ -152,7 +152,7 @@ bool Editor::setTitle(const std::string& title) {
     return true;
 }
 
-bool Editor::setLayout(std::optional<ex::Layout> layout) {
+bool Editor::setLayout(std::optional<records::Layout> layout) {
     if (now_.picture.layout == layout) return false;
     if (layout)
         for (const Line& l : now_.picture.lines)

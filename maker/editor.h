@@ -60,7 +60,7 @@ public:
     bool setHeading(int line, const std::string& heading);
 
     bool setTitle(const std::string& title);
-    bool setLayout(std::optional<ex::Layout> layout);
+    bool setLayout(std::optional<records::Layout> layout);
     bool setHalfUnits(bool half);
     bool setPerStep(int perStep);
     bool setClosing(const std::string& closing);

@@ -24,10 +24,10 @@ struct Piece {
 
 // The equation a heading stands over: the highest whose label lies below
 // the heading's top and overlaps it sideways.
-const ex::EquationLabel* labelUnder(const ex::Sheet& sheet, const ex::StaticLabel& heading) {
-    const ex::EquationLabel* best = nullptr;
-    for (const ex::Step& step : sheet.steps)
-        for (const ex::EquationLabel& label : step.reveals) {
+const records::EquationLabel* labelUnder(const records::Sheet& sheet, const records::StaticLabel& heading) {
+    const records::EquationLabel* best = nullptr;
+    for (const records::Step& step : sheet.steps)
+        for (const records::EquationLabel& label : step.reveals) {
             const bool beside = label.at.x < heading.at.x + heading.size.width && heading.at.x < label.at.x + label.width;
             if (!beside || label.at.y < heading.at.y) continue;
             if (!best || label.at.y < best->at.y) best = &label;
@@ -37,12 +37,12 @@ const ex::EquationLabel* labelUnder(const ex::Sheet& sheet, const ex::StaticLabe
 
 }  // namespace
 
-Picture pictureOf(const ex::Sheet& sheet) {
+Picture pictureOf(const records::Sheet& sheet) {
     Picture picture;
     picture.title = sheet.caption;
     picture.layout = sheet.layout;
     picture.closing = sheet.closing ? sheet.closing->caption : "";
-    auto at = [&](ex::PlanePoint p) {
+    auto at = [&](records::PlanePoint p) {
         const Point q = snap(p, true);
         if (!q.isWhole()) picture.halfUnits = true;
         return q;
@@ -52,40 +52,40 @@ Picture pictureOf(const ex::Sheet& sheet) {
     // alone as a dot.
     // What the targets draw, and what a step's own press draws (Дельфин's
     // step 24), which the picture gives to a point.
-    std::vector<const ex::Drawing*> drawings;
-    for (const ex::Target& t : sheet.targets) drawings.push_back(&t.drawing);
-    for (const ex::Step& st : sheet.steps)
+    std::vector<const records::Drawing*> drawings;
+    for (const records::Target& t : sheet.targets) drawings.push_back(&t.drawing);
+    for (const records::Step& st : sheet.steps)
         if (st.drawing) drawings.push_back(&*st.drawing);
     std::vector<Piece> pieces;
     std::map<Point, Style> dots;
-    for (const ex::Drawing* d : drawings)
-        for (const ex::Item& item : d->items)
-            if (item.kind == ex::Item::Dot && dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second &&
+    for (const records::Drawing* d : drawings)
+        for (const records::Item& item : d->items)
+            if (item.kind == records::Item::Dot && dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second &&
                 item.colour != d->fill)
                 picture.rings.emplace(at(item.a), item.colour);
-    for (const ex::Drawing* d : drawings)
-        for (const ex::Item& item : d->items) {
-            const Point a = at(item.a), b = item.kind == ex::Item::Segment ? at(item.b) : a;
+    for (const records::Drawing* d : drawings)
+        for (const records::Item& item : d->items) {
+            const Point a = at(item.a), b = item.kind == records::Item::Segment ? at(item.b) : a;
             const bool known = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
                 return (p.a == a && p.b == b) || (p.a == b && p.b == a);
             });
             if (known) continue;
             Style style = dots.count(b) ? dots[b] : Style{};
-            if (item.kind == ex::Item::Segment) style.segment = item.colour;
+            if (item.kind == records::Item::Segment) style.segment = item.colour;
             pieces.push_back({a, b, style});
         }
 
     // The order of the equations, where they name a piece; a heading goes
     // to the first piece named at or below it.
     std::vector<int> order;
-    std::map<const ex::EquationLabel*, const ex::StaticLabel*> headingOf;
-    for (const ex::StaticLabel& h : sheet.labels)
-        if (h.kind == ex::StaticLabel::Heading)
-            if (const ex::EquationLabel* under = labelUnder(sheet, h)) headingOf.emplace(under, &h);
+    std::map<const records::EquationLabel*, const records::StaticLabel*> headingOf;
+    for (const records::StaticLabel& h : sheet.labels)
+        if (h.kind == records::StaticLabel::Heading)
+            if (const records::EquationLabel* under = labelUnder(sheet, h)) headingOf.emplace(under, &h);
     std::map<int, std::string> headings;  // by piece
     std::string pending;                  // the heading of an equation that named no piece
-    for (const ex::Step& step : sheet.steps)
-        for (const ex::EquationLabel& label : step.reveals) {
+    for (const records::Step& step : sheet.steps)
+        for (const records::EquationLabel& label : step.reveals) {
             if (const auto h = headingOf.find(&label); h != headingOf.end()) pending = h->second->caption;
             const auto e = notation::parseEquation(label.caption);
             if (!e) continue;

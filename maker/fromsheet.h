@@ -13,6 +13,6 @@
 namespace maker {
 
 // Points off the half-unit grid are moved to the nearest half unit.
-Picture pictureOf(const ex::Sheet& sheet);
+Picture pictureOf(const records::Sheet& sheet);
 
 }  // namespace maker

@@ -35,14 +35,14 @@ constexpr int kColumnGap = 240;
 constexpr int kMargin = 240;          // right of the last column, below the plane
 constexpr int kBottomMargin = 660;    // below the last row
 constexpr int kClearOffset = 1560;    // the Clear button right of the Start button
-const ex::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
+const records::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
 
-int firstColumn(ex::Layout layout) { return layout == ex::Layout::A ? 8280 : 10200; }
+int firstColumn(records::Layout layout) { return layout == records::Layout::A ? 8280 : 10200; }
 
 
-int widthFor(const QString& text, const ex::Font& font) {
-    const int px = QFontMetrics(ex::toQFont(font)).horizontalAdvance(text) + 4;
-    return px * ex::kTwipsPerPixel;
+int widthFor(const QString& text, const records::Font& font) {
+    const int px = QFontMetrics(engine::toQFont(font)).horizontalAdvance(text) + 4;
+    return px * records::kTwipsPerPixel;
 }
 
 // One row of a column: a heading or an equation.
@@ -57,7 +57,7 @@ struct Row {
 // that does not.
 QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0, std::size_t fit, int before,
                    int perColumn, const Row& first, const Row& widest, int width) {
-    const int most = kMaxClient.width - x0 - kButtonGap - ex::kStepButtonSize.width - kMargin;
+    const int most = kMaxClient.width - x0 - kButtonGap - records::kStepButtonSize.width - kMargin;
     if (!widest.equation && width > most) {
         const Equation& under = all[widest.step].reveals.front();
         QString heading = QString::fromStdString(sheetfile::shown(all[widest.step].heading));
@@ -67,8 +67,8 @@ QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0,
         }
         // All at once, so that a "%" in the heading stays as it is.
         return tr("the heading \"%1\" of line %2 of the picture is %3 px wide; a column of one window holds %4 px")
-            .arg(heading, QString::number(under.line + 1), QString::number(width / ex::kTwipsPerPixel),
-                 QString::number(most / ex::kTwipsPerPixel));
+            .arg(heading, QString::number(under.line + 1), QString::number(width / records::kTwipsPerPixel),
+                 QString::number(most / records::kTwipsPerPixel));
     }
     const Equation& from = first.equation ? *first.equation : all[first.step].reveals.front();
     return tr("the %1 equations do not fit one window: it holds %2 columns of %3 rows; equation %4 (\"%5\", line %6 of the picture) and those after it do not fit")
@@ -123,7 +123,7 @@ std::string titleFor(const Picture& picture, const QString& file) {
     return name.isEmpty() ? std::string(kUntitled) : name.toStdString();
 }
 
-std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file) {
+std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file) {
     auto fail = [&](const QString& what) {
         if (error) *error = what;
         return std::nullopt;
@@ -140,25 +140,25 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const
                                 .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
     if (const auto beyond = beyondLimits(picture)) return fail(*beyond);
 
-    ex::Sheet s{};
+    records::Sheet s{};
     const std::string title = titleFor(picture, file);
     s.program = title;
     s.alias = "risunok";
     s.title = title;
     s.form = "Form1";
     s.caption = title;
-    s.placement = ex::Placement::Default;
+    s.placement = records::Placement::Default;
     s.clientPosition = {60, 420};
-    s.background = ex::kDefaultBackground;
+    s.background = records::kDefaultBackground;
     s.layout = *layout;
 
     const int x0 = firstColumn(*layout);
-    s.start = {"Cmd1", "Начать", {x0, 120}, ex::kStartFont, true};
-    s.clear = {"Command1", "Очистить", {x0 + kClearOffset, 120}, ex::kClearFont};
+    s.start = {"Cmd1", "Начать", {x0, 120}, records::kStartFont, true};
+    s.clear = {"Command1", "Очистить", {x0 + kClearOffset, 120}, records::kClearFont};
 
     // Rows into columns: a step's heading stays with its first equation.
     const std::vector<Step> all = steps(picture);
-    const int perColumn = (kMaxClient.height - kBottomMargin - ex::kEquationHeight - kFirstRow) / kRowPitch + 1;
+    const int perColumn = (kMaxClient.height - kBottomMargin - records::kEquationHeight - kFirstRow) / kRowPitch + 1;
     std::vector<std::vector<Row>> columns(1);
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         const Step& step = all[i];
@@ -174,22 +174,22 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const
     std::vector<int> columnX, buttonX;
     int x = x0, before = 0;
     for (const auto& column : columns) {
-        int width = ex::kBigButtonSize.width;
+        int width = records::kBigButtonSize.width;
         const Row* widest = &column.front();
         for (const Row& r : column) {
-            const int w = r.equation ? widthFor(QString::fromStdString(r.equation->caption), ex::kEquationFont)
+            const int w = r.equation ? widthFor(QString::fromStdString(r.equation->caption), records::kEquationFont)
                                      : widthFor(QString::fromStdString(all[r.step].heading), kHeadingFont);
             if (w > width) width = w, widest = &r;
         }
         // A column fits while its buttons and the margin end inside the window.
-        if (x + width + kButtonGap + ex::kStepButtonSize.width + kMargin > kMaxClient.width)
+        if (x + width + kButtonGap + records::kStepButtonSize.width + kMargin > kMaxClient.width)
             return fail(notFitting(picture, all, x0, columnX.size(), before, perColumn, column.front(), *widest, width));
         for (const Row& r : column) before += r.equation != nullptr;
         columnX.push_back(x);
         buttonX.push_back(x + width + kButtonGap);
-        x = buttonX.back() + ex::kStepButtonSize.width + kColumnGap;
+        x = buttonX.back() + records::kStepButtonSize.width + kColumnGap;
     }
-    const int right = std::max(x - kColumnGap + kMargin, s.clear.at.x + ex::kBigButtonSize.width + kMargin);
+    const int right = std::max(x - kColumnGap + kMargin, s.clear.at.x + records::kBigButtonSize.width + kMargin);
 
     // The records; names as in the nine sheets: Cmd1 the Start button, CmdN
     // the button of step N, LblN the N-th equation.
@@ -199,12 +199,12 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const
         for (std::size_t r = 0; r < columns[c].size(); ++r) {
             const Row& row = columns[c][r];
             const int y = kFirstRow + static_cast<int>(r) * kRowPitch;
-            lastBottom = std::max(lastBottom, y + ex::kEquationHeight);
-            ex::Step& step = s.steps[row.step];
+            lastBottom = std::max(lastBottom, y + records::kEquationHeight);
+            records::Step& step = s.steps[row.step];
             const int width = buttonX[c] - kButtonGap - columnX[c];
             if (!row.equation) {
-                ex::StaticLabel h{ex::StaticLabel::Heading, "Head" + std::to_string(++headingNo),
-                                  all[row.step].heading, {columnX[c], y}, {width, ex::kEquationHeight}, kHeadingFont, ex::Align::Left};
+                records::StaticLabel h{records::StaticLabel::Heading, "Head" + std::to_string(++headingNo),
+                                  all[row.step].heading, {columnX[c], y}, {width, records::kEquationHeight}, kHeadingFont, records::Align::Left};
                 s.labels.push_back(h);
                 continue;
             }
@@ -217,7 +217,7 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const
         }
     }
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
-        ex::Step& step = s.steps[i];
+        records::Step& step = s.steps[i];
         if (i == 0) {
             step.button = s.start.name;
             step.caption = s.start.caption;
@@ -229,36 +229,36 @@ std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const
         if (i + 1 < s.steps.size()) step.next = "Cmd" + std::to_string(i + 2);
     }
 
-    for (const ex::StaticLabel& l : ex::axisNumbers(*layout)) s.labels.push_back(l);
+    for (const records::StaticLabel& l : engine::axisNumbers(*layout)) s.labels.push_back(l);
 
     int number = 0;
     for (const PointDrawing& d : pointDrawings(picture)) {
-        const ex::TwipPointF t = ex::toTwips(*layout, d.at.plane());
-        ex::Target target{"Pt" + std::to_string(++number),
+        const engine::TwipPointF t = engine::toTwips(*layout, d.at.plane());
+        records::Target target{"Pt" + std::to_string(++number),
                           {static_cast<int>(std::lround(t.x)) - 100, static_cast<int>(std::lround(t.y)) - 100},
                           {d.style.dot, {}}};
         for (std::size_t i = 0; i < d.segments.size(); ++i)
-            target.drawing.items.push_back(ex::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
+            target.drawing.items.push_back(records::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
         const auto ring = picture.rings.find(d.at);
-        target.drawing.items.push_back(ex::dot(d.at.plane(), d.style.radius, ring != picture.rings.end() ? ring->second : d.style.dot));
+        target.drawing.items.push_back(records::dot(d.at.plane(), d.style.radius, ring != picture.rings.end() ? ring->second : d.style.dot));
         s.targets.push_back(std::move(target));
     }
 
-    const ex::PlaneGeometry& plane = ex::planeGeometry(*layout);
+    const engine::PlaneGeometry& plane = engine::planeGeometry(*layout);
     int bottom = std::max(plane.bottom + kMargin, lastBottom + kBottomMargin);
     if (!picture.closing.empty()) {
-        s.closing = ex::ClosingMessage{picture.closing, {plane.left, plane.bottom + 120},
-                                       {plane.right - plane.left, ex::kEquationHeight}};
-        bottom = std::max(bottom, plane.bottom + 120 + ex::kEquationHeight + kMargin);
+        s.closing = records::ClosingMessage{picture.closing, {plane.left, plane.bottom + 120},
+                                       {plane.right - plane.left, records::kEquationHeight}};
+        bottom = std::max(bottom, plane.bottom + 120 + records::kEquationHeight + kMargin);
     }
     s.client = {right, bottom};
 
     // Targets uppermost, so that a press on a point beside an axis number
     // reaches the point.
-    for (const ex::Target& t : s.targets) s.order.push_back(t.name);
-    for (const ex::Step& st : s.steps)
-        for (const ex::EquationLabel& e : st.reveals) s.order.push_back(e.name);
-    for (const ex::StaticLabel& l : s.labels) s.order.push_back(l.name);
+    for (const records::Target& t : s.targets) s.order.push_back(t.name);
+    for (const records::Step& st : s.steps)
+        for (const records::EquationLabel& e : st.reveals) s.order.push_back(e.name);
+    for (const records::StaticLabel& l : s.labels) s.order.push_back(l.name);
     for (std::size_t i = 1; i < s.steps.size(); ++i) s.order.push_back(s.steps[i].button);
     s.order.push_back(s.start.name);
     s.order.push_back(s.clear.name);

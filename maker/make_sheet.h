@@ -18,8 +18,8 @@ namespace maker {
 
 // The largest client area a sheet gets: a 1366 x 768 screen with a frame
 // and a panel.
-inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixel,
-                                        ex::kMaxClientHeight * ex::kTwipsPerPixel};
+inline constexpr records::TwipSize kMaxClient{records::kMaxClientWidth * records::kTwipsPerPixel,
+                                        records::kMaxClientHeight * records::kTwipsPerPixel};
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
 // point outside its layout, with more equations than the window holds, or
@@ -27,7 +27,7 @@ inline constexpr ex::TwipSize kMaxClient{ex::kMaxClientWidth * ex::kTwipsPerPixe
 // one the writer takes and a reader reads back.
 // An untitled picture takes the name of `file`, the sheet file it is saved
 // as or the list it was read from ("Домик"), and kUntitled with no file.
-std::optional<ex::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file = {});
+std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, const QString& file = {});
 
 // The title a picture's sheet gets: its own, or else its file's name without
 // the extension ("Домик" for Домик.tochkograf.toml or Домик.txt).
@@ -41,7 +41,7 @@ struct PointDrawing {
     Point at;
     Style style;
     std::vector<std::pair<Point, Point>> segments;
-    std::vector<ex::Rgb> colours;     // of each segment
+    std::vector<records::Rgb> colours;     // of each segment
 };
 std::vector<PointDrawing> pointDrawings(const Picture& picture);
 

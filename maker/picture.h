@@ -23,15 +23,15 @@ struct Point {
     int x2 = 0;
     int y2 = 0;
     static constexpr Point whole(int x, int y) { return {2 * x, 2 * y}; }
-    ex::PlanePoint plane() const { return {x2 / 2.0, y2 / 2.0}; }
+    records::PlanePoint plane() const { return {x2 / 2.0, y2 / 2.0}; }
     bool isWhole() const { return x2 % 2 == 0 && y2 % 2 == 0; }
     friend constexpr auto operator<=>(const Point&, const Point&) = default;
 };
 
 // How one line is drawn: its segments, and the dots on its points.
 struct Style {
-    ex::Rgb segment = ex::palette(13);
-    ex::Rgb dot = ex::palette(13);
+    records::Rgb segment = records::palette(13);
+    records::Rgb dot = records::palette(13);
     int radius = 60;                  // twips
     friend bool operator==(const Style&, const Style&) = default;
 };
@@ -49,14 +49,14 @@ inline constexpr const char* kUntitled = "Рисунок";
 
 struct Picture {
     std::string title;                // empty: untitled, named for its file
-    std::optional<ex::Layout> layout; // nothing: the first of C, A, B that holds it
+    std::optional<records::Layout> layout; // nothing: the first of C, A, B that holds it
     bool halfUnits = false;           // points may lie on half units
     std::vector<Line> lines;
     int perStep = 1;                  // equations one step reveals
     std::string closing = kClosing;   // empty: no closing message
     // The ring of a dot where it differs from its inside, as some of the
     // nine draw theirs; elsewhere a dot is one colour.
-    std::map<Point, ex::Rgb> rings;
+    std::map<Point, records::Rgb> rings;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
@@ -64,16 +64,16 @@ struct Picture {
 struct Grid {
     int left, right, bottom, top;
 };
-Grid gridOf(ex::Layout layout);
-bool holds(ex::Layout layout, Point p);
+Grid gridOf(records::Layout layout);
+bool holds(records::Layout layout, Point p);
 
 // The layout the picture is set to, or else the first of C, A and B whose
 // grid holds every point; nothing where no layout holds them all.
-std::optional<ex::Layout> layoutFor(const Picture& picture);
+std::optional<records::Layout> layoutFor(const Picture& picture);
 
 // The point of the grid nearest to a plane position, on whole or half units.
-Point snap(ex::PlanePoint p, bool halfUnits);
+Point snap(records::PlanePoint p, bool halfUnits);
 
-const char* layoutName(ex::Layout layout);
+const char* layoutName(records::Layout layout);
 
 }  // namespace maker

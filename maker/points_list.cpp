@@ -59,12 +59,12 @@ int coordinate(std::string_view s, const QString& field) {
     return negative ? -v : v;
 }
 
-std::optional<ex::Layout> layoutLine(std::string_view s) {
+std::optional<records::Layout> layoutLine(std::string_view s) {
     if (!s.starts_with("layout")) return std::nullopt;
     s = trim(s.substr(6));
-    if (s == "A") return ex::Layout::A;
-    if (s == "B") return ex::Layout::B;
-    if (s == "C") return ex::Layout::C;
+    if (s == "A") return records::Layout::A;
+    if (s == "B") return records::Layout::B;
+    if (s == "C") return records::Layout::C;
     throw Bad{QStringLiteral("layout"), tr("must be A, B or C")};
 }
 
@@ -143,7 +143,7 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
                     throw Bad{field, tr("%1 lies outside plane %2")
                                          .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")),
                                               QLatin1String(layoutName(*picture.layout)))};
-                if (!holds(ex::Layout::B, p))
+                if (!holds(records::Layout::B, p))
                     throw Bad{field, tr("%1 lies outside every plane")
                                          .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")))};
             }

@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaxPointsBytes = 256 * 1024;
 inline constexpr std::size_t kMaxPoints = 2000;
 
 // The style a line of one point takes in a points list: an eye.
-inline constexpr Style kEyeStyle{ex::palette(12), ex::palette(12), 90};
+inline constexpr Style kEyeStyle{records::palette(12), records::palette(12), 90};
 
 // Reads the text of a points list named `name` in messages. Nothing, with
 // the line and the field in `error`, for a malformed point, a point outside

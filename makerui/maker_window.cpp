@@ -54,10 +54,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // will; B, which holds every point, where no layout holds them all. Where
 // the picture is set to no plane, one large enough for the keyboard's
 // cursor too, so that the keyboard reaches every point a click reaches.
-ex::Layout shownLayout(const Picture& p, Point cursor) {
-    const ex::Layout picture = layoutFor(p).value_or(ex::Layout::B);
+records::Layout shownLayout(const Picture& p, Point cursor) {
+    const records::Layout picture = layoutFor(p).value_or(records::Layout::B);
     if (p.layout || holds(picture, cursor)) return picture;
-    return picture == ex::Layout::C && holds(ex::Layout::A, cursor) ? ex::Layout::A : ex::Layout::B;
+    return picture == records::Layout::C && holds(records::Layout::A, cursor) ? records::Layout::A : records::Layout::B;
 }
 
 // Whether a segment of the line passes through the point between its ends.
@@ -88,7 +88,7 @@ bool endsOnADrawnPoint(const Picture& p) {
     return false;
 }
 
-QIcon swatch(ex::Rgb c) {
+QIcon swatch(records::Rgb c) {
     QPixmap pm(16, 16);
     pm.fill(QColor(c.r, c.g, c.b));
     return QIcon(pm);
@@ -208,9 +208,9 @@ void MakerWindow::createActions() {
 
     planeGroup_ = new QActionGroup(this);
     const std::pair<QString, QVariant> planes[] = {{tr("Automatic"), QVariant()},
-                                                   {QStringLiteral("A"), int(ex::Layout::A)},
-                                                   {QStringLiteral("B"), int(ex::Layout::B)},
-                                                   {QStringLiteral("C"), int(ex::Layout::C)}};
+                                                   {QStringLiteral("A"), int(records::Layout::A)},
+                                                   {QStringLiteral("B"), int(records::Layout::B)},
+                                                   {QStringLiteral("C"), int(records::Layout::C)}};
     for (const auto& [name, layout] : planes) {
         QAction* a = planeGroup_->addAction(name);
         a->setData(layout);
@@ -234,7 +234,7 @@ void MakerWindow::createActions() {
         QAction* gap = (*group)->addAction(QString());
         gap->setSeparator(true);
         for (int n = 0; n < 16; ++n) {
-            const ex::Rgb c = ex::palette(n);
+            const records::Rgb c = records::palette(n);
             (*group)->addAction(swatch(c), tr("Palette %1").arg(n))->setData(QColor(c.r, c.g, c.b));
         }
         (*group)->addAction(tr("Other…"));
@@ -349,7 +349,7 @@ void MakerWindow::fillBuiltins() {
 }
 
 void MakerWindow::openBuiltin(QAction* action) {
-    const ex::Sheet* sheet = builtin::all().at(action->data().toInt());
+    const records::Sheet* sheet = builtin::all().at(action->data().toInt());
     if (maybeSave()) replacePicture(pictureOf(*sheet), QString(), Kept::Changed);
 }
 
@@ -407,7 +407,7 @@ void MakerWindow::tryIt() {
     QString why;
     auto made = makeSheet(editor_.picture(), &why, path_);
     if (!made) return error(why);
-    auto* window = new ex::ExerciseWindow(std::make_unique<const ex::Sheet>(std::move(*made)));
+    auto* window = new engine::ExerciseWindow(std::make_unique<const records::Sheet>(std::move(*made)));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
@@ -530,8 +530,8 @@ void MakerWindow::editClosing() {
 }
 
 void MakerWindow::choosePlane(QAction* action) {
-    std::optional<ex::Layout> layout;
-    if (action->data().isValid()) layout = static_cast<ex::Layout>(action->data().toInt());
+    std::optional<records::Layout> layout;
+    if (action->data().isValid()) layout = static_cast<records::Layout>(action->data().toInt());
     if (editor_.setLayout(layout)) changed();
     else if (layout != editor_.picture().layout) error(tr("Some point lies outside that plane."));
 }
@@ -547,11 +547,11 @@ void MakerWindow::pickDotColour(QAction* action) { pickColour(true, action->data
 
 void MakerWindow::pickColour(bool dot, const QColor& swatch) {
     const int line = editor_.currentLine();
-    ex::Rgb c;
+    records::Rgb c;
     if (swatch.isValid()) {
         c = {static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()), static_cast<std::uint8_t>(swatch.blue())};
     } else {
-        const ex::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
+        const records::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
         const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
         if (!chosen.isValid()) return;
         c = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()), static_cast<std::uint8_t>(chosen.blue())};
@@ -608,8 +608,8 @@ void MakerWindow::renderPlane() {
     // picture no sheet can hold yet is drawn solid.
     if (stylesAct_->isChecked())
         if (const auto sheet = makeSheet(p, &why)) {
-            const worksheet::Ink ink(ex::answerKey(*sheet), true);
-            styles = [ink](ex::Rgb c) { return ink.style(c); };
+            const worksheet::Ink ink(engine::answerKey(*sheet), true);
+            styles = [ink](records::Rgb c) { return ink.style(c); };
         }
     plane_->render(p, shownLayout(p, plane_->cursorPoint()), editor_.openLine(), styles);
 }

@@ -14,7 +14,7 @@
 namespace maker {
 
 struct NamedColour {
-    ex::Rgb rgb;
+    records::Rgb rgb;
     const char* name;                 // translated in the context "maker::MakerWindow"
 };
 

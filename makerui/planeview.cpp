@@ -18,15 +18,15 @@
 namespace maker {
 namespace {
 
-ex::TwipSize areaOf(ex::Layout layout) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(layout);
+records::TwipSize areaOf(records::Layout layout) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(layout);
     return {g.right + 300, g.bottom + 240};
 }
 
 }  // namespace
 
 PlaneView::PlaneView(QWidget* parent)
-    : QWidget(parent), canvas_(areaOf(ex::Layout::B), ex::kDefaultBackground) {
+    : QWidget(parent), canvas_(areaOf(records::Layout::B), records::kDefaultBackground) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(canvas_.image().size());
     setCursor(Qt::CrossCursor);
@@ -54,7 +54,7 @@ void PlaneView::setCursorPoint(Point p) {
 }
 
 QRect PlaneView::cursorRect() const {
-    const int half = ex::pixelOf(ex::planeGeometry(layout_).unit) / 2;
+    const int half = records::pixelOf(engine::planeGeometry(layout_).unit) / 2;
     return QRect(pixelOf(cursor_) - QPoint(half, half), pixelOf(cursor_) + QPoint(half, half));
 }
 
@@ -67,52 +67,52 @@ void PlaneView::announce(const QString& text) {
 }
 
 QPoint PlaneView::pixelOf(Point p) const {
-    const ex::TwipPointF t = ex::toTwips(layout_, p.plane());
-    return {ex::pixelOf(t.x), ex::pixelOf(t.y)};
+    const engine::TwipPointF t = engine::toTwips(layout_, p.plane());
+    return {records::pixelOf(t.x), records::pixelOf(t.y)};
 }
 
 Point PlaneView::pointAt(QPointF pixel) const {
-    const ex::PlaneGeometry& g = ex::planeGeometry(layout_);
-    const double tx = pixel.x() * ex::kTwipsPerPixel + 7, ty = pixel.y() * ex::kTwipsPerPixel + 7;
+    const engine::PlaneGeometry& g = engine::planeGeometry(layout_);
+    const double tx = pixel.x() * records::kTwipsPerPixel + 7, ty = pixel.y() * records::kTwipsPerPixel + 7;
     return snap({(tx - g.originX) / g.unit, (g.originY - ty) / g.unit}, halfUnits_);
 }
 
 void PlaneView::drawDot(Point p, const Style& s) {
-    const ex::TwipPointF t = ex::toTwips(layout_, p.plane());
+    const engine::TwipPointF t = engine::toTwips(layout_, p.plane());
     canvas_.setFillSolid(true);
     canvas_.setFillColour(s.dot);
     canvas_.circle(t.x, t.y, s.radius, s.dot);
 }
 
-void PlaneView::styledLine(Point from, Point to, ex::Rgb colour, Qt::PenStyle style) {
-    const ex::TwipPointF a = ex::toTwips(layout_, from.plane()), b = ex::toTwips(layout_, to.plane());
+void PlaneView::styledLine(Point from, Point to, records::Rgb colour, Qt::PenStyle style) {
+    const engine::TwipPointF a = engine::toTwips(layout_, from.plane()), b = engine::toTwips(layout_, to.plane());
     if (style == Qt::SolidLine) return canvas_.line(a.x, a.y, b.x, b.y, colour);
     // Qt's dashes in widths of a pen two pixels wide, as the paper's are in
     // its wider pen: dashes, dots and gaps the eye tells apart at once.
     const QList<qreal> pattern = QPen(style).dashPattern();
-    const double length = std::hypot(b.x - a.x, b.y - a.y), unit = 2 * ex::kTwipsPerPixel;
-    const auto at = [&](double d) { return ex::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length}; };
+    const double length = std::hypot(b.x - a.x, b.y - a.y), unit = 2 * records::kTwipsPerPixel;
+    const auto at = [&](double d) { return engine::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length}; };
     double done = 0;
     for (qsizetype i = 0; done < length && !pattern.isEmpty(); i = (i + 1) % pattern.size()) {
         const double piece = pattern[i] * unit;
         if (i % 2 == 0) {
-            const ex::TwipPointF p = at(done), q = at(std::min(done + piece, length));
+            const engine::TwipPointF p = at(done), q = at(std::min(done + piece, length));
             canvas_.line(p.x, p.y, q.x, q.y, colour);
         }
         done += piece;
     }
 }
 
-void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine, const StyleOfColour& styles) {
+void PlaneView::render(const Picture& picture, records::Layout layout, int openLine, const StyleOfColour& styles) {
     if (layout != layout_) {
         layout_ = layout;
-        canvas_ = ex::Canvas(areaOf(layout), ex::kDefaultBackground);
+        canvas_ = engine::Canvas(areaOf(layout), records::kDefaultBackground);
         setFixedSize(canvas_.image().size());
     }
     halfUnits_ = picture.halfUnits;
     canvas_.clear();
     canvas_.setPenWidth(1);
-    ex::drawPlane(canvas_, layout_);
+    engine::drawPlane(canvas_, layout_);
     points_.clear();
     for (const PointDrawing& d : pointDrawings(picture)) {
         if (!holds(layout_, d.at)) continue;
@@ -127,14 +127,14 @@ void PlaneView::render(const Picture& picture, ex::Layout layout, int openLine, 
     if (openLine >= 0) openEnd_ = picture.lines[openLine].points.back();
     update();
     // A plane chosen, or halves turned off, may leave the cursor off its grid.
-    cursorGrid_ = picture.layout.value_or(ex::Layout::B);
+    cursorGrid_ = picture.layout.value_or(records::Layout::B);
     setCursorPoint(cursor_);
 }
 
 void PlaneView::renderAppend(const Picture& picture, int openLine) {
     const Line& line = picture.lines.back();
     const Point a = line.points[line.points.size() - 2], b = line.points.back();
-    const auto ta = ex::toTwips(layout_, a.plane()), tb = ex::toTwips(layout_, b.plane());
+    const auto ta = engine::toTwips(layout_, a.plane()), tb = engine::toTwips(layout_, b.plane());
     canvas_.line(ta.x, ta.y, tb.x, tb.y, line.style.segment);
     drawDot(a, line.style);
     drawDot(b, line.style);
@@ -171,10 +171,10 @@ void PlaneView::paintEvent(QPaintEvent* event) {
     // The axis numbers lie over the drawing, as the exercise's labels do.
     const QRect area = event->rect();
     p.setPen(Qt::black);
-    for (const ex::StaticLabel& l : ex::axisNumbers(layout_)) {
-        const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width),
-                      ex::pixelOf(l.size.height));
-        if (r.intersects(area)) ex::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
+    for (const records::StaticLabel& l : engine::axisNumbers(layout_)) {
+        const QRect r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width),
+                      records::pixelOf(l.size.height));
+        if (r.intersects(area)) engine::paintCaption(p, r, l.font, l.align, QString::fromStdString(l.caption));
     }
 }
 

@@ -25,13 +25,13 @@ public:
     explicit PlaneView(QWidget* parent = nullptr);
 
     // The pen style a colour of segment is drawn in, where styles are shown.
-    using StyleOfColour = std::function<Qt::PenStyle(ex::Rgb)>;
+    using StyleOfColour = std::function<Qt::PenStyle(records::Rgb)>;
     // Draws the plane and the whole picture anew; solid unless styles are given.
-    void render(const Picture& picture, ex::Layout layout, int openLine, const StyleOfColour& styles = {});
+    void render(const Picture& picture, records::Layout layout, int openLine, const StyleOfColour& styles = {});
     // Draws only the last segment of the last line and the dots at its ends.
     void renderAppend(const Picture& picture, int openLine);
 
-    ex::Layout layout() const { return layout_; }
+    records::Layout layout() const { return layout_; }
     const QImage& image() const { return canvas_.image(); }
 
     // The window position of a grid point, in pixels.
@@ -71,19 +71,19 @@ protected:
 private:
     Point pointAt(QPointF pixel) const;
     void drawDot(Point p, const Style& s);
-    void styledLine(Point from, Point to, ex::Rgb colour, Qt::PenStyle style);
+    void styledLine(Point from, Point to, records::Rgb colour, Qt::PenStyle style);
     QRect cursorRect() const;         // the unit square centred on the cursor, in pixels
     Point keptOnGrid(Point p) const;  // within the cursor's grid, whole where halves are off
 
-    ex::Layout layout_ = ex::Layout::B;
+    records::Layout layout_ = records::Layout::B;
     bool halfUnits_ = false;
-    ex::Canvas canvas_;
+    engine::Canvas canvas_;
     std::optional<Point> pressed_;
     std::optional<Point> openEnd_;               // marked: the next click continues from it
     std::vector<Point> points_;                  // every point drawn, to know what a drag takes
     std::optional<Point> hovered_;               // the last point reported under the pointer
     Point cursor_;                               // the keyboard's point
-    ex::Layout cursorGrid_ = ex::Layout::B;      // the grid it keeps to
+    records::Layout cursorGrid_ = records::Layout::B;      // the grid it keeps to
     QString announcement_;
 };
 

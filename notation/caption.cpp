@@ -44,7 +44,7 @@ std::string caption(const Equation& e) {
     return s + (e.intercept.isNegative() ? "" : "+") + number(e.intercept);
 }
 
-std::optional<std::string> caption(ex::PlanePoint a, ex::PlanePoint b) {
+std::optional<std::string> caption(records::PlanePoint a, records::PlanePoint b) {
     auto e = equationOf(a, b);
     if (!e) return std::nullopt;
     return caption(*e);
@@ -55,7 +55,7 @@ std::string bookPoint(ExactPoint p) {
     return "(" + number(p.x, kMinus) + "; " + number(p.y, kMinus) + ")";
 }
 
-std::optional<std::string> bookPoint(ex::PlanePoint p) {
+std::optional<std::string> bookPoint(records::PlanePoint p) {
     auto e = exact(p);
     if (!e) return std::nullopt;
     return bookPoint(*e);

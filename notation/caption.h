@@ -33,11 +33,11 @@ std::string caption(const Equation& e);
 
 // The caption of the segment from a to b, or of the point where they
 // coincide; nothing where a coordinate is no small fraction.
-std::optional<std::string> caption(ex::PlanePoint a, ex::PlanePoint b);
+std::optional<std::string> caption(records::PlanePoint a, records::PlanePoint b);
 
 // A point in the book form: "(−3; 6)", "(0,5; −1/3)", with the minus sign
 // U+2212, a blank after the semicolon and a decimal comma.
 std::string bookPoint(ExactPoint p);
-std::optional<std::string> bookPoint(ex::PlanePoint p);
+std::optional<std::string> bookPoint(records::PlanePoint p);
 
 }  // namespace notation

@@ -158,7 +158,7 @@ std::optional<std::pair<ExactPoint, ExactPoint>> ends(const Equation& e) {
 
 }  // namespace
 
-std::optional<ExactPoint> exact(ex::PlanePoint p) {
+std::optional<ExactPoint> exact(records::PlanePoint p) {
     auto x = fromPlane(p.x), y = fromPlane(p.y);
     if (!x || !y) return std::nullopt;
     return ExactPoint{*x, *y};
@@ -225,18 +225,18 @@ std::optional<Equation> equationOf(ExactPoint a, ExactPoint b) {
     return e;
 }
 
-std::optional<Equation> equationOf(ex::PlanePoint a, ex::PlanePoint b) {
+std::optional<Equation> equationOf(records::PlanePoint a, records::PlanePoint b) {
     auto p = exact(a), q = exact(b);
     if (!p || !q) return std::nullopt;
     return equationOf(*p, *q);
 }
 
-bool Equation::holds(ex::PlanePoint a, ex::PlanePoint b) const {
+bool Equation::holds(records::PlanePoint a, records::PlanePoint b) const {
     auto p = exact(a), q = exact(b);
     return p && q && on(*this, *p) && on(*this, *q);
 }
 
-bool Equation::spans(ex::PlanePoint a, ex::PlanePoint b) const {
+bool Equation::spans(records::PlanePoint a, records::PlanePoint b) const {
     auto p = exact(a), q = exact(b);
     if (!p || !q) return false;
     switch (kind) {
@@ -248,18 +248,18 @@ bool Equation::spans(ex::PlanePoint a, ex::PlanePoint b) const {
     return false;
 }
 
-bool Equation::isPoint(ex::PlanePoint p) const {
+bool Equation::isPoint(records::PlanePoint p) const {
     auto q = exact(p);
     return kind == Point && q && *q == ExactPoint{x, y};
 }
 
-bool Equation::endsAt(ex::PlanePoint p) const {
+bool Equation::endsAt(records::PlanePoint p) const {
     auto q = exact(p);
     auto e = ends(*this);
     return q && e && (*q == e->first || *q == e->second);
 }
 
-std::optional<double> Equation::nearness(ex::PlanePoint a, ex::PlanePoint b) const {
+std::optional<double> Equation::nearness(records::PlanePoint a, records::PlanePoint b) const {
     auto e = ends(*this);
     auto p = exact(a), q = exact(b);
     if (!e || !p || !q) return std::nullopt;

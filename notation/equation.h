@@ -23,7 +23,7 @@ struct ExactPoint {
 
 // The exact point a plane point stands for, or nothing where a coordinate
 // is no small fraction (see fromPlane).
-std::optional<ExactPoint> exact(ex::PlanePoint p);
+std::optional<ExactPoint> exact(records::PlanePoint p);
 
 // "[3;5] y=-0,5x+7,5", "x=0 при y[10;13]" or "(-2;6)". The fields a kind
 // does not use stay zero, so that two equations compare with ==.
@@ -38,15 +38,15 @@ struct Equation {
 
     // The segment lies on what the equation names: on its line or its
     // vertical, within its interval.
-    bool holds(ex::PlanePoint a, ex::PlanePoint b) const;
+    bool holds(records::PlanePoint a, records::PlanePoint b) const;
     // The segment spans exactly the equation's interval, whatever its slope.
-    bool spans(ex::PlanePoint a, ex::PlanePoint b) const;
+    bool spans(records::PlanePoint a, records::PlanePoint b) const;
     // The point is the equation's point, or an end of its segment.
-    bool isPoint(ex::PlanePoint p) const;
-    bool endsAt(ex::PlanePoint p) const;
+    bool isPoint(records::PlanePoint p) const;
+    bool endsAt(records::PlanePoint p) const;
     // How far the segment's other end lies from the other end of the
     // equation's segment, where one end of each coincides; nothing otherwise.
-    std::optional<double> nearness(ex::PlanePoint a, ex::PlanePoint b) const;
+    std::optional<double> nearness(records::PlanePoint a, records::PlanePoint b) const;
 };
 
 // The captions are written by hand: Cyrillic х stands for x, blanks and
@@ -60,6 +60,6 @@ std::optional<Equation> parseEquation(std::string_view caption);
 // Vertical where x stays, a Line otherwise. Nothing where a coordinate is
 // no small fraction or the arithmetic leaves the range of int64.
 std::optional<Equation> equationOf(ExactPoint a, ExactPoint b);
-std::optional<Equation> equationOf(ex::PlanePoint a, ex::PlanePoint b);
+std::optional<Equation> equationOf(records::PlanePoint a, records::PlanePoint b);
 
 }  // namespace notation

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace ex {
+namespace records {
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -35,4 +35,4 @@ inline constexpr Rgb kPalette[16] = {
 };
 constexpr Rgb palette(int n) { return kPalette[n]; }
 
-}  // namespace ex
+}  // namespace records

@@ -20,7 +20,7 @@
 #include "records/text.h"
 #include "records/units.h"
 
-namespace ex {
+namespace records {
 
 enum class Layout { A, B, C };
 enum class Placement { Default, Manual };
@@ -168,4 +168,4 @@ struct Sheet {
     std::optional<ClosingMessage> closing = std::nullopt;
 };
 
-}  // namespace ex
+}  // namespace records

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace ex {
+namespace records {
 
 class Text : public std::string {
 public:
@@ -29,4 +29,4 @@ public:
 static_assert(!std::is_constructible_v<Text, std::nullptr_t>);
 static_assert(!std::is_constructible_v<std::optional<Text>, std::nullptr_t>);
 
-}  // namespace ex
+}  // namespace records

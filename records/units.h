@@ -5,7 +5,7 @@
 // Twips, pixels and the one conversion between them.
 #pragma once
 
-namespace ex {
+namespace records {
 
 // 1/1440 inch; 15 twips make one pixel at 96 dots per inch.
 inline constexpr int kTwipsPerPixel = 15;
@@ -49,4 +49,4 @@ struct PlanePoint {
     double y = 0;
 };
 
-}  // namespace ex
+}  // namespace records

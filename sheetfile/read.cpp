@@ -150,16 +150,16 @@ public:
         return {static_cast<int>(integerOf(key, *a->get(0), range)),
                 static_cast<int>(integerOf(key, *a->get(1), range))};
     }
-    ex::TwipPoint point(std::string_view key) const {
+    records::TwipPoint point(std::string_view key) const {
         const auto [x, y] = pair(key, kPosition);
         return {x, y};
     }
-    ex::TwipSize size(std::string_view key) const {
+    records::TwipSize size(std::string_view key) const {
         const auto [w, h] = pair(key, kExtent);
         return {w, h};
     }
 
-    ex::Rgb colour(std::string_view key) const {
+    records::Rgb colour(std::string_view key) const {
         const toml::node& n = need(key);
         const std::string s = textOf(key, n);
         bool ok = s.size() == 7 && s[0] == '#';
@@ -218,7 +218,7 @@ public:
             f.fail("format", QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
                                  .arg(format).arg(kFormat), f.find("format"));
 
-        ex::Sheet& s = out_.sheet;
+        records::Sheet& s = out_.sheet;
         s.program = f.text("program");
         s.alias = f.text("alias");
         s.title = f.text("title");
@@ -227,11 +227,11 @@ public:
         out_.lines.emplace("window", lineOf(f.need("client"), 1));
         const auto [w, h] = f.pair("client", kClientSide);
         s.client = {w, h};
-        s.placement = f.choice("placement", {"default", "manual"}) ? ex::Placement::Manual
-                                                                   : ex::Placement::Default;
+        s.placement = f.choice("placement", {"default", "manual"}) ? records::Placement::Manual
+                                                                   : records::Placement::Default;
         s.clientPosition = f.point("position");
         s.background = f.colour("background");
-        s.layout = static_cast<ex::Layout>(f.choice("layout", {"A", "B", "C"}));
+        s.layout = static_cast<records::Layout>(f.choice("layout", {"A", "B", "C"}));
 
         s.start = button(f.table("start"));
         s.clear = button(f.table("clear"));
@@ -270,11 +270,11 @@ private:
         return n;
     }
 
-    ex::Font font(const Fields& f, std::string_view key, const ex::Font& fallback) {
+    records::Font font(const Fields& f, std::string_view key, const records::Font& fallback) {
         if (!f.find(key)) return fallback;
         const Fields t = f.table(key);
         t.only({"family", "size", "bold", "underline"});
-        ex::Font font;
+        records::Font font;
         font.family = optionalText(t, "family");
         if (const toml::node* n = t.find("size")) font.points = t.numberOf("size", *n, kFontSize);
         font.bold = t.flag("bold");
@@ -282,52 +282,52 @@ private:
         return font;
     }
 
-    ex::Align align(const Fields& f, ex::Align fallback) {
+    records::Align align(const Fields& f, records::Align fallback) {
         if (!f.find("align")) return fallback;
-        return f.choice("align", {"left", "centre"}) ? ex::Align::Centre : ex::Align::Left;
+        return f.choice("align", {"left", "centre"}) ? records::Align::Centre : records::Align::Left;
     }
 
-    ex::Button button(const Fields& f) {
+    records::Button button(const Fields& f) {
         f.only({"name", "caption", "at", "font", "cancel", "size", "face"});
-        ex::Button b{name(f, "name"), f.text("caption"), f.point("at"), font(f, "font", ex::kDefaultFont)};
+        records::Button b{name(f, "name"), f.text("caption"), f.point("at"), font(f, "font", records::kDefaultFont)};
         b.cancel = f.flag("cancel");
         if (f.find("size")) b.size = f.size("size");
         if (f.find("face")) b.face = f.colour("face");
         return b;
     }
 
-    ex::ClosingMessage closing(const Fields& f) {
+    records::ClosingMessage closing(const Fields& f) {
         f.only({"caption", "at", "size", "font", "align"});
         out_.lines.emplace("closing", f.line());
-        ex::ClosingMessage m{f.text("caption"), f.point("at"), f.size("size")};
-        m.font = font(f, "font", ex::kEquationFont);
-        m.align = align(f, ex::Align::Centre);
+        records::ClosingMessage m{f.text("caption"), f.point("at"), f.size("size")};
+        m.font = font(f, "font", records::kEquationFont);
+        m.align = align(f, records::Align::Centre);
         return m;
     }
 
-    ex::StaticLabel label(const Fields& f) {
+    records::StaticLabel label(const Fields& f) {
         f.only({"kind", "name", "caption", "at", "size", "font", "align", "fits"});
-        const auto kind = static_cast<ex::StaticLabel::Kind>(f.choice("kind", {"heading", "axis", "inert"}));
-        ex::StaticLabel l{kind, name(f, "name"), f.text("caption"), f.point("at"), f.size("size")};
-        l.font = font(f, "font", ex::kAxisNumberFont);
-        l.align = align(f, ex::Align::Centre);
+        const auto kind = static_cast<records::StaticLabel::Kind>(f.choice("kind", {"heading", "axis", "inert"}));
+        records::StaticLabel l{kind, name(f, "name"), f.text("caption"), f.point("at"), f.size("size")};
+        l.font = font(f, "font", records::kAxisNumberFont);
+        l.align = align(f, records::Align::Centre);
         l.fitsCaption = f.flag("fits");
         return l;
     }
 
-    ex::EquationLabel equation(const Fields& f) {
+    records::EquationLabel equation(const Fields& f) {
         f.only({"name", "caption", "at", "width", "height", "align", "font"});
-        ex::EquationLabel e{name(f, "name"), f.text("caption"), f.point("at"),
+        records::EquationLabel e{name(f, "name"), f.text("caption"), f.point("at"),
                             static_cast<int>(f.integer("width", kExtent))};
-        e.align = align(f, ex::Align::Left);
+        e.align = align(f, records::Align::Left);
         if (f.find("height")) e.height = static_cast<int>(f.integer("height", kExtent));
-        e.font = font(f, "font", ex::kEquationFont);
+        e.font = font(f, "font", records::kEquationFont);
         return e;
     }
 
-    ex::Step step(const Fields& f) {
+    records::Step step(const Fields& f) {
         f.only({"button", "caption", "at", "size", "reveals", "next", "fill", "draw"});
-        ex::Step s{name(f, "button"), f.text("caption"), f.point("at"), {}, std::nullopt};
+        records::Step s{name(f, "button"), f.text("caption"), f.point("at"), {}, std::nullopt};
         if (f.find("size")) s.size = f.size("size");
         const toml::array& reveals = f.array("reveals", kMaxRevealsPerStep);
         s.reveals.reserve(reveals.size());
@@ -338,15 +338,15 @@ private:
         return s;
     }
 
-    ex::Target target(const Fields& f) {
+    records::Target target(const Fields& f) {
         f.only({"name", "square", "fill", "draw", "caption"});
-        ex::Target t{name(f, "name"), f.point("square"), drawing(f)};
+        records::Target t{name(f, "name"), f.point("square"), drawing(f)};
         t.caption = optionalText(f, "caption");
         return t;
     }
 
-    ex::Drawing drawing(const Fields& f) {
-        ex::Drawing d{f.colour("fill"), {}};
+    records::Drawing drawing(const Fields& f) {
+        records::Drawing d{f.colour("fill"), {}};
         const toml::array& items = f.array("draw", kMaxItemsPerDrawing);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Fields item = f.tableOf("draw", i, *items.get(i));
@@ -355,18 +355,18 @@ private:
         return d;
     }
 
-    ex::Item item(const Fields& f) {
+    records::Item item(const Fields& f) {
         if (f.find("segment")) {
             f.only({"segment", "colour"});
             const auto c = coordinates(f, "segment", 4);
-            return ex::segment({c[0], c[1]}, {c[2], c[3]}, f.colour("colour"));
+            return records::segment({c[0], c[1]}, {c[2], c[3]}, f.colour("colour"));
         }
         f.only({"dot", "radius", "colour"});
         if (!f.find("dot")) f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
-        const ex::Rgb colour = f.colour("colour");
+        const records::Rgb colour = f.colour("colour");
         const auto c = coordinates(f, "dot", 2);
         const int radius = static_cast<int>(f.integer("radius", kRadius));
-        return ex::dot({c[0], c[1]}, radius, colour);
+        return records::dot({c[0], c[1]}, radius, colour);
     }
 
     std::vector<double> coordinates(const Fields& f, std::string_view key, std::size_t count) {

@@ -17,7 +17,7 @@ namespace sheetfile {
 inline constexpr int kFormat = 1;
 
 struct SheetFile {
-    ex::Sheet sheet{};
+    records::Sheet sheet{};
     // The file's name as messages give it, such as "krab.toml".
     std::string name;
     // The line of each control's row, by control name; the window's own

@@ -28,7 +28,7 @@ std::string member(const std::string& table, const char* key) { return table.emp
 // first fault is the one a reader of the written file would meet first.
 class Walk {
 public:
-    void sheet(const ex::Sheet& s) {
+    void sheet(const records::Sheet& s) {
         text("program", s.program);
         text("alias", s.alias);
         text("title", s.title);
@@ -48,7 +48,7 @@ public:
 
         entries("labels", s.labels.size(), kMaxControls);
         for (std::size_t i = 0; i < s.labels.size(); ++i) {
-            const ex::StaticLabel& l = s.labels[i];
+            const records::StaticLabel& l = s.labels[i];
             const std::string at = indexed("labels", i);
             name(member(at, "name"), l.name);
             text(member(at, "caption"), l.caption);
@@ -62,7 +62,7 @@ public:
 
         entries("targets", s.targets.size(), kMaxControls);
         for (std::size_t i = 0; i < s.targets.size(); ++i) {
-            const ex::Target& t = s.targets[i];
+            const records::Target& t = s.targets[i];
             const std::string at = indexed("targets", i);
             name(member(at, "name"), t.name);
             point(member(at, "square"), t.square);
@@ -96,21 +96,21 @@ private:
         check(field, entriesFault(count, most));
     }
     static void whole(const std::string& field, long long value, Whole range) { check(field, wholeFault(value, range)); }
-    static void point(const std::string& field, ex::TwipPoint p) {
+    static void point(const std::string& field, records::TwipPoint p) {
         whole(field, p.x, kPosition);
         whole(field, p.y, kPosition);
     }
-    static void size(const std::string& field, ex::TwipSize s) {
+    static void size(const std::string& field, records::TwipSize s) {
         whole(field, s.width, kExtent);
         whole(field, s.height, kExtent);
     }
     // The writer leaves out a family of none and a size of 0.
-    void font(const std::string& field, const ex::Font& f) {
+    void font(const std::string& field, const records::Font& f) {
         if (f.family) text(member(field, "family"), *f.family);
         if (f.points != 0) check(member(field, "size"), numberFault(f.points, kFontSize));
     }
 
-    void button(const std::string& field, const ex::Button& b) {
+    void button(const std::string& field, const records::Button& b) {
         name(member(field, "name"), b.name);
         text(member(field, "caption"), b.caption);
         point(member(field, "at"), b.at);
@@ -118,7 +118,7 @@ private:
         size(member(field, "size"), b.size);
     }
 
-    void step(const std::string& field, const ex::Step& s) {
+    void step(const std::string& field, const records::Step& s) {
         name(member(field, "button"), s.button);
         text(member(field, "caption"), s.caption);
         point(member(field, "at"), s.at);
@@ -126,7 +126,7 @@ private:
         const std::string reveals = member(field, "reveals");
         entries(reveals, s.reveals.size(), kMaxRevealsPerStep);
         for (std::size_t i = 0; i < s.reveals.size(); ++i) {
-            const ex::EquationLabel& e = s.reveals[i];
+            const records::EquationLabel& e = s.reveals[i];
             const std::string at = indexed(reveals, i);
             name(member(at, "name"), e.name);
             text(member(at, "caption"), e.caption);
@@ -139,13 +139,13 @@ private:
         if (s.drawing) drawing(field, *s.drawing);
     }
 
-    static void drawing(const std::string& field, const ex::Drawing& d) {
+    static void drawing(const std::string& field, const records::Drawing& d) {
         const std::string draw = member(field, "draw");
         entries(draw, d.items.size(), kMaxItemsPerDrawing);
         for (std::size_t i = 0; i < d.items.size(); ++i) {
-            const ex::Item& item = d.items[i];
+            const records::Item& item = d.items[i];
             const std::string at = indexed(draw, i);
-            if (item.kind == ex::Item::Segment) {
+            if (item.kind == records::Item::Segment) {
                 const std::string key = member(at, "segment");
                 for (double v : {item.a.x, item.a.y, item.b.x, item.b.y}) coordinate(key, v);
             } else {
@@ -164,7 +164,7 @@ private:
 
 }  // namespace
 
-bool withinLimits(const ex::Sheet& sheet, Error* error) {
+bool withinLimits(const records::Sheet& sheet, Error* error) {
     try {
         Walk().sheet(sheet);
     } catch (const Fault& fault) {

@@ -14,6 +14,6 @@ namespace sheetfile {
 // False where they do not, with the first field at fault in `error`, named
 // and told as the reader names and tells it ("targets[2].draw", "has more
 // than 50 entries"), with no file and no line.
-bool withinLimits(const ex::Sheet& sheet, Error* error);
+bool withinLimits(const records::Sheet& sheet, Error* error);
 
 }  // namespace sheetfile

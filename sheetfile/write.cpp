@@ -64,20 +64,20 @@ std::string coordinate(double v) {
 }
 
 std::string pair(int a, int b) { return "[" + std::to_string(a) + ", " + std::to_string(b) + "]"; }
-std::string pair(ex::TwipPoint p) { return pair(p.x, p.y); }
-std::string pair(ex::TwipSize s) { return pair(s.width, s.height); }
+std::string pair(records::TwipPoint p) { return pair(p.x, p.y); }
+std::string pair(records::TwipSize s) { return pair(s.width, s.height); }
 
-std::string colour(ex::Rgb c) {
+std::string colour(records::Rgb c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "\"#%02X%02X%02X\"", c.r, c.g, c.b);
     return buf;
 }
 
-bool sameFont(const ex::Font& a, const ex::Font& b) {
+bool sameFont(const records::Font& a, const records::Font& b) {
     return a.family == b.family && a.points == b.points && a.bold == b.bold && a.underline == b.underline;
 }
 
-std::string font(const ex::Font& f) {
+std::string font(const records::Font& f) {
     std::string out = "{ ";
     if (f.family) out += "family = " + quoted(*f.family) + ", ";
     if (f.points) out += "size = " + number(f.points) + ", ";
@@ -87,7 +87,7 @@ std::string font(const ex::Font& f) {
     return out + " }";
 }
 
-const char* alignName(ex::Align a) { return a == ex::Align::Centre ? "centre" : "left"; }
+const char* alignName(records::Align a) { return a == records::Align::Centre ? "centre" : "left"; }
 
 // ", key = value" pieces of one row.
 struct Row {
@@ -102,22 +102,22 @@ struct Row {
     std::string done() const { return text + " }"; }
 };
 
-std::string button(const ex::Button& b) {
+std::string button(const records::Button& b) {
     Row r;
     r.add("name", quoted(b.name)).add("caption", quoted(b.caption)).add("at", pair(b.at));
     r.add("font", font(b.font));
     if (b.cancel) r.add("cancel", "true");
-    if (b.size != ex::kBigButtonSize) r.add("size", pair(b.size));
-    if (b.face != ex::kBigButtonFace) r.add("face", colour(b.face));
+    if (b.size != records::kBigButtonSize) r.add("size", pair(b.size));
+    if (b.face != records::kBigButtonFace) r.add("face", colour(b.face));
     return r.done();
 }
 
-std::string drawing(const ex::Drawing& d) {
+std::string drawing(const records::Drawing& d) {
     std::string items = "[";
-    for (const ex::Item& item : d.items) {
+    for (const records::Item& item : d.items) {
         if (items.size() > 1) items += ", ";
         Row r;
-        if (item.kind == ex::Item::Segment) {
+        if (item.kind == records::Item::Segment) {
             r.add("segment", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + ", " +
                                  coordinate(item.b.x) + ", " + coordinate(item.b.y) + "]");
         } else {
@@ -130,27 +130,27 @@ std::string drawing(const ex::Drawing& d) {
     return items + "]";
 }
 
-const char* kindName(ex::StaticLabel::Kind k) {
+const char* kindName(records::StaticLabel::Kind k) {
     switch (k) {
-    case ex::StaticLabel::Heading: return "heading";
-    case ex::StaticLabel::AxisNumber: return "axis";
-    case ex::StaticLabel::Inert: return "inert";
+    case records::StaticLabel::Heading: return "heading";
+    case records::StaticLabel::AxisNumber: return "axis";
+    case records::StaticLabel::Inert: return "inert";
     }
     return "inert";
 }
 
-const char* layoutName(ex::Layout l) {
+const char* layoutName(records::Layout l) {
     switch (l) {
-    case ex::Layout::A: return "A";
-    case ex::Layout::B: return "B";
-    case ex::Layout::C: return "C";
+    case records::Layout::A: return "A";
+    case records::Layout::B: return "B";
+    case records::Layout::C: return "C";
     }
     return "A";
 }
 
 }  // namespace
 
-std::string write(const ex::Sheet& s, Error* error) {
+std::string write(const records::Sheet& s, Error* error) {
     if (!withinLimits(s, error)) return {};
     std::string out;
     auto line = [&](const std::string& text) { out += text + "\n"; };
@@ -166,7 +166,7 @@ std::string write(const ex::Sheet& s, Error* error) {
     field("form", quoted(s.form));
     field("caption", quoted(s.caption));
     field("client", pair(s.client));
-    field("placement", s.placement == ex::Placement::Manual ? "\"manual\"" : "\"default\"");
+    field("placement", s.placement == records::Placement::Manual ? "\"manual\"" : "\"default\"");
     field("position", pair(s.clientPosition));
     field("background", colour(s.background));
     field("layout", std::string("\"") + layoutName(s.layout) + "\"");
@@ -177,19 +177,19 @@ std::string write(const ex::Sheet& s, Error* error) {
         Row r;
         r.add("caption", quoted(s.closing->caption)).add("at", pair(s.closing->at));
         r.add("size", pair(s.closing->size));
-        if (!sameFont(s.closing->font, ex::kEquationFont)) r.add("font", font(s.closing->font));
-        if (s.closing->align != ex::Align::Centre) r.add("align", std::string("\"") + alignName(s.closing->align) + "\"");
+        if (!sameFont(s.closing->font, records::kEquationFont)) r.add("font", font(s.closing->font));
+        if (s.closing->align != records::Align::Centre) r.add("align", std::string("\"") + alignName(s.closing->align) + "\"");
         field("closing", r.done());
     }
 
     line("");
     line("labels = [");
-    for (const ex::StaticLabel& l : s.labels) {
+    for (const records::StaticLabel& l : s.labels) {
         Row r;
         r.add("kind", std::string("\"") + kindName(l.kind) + "\"").add("name", quoted(l.name));
         r.add("caption", quoted(l.caption)).add("at", pair(l.at)).add("size", pair(l.size));
-        if (!sameFont(l.font, ex::kAxisNumberFont)) r.add("font", font(l.font));
-        if (l.align != ex::Align::Centre) r.add("align", std::string("\"") + alignName(l.align) + "\"");
+        if (!sameFont(l.font, records::kAxisNumberFont)) r.add("font", font(l.font));
+        if (l.align != records::Align::Centre) r.add("align", std::string("\"") + alignName(l.align) + "\"");
         if (l.fitsCaption) r.add("fits", "true");
         line("    " + r.done() + ",");
     }
@@ -197,19 +197,19 @@ std::string write(const ex::Sheet& s, Error* error) {
 
     line("");
     line("steps = [");
-    for (const ex::Step& st : s.steps) {
+    for (const records::Step& st : s.steps) {
         Row r;
         r.add("button", quoted(st.button)).add("caption", quoted(st.caption)).add("at", pair(st.at));
-        if (st.size != ex::kStepButtonSize) r.add("size", pair(st.size));
+        if (st.size != records::kStepButtonSize) r.add("size", pair(st.size));
         std::string reveals = "[";
-        for (const ex::EquationLabel& e : st.reveals) {
+        for (const records::EquationLabel& e : st.reveals) {
             if (reveals.size() > 1) reveals += ", ";
             Row er;
             er.add("name", quoted(e.name)).add("caption", quoted(e.caption)).add("at", pair(e.at));
             er.add("width", std::to_string(e.width));
-            if (e.height != ex::kEquationHeight) er.add("height", std::to_string(e.height));
-            if (e.align != ex::Align::Left) er.add("align", std::string("\"") + alignName(e.align) + "\"");
-            if (!sameFont(e.font, ex::kEquationFont)) er.add("font", font(e.font));
+            if (e.height != records::kEquationHeight) er.add("height", std::to_string(e.height));
+            if (e.align != records::Align::Left) er.add("align", std::string("\"") + alignName(e.align) + "\"");
+            if (!sameFont(e.font, records::kEquationFont)) er.add("font", font(e.font));
             reveals += er.done();
         }
         r.add("reveals", reveals + "]");
@@ -221,7 +221,7 @@ std::string write(const ex::Sheet& s, Error* error) {
 
     line("");
     line("targets = [");
-    for (const ex::Target& t : s.targets) {
+    for (const records::Target& t : s.targets) {
         Row r;
         r.add("name", quoted(t.name)).add("square", pair(t.square));
         r.add("fill", colour(t.drawing.fill)).add("draw", drawing(t.drawing));
@@ -268,7 +268,7 @@ bool saveText(std::string_view text, const QString& path, QString* error) {
     return false;
 }
 
-bool save(const ex::Sheet& sheet, const QString& path, QString* error) {
+bool save(const records::Sheet& sheet, const QString& path, QString* error) {
     Error beyond;
     const std::string text = write(sheet, &beyond);
     QString why;

@@ -18,14 +18,14 @@ namespace sheetfile {
 
 // The file's text; empty, with the field and the limit in `error` as a
 // reader would name them (no file, no line), for records beyond the limits.
-std::string write(const ex::Sheet& sheet, Error* error = nullptr);
+std::string write(const records::Sheet& sheet, Error* error = nullptr);
 
 // Saves through a temporary file renamed over `path`, so that a crash or a
 // full disk never leaves a half-written sheet. False, with the reason in
 // `error`, when it could not, or when the records are beyond the limits
 // ("Cannot save PATH: targets[2].draw: has more than 50 entries"): then
 // nothing is written and a file at `path` stays as it was.
-bool save(const ex::Sheet& sheet, const QString& path, QString* error);
+bool save(const records::Sheet& sheet, const QString& path, QString* error);
 
 // The same for any text, such as a points list; `error` gets the system's
 // reason alone ("No space left on device").

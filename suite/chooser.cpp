@@ -201,7 +201,7 @@ void Chooser::reload() {
     const QVariant wasPath = current ? current->data(kPathRole) : QVariant();
 
     list_->clear();
-    for (const ex::Sheet* sheet : builtin::all()) {
+    for (const records::Sheet* sheet : builtin::all()) {
         const QString alias = QLatin1String(sheet->alias);
         auto* item = new QListWidgetItem(pictureIcon(alias), QString::fromUtf8(sheet->program), list_);
         item->setData(kAliasRole, alias);

@@ -24,7 +24,7 @@ struct Options {
     bool open = false;        // print: show the worksheet in the desktop's PDF viewer
     bool printer = false;     // print: on a printer, with no window
     QString printerName;      // print: that printer; empty, the default one
-    ex::DisplayScale scale;   // the exercise's, from the settings
+    engine::DisplayScale scale;   // the exercise's, from the settings
     bool keyboard = false;    // the exercise played with the keyboard, from the settings
     bool highContrast = false;  // the exercise's segments and dots drawn wider
     QString csv;              // class: the table to write as CSV

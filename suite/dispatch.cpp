@@ -57,12 +57,12 @@ int runTochkograf(int argc, char** argv) {
     if (!windows) suite::useOffscreenPlatform();
     // The display's scale, for the chooser and an exercise; what is written
     // to files or printed stays as it is.
-    ex::DisplayScale scale;
+    engine::DisplayScale scale;
     if (windows) {
         const settings::Scale read = settings::readScale();
         scale = {read.factor, read.fit};
     }
-    std::unique_ptr<QApplication> app = ex::makeApplication(argc, argv, scale);
+    std::unique_ptr<QApplication> app = engine::makeApplication(argc, argv, scale);
     QCoreApplication::setApplicationName(QStringLiteral("tochkograf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));

@@ -40,13 +40,13 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
     }
     // Played as the settings' access says, recorded into the class's folder
     // where a lesson is set.
-    const ex::Access access{options.keyboard, options.highContrast};
+    const engine::Access access{options.keyboard, options.highContrast};
     const settings::Lesson lesson = settings::readLesson();
-    const ex::Attach record =
+    const engine::Attach record =
         lesson.recording() ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
-                           : ex::Attach();
-    return ex::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
-                           [access, record](ex::ExerciseWindow& window) {
+                           : engine::Attach();
+    return engine::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
+                           [access, record](engine::ExerciseWindow& window) {
                                window.setAccess(access);
                                return !record || record(window);
                            });

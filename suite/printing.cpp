@@ -26,13 +26,13 @@ PrintDialog& dialogInUse() {
 
 }  // namespace
 
-void preparePrinter(QPrinter& printer, const ex::Sheet& sheet) {
+void preparePrinter(QPrinter& printer, const records::Sheet& sheet) {
     printer.setPageLayout(worksheet::pageLayout());
     printer.setDocName(QString::fromUtf8(sheet.program));
     printer.setCreator(QStringLiteral("tochkograf"));
 }
 
-bool printWorksheet(const ex::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
+bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
                     QString* error) {
     if (worksheet::drawWorksheet(sheet, printer, options)) return true;
     if (error) {
@@ -45,7 +45,7 @@ bool printWorksheet(const ex::Sheet& sheet, QPrinter& printer, const worksheet::
 
 void setPrintDialog(PrintDialog dialog) { dialogInUse() = dialog ? std::move(dialog) : PrintDialog(&qtPrintDialog); }
 
-bool askAndPrint(const ex::Sheet& sheet, QWidget* parent, QString* error) {
+bool askAndPrint(const records::Sheet& sheet, QWidget* parent, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, sheet);
     if (!dialogInUse()(printer, parent)) return false;

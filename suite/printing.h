@@ -20,10 +20,10 @@ namespace suite {
 
 // Sets a printer to the worksheet's page, and names the job after the
 // picture.
-void preparePrinter(QPrinter& printer, const ex::Sheet& sheet);
+void preparePrinter(QPrinter& printer, const records::Sheet& sheet);
 
 // Prints the two pages on `printer` as it is set; false with a reason.
-bool printWorksheet(const ex::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
+bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
                     QString* error);
 
 // Asks where and how to print: Qt's print dialog over `parent`, true to
@@ -33,6 +33,6 @@ void setPrintDialog(PrintDialog dialog);
 
 // The dialog, then the worksheet printed as it was set: false when the
 // teacher cancelled (error left empty) or printing failed (error says why).
-bool askAndPrint(const ex::Sheet& sheet, QWidget* parent, QString* error);
+bool askAndPrint(const records::Sheet& sheet, QWidget* parent, QString* error);
 
 }  // namespace suite

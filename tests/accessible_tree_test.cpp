@@ -14,7 +14,9 @@
 #include "builtin/sheets.h"
 #include "engine/window.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 namespace {
 

@@ -14,20 +14,20 @@
 using cases::dazerer::kLine;
 using cases::dazerer::kMarker;
 using cases::dazerer::kStroke;
-using ex::PlanePoint;
-using ex::Rgb;
-using ex::TwipPoint;
+using records::PlanePoint;
+using records::Rgb;
+using records::TwipPoint;
 using testing::Harness;
 using testing::pixelOf;
 using testing::rgbAt;
 
-Q_DECLARE_METATYPE(ex::TwipPoint)
-Q_DECLARE_METATYPE(ex::Rgb)
+Q_DECLARE_METATYPE(records::TwipPoint)
+Q_DECLARE_METATYPE(records::Rgb)
 
 namespace {
 
-const Rgb kWhite = ex::kWhite;
-const Rgb kBlack = ex::kBlack;
+const Rgb kWhite = records::kWhite;
+const Rgb kBlack = records::kBlack;
 
 const QString kTitle = QStringLiteral("Dazerer");
 const QString kMessage = QStringLiteral("Точка указана неправильно");
@@ -184,7 +184,7 @@ void DazererCases::secondColumnRunsDown() {
         const int i = h.session().find(name);
         QVERIFY2(i >= 0, name);
         QVERIFY2(h.shown(name), name);
-        const ex::TwipRect r = h.session().controls()[i].rect;
+        const records::TwipRect r = h.session().controls()[i].rect;
         QCOMPARE(r.left, 13440);
         QCOMPARE(r.top, top);
         top += 360;

@@ -14,7 +14,9 @@
 #include "tests/cases/delfin.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::delfin::kBlue;
 using cases::delfin::kSteps;
 using testing::Harness;

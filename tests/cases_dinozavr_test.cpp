@@ -11,7 +11,9 @@
 #include "tests/cases/dinozavr.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::dinozavr::kDot;
 using cases::dinozavr::kRed;
 using testing::Harness;
@@ -20,7 +22,7 @@ using testing::undrawn;
 
 namespace {
 
-const ex::Sheet& kSheet = builtin::dinozavr;
+const records::Sheet& kSheet = builtin::dinozavr;
 const auto& kChain = cases::dinozavr::table.chain;
 const int kSteps = static_cast<int>(kChain.size());
 

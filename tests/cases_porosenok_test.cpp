@@ -16,7 +16,9 @@
 #include "tests/cases/porosenok.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::porosenok::kFill;
 using cases::porosenok::kRed;
 using cases::porosenok::kSteps;

@@ -16,7 +16,9 @@
 #include "tests/cases/redezoz.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::redezoz::kBlue;
 using cases::redezoz::kDot;
 using testing::Harness;
@@ -24,11 +26,11 @@ using testing::plane;
 using testing::rgbAt;
 using testing::strayPixels;
 
-Q_DECLARE_METATYPE(ex::Rgb)
+Q_DECLARE_METATYPE(records::Rgb)
 
 namespace {
 
-const ex::Sheet& kSheet = builtin::redezoz;
+const records::Sheet& kSheet = builtin::redezoz;
 const auto& kChain = cases::redezoz::table.chain;
 const int kSteps = static_cast<int>(kChain.size());
 

@@ -13,13 +13,15 @@
 #include "tests/cases/ruzivazu.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::ruzivazu::kGreen;
 using testing::Harness;
 using testing::colourRun;
 using testing::rgbAt;
 
-Q_DECLARE_METATYPE(ex::PlanePoint)
+Q_DECLARE_METATYPE(records::PlanePoint)
 
 namespace {
 

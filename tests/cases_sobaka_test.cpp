@@ -13,7 +13,9 @@
 #include "tests/cases/sobaka.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using cases::sobaka::kBlue;
 using cases::sobaka::kBrown;
 using cases::sobaka::kRadius;

@@ -172,7 +172,7 @@ void CasesTest::stepReveals() {
 
     const auto& controls = h.session().controls();
     QStringList order, names;
-    for (const ex::EquationLabel& e : controls[h.session().find(name)].step->reveals)
+    for (const records::EquationLabel& e : controls[h.session().find(name)].step->reveals)
         order << QString::fromUtf8(e.name);
     for (const Reveal& r : row->labels) names << QString::fromUtf8(r.name);
     QCOMPARE(order, names);
@@ -276,8 +276,8 @@ void CasesTest::clearRestoresStartUp() {
     for (const char* n : row->shown) QVERIFY2(isShown(h, n), n);
     for (const char* n : row->hidden) QVERIFY2(isHidden(h, n), n);
     if (row->equationsHidden)
-        for (const ex::Control& c : h.session().controls())
-            if (c.kind == ex::Control::Equation) QVERIFY2(!h.shown(c.name.c_str()), c.name.c_str());
+        for (const engine::Control& c : h.session().controls())
+            if (c.kind == engine::Control::Equation) QVERIFY2(!h.shown(c.name.c_str()), c.name.c_str());
     for (const Probe& p : row->after) check(h, p);
 
     if (row->then) {
@@ -326,7 +326,7 @@ void CasesTest::dotOnlyTargets() {
     QVERIFY(h.hasDot(row->point, row->radius, row->colour));
     // A dot of 60 twips (4 pixels) at pen width 3 reaches less than 6 pixels.
     QCOMPARE(testing::changedOutside(before, h.image(), centre, 6), 0);
-    const int reach = row->radius / ex::kTwipsPerPixel + 3;
+    const int reach = row->radius / records::kTwipsPerPixel + 3;
     const QRect box(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1);
     QCOMPARE(testing::countColour(h.image(), h.image().rect(), row->colour),
              testing::countColour(h.image(), box, row->colour));
@@ -408,11 +408,11 @@ void CasesTest::bigButtonFonts() {
     const QFont clear = h.button(f.clear)->font();
     QVERIFY(start.bold());
     if (f.clearInEngineFont) {
-        QCOMPARE(clear, ex::toQFont(ex::kClearFont));
+        QCOMPARE(clear, engine::toQFont(records::kClearFont));
         QVERIFY(start.family() != clear.family());
     } else {
         QCOMPARE(clear, start);
-        QVERIFY(clear.family() != ex::toQFont(ex::kClearFont).family());
+        QVERIFY(clear.family() != engine::toQFont(records::kClearFont).family());
     }
 }
 

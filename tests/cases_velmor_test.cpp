@@ -13,18 +13,18 @@
 
 using cases::velmor::kDot;
 using cases::velmor::kLine;
-using ex::PlanePoint;
-using ex::Rgb;
-using ex::TwipPoint;
+using records::PlanePoint;
+using records::Rgb;
+using records::TwipPoint;
 using testing::Harness;
 using testing::pixelOf;
 
-Q_DECLARE_METATYPE(ex::TwipPoint)
+Q_DECLARE_METATYPE(records::TwipPoint)
 
 namespace {
 
-const Rgb kWhite = ex::kWhite;
-const Rgb kBlack = ex::kBlack;
+const Rgb kWhite = records::kWhite;
+const Rgb kBlack = records::kBlack;
 
 const QString kTitle = QStringLiteral("Вельмор");
 const QString kMessage = QStringLiteral("Точка указана неправильно");
@@ -170,8 +170,8 @@ void VelmorCases::step21Layout() {
     QVERIFY(next && next->isVisible());
     QCOMPARE(next->geometry().topLeft(), pixelOf({15480, 3480}));
     const auto& controls = h.session().controls();
-    const ex::TwipRect fin2 = controls[h.session().find("Label34")].rect;
-    const ex::TwipRect heading = controls[h.session().find("Label35")].rect;
+    const records::TwipRect fin2 = controls[h.session().find("Label34")].rect;
+    const records::TwipRect heading = controls[h.session().find("Label35")].rect;
     QCOMPARE(fin2.left, 13560);
     QCOMPARE(fin2.top, 3480);
     QVERIFY(heading.top + heading.height <= fin2.top);

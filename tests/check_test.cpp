@@ -15,7 +15,9 @@
 #include "builtin/sheets.h"
 #include "engine/session.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 namespace {
 

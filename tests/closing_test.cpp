@@ -9,7 +9,9 @@
 
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 namespace {
 

@@ -31,7 +31,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(bool, bold);
         QFETCH(QString, face);
-        const QRawFont raw = QRawFont::fromFont(ex::toQFont({family.toStdString(), 9.75, bold}));
+        const QRawFont raw = QRawFont::fromFont(engine::toQFont({family.toStdString(), 9.75, bold}));
         QCOMPARE(raw.familyName(), face);
         // The font's own revision, in the head table's 16.16 fontRevision.
         const QByteArray head = raw.fontTable("head");
@@ -42,7 +42,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    ex::useSheetFaces();
+    engine::useSheetFaces();
     QApplication app(argc, argv);
     FacesTest test;
     return QTest::qExec(&test, argc, argv);

@@ -12,8 +12,8 @@ Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 namespace {
 
-using ex::fitWindow;
-using ex::WindowFit;
+using engine::fitWindow;
+using engine::WindowFit;
 
 const QMargins kNone;
 const QMargins kTitled(1, 20, 1, 1);   // left, top, right, bottom
@@ -138,7 +138,7 @@ void FitTest::scale() {
     QFETCH(QMargins, frame);
     QFETCH(QRect, available);
     QFETCH(double, scale);
-    const double f = ex::fitScale(content, frame, available, 3);
+    const double f = engine::fitScale(content, frame, available, 3);
     QCOMPARE(f, scale);
     // The window at that scale, framed, lies inside the area.
     QVERIFY(std::lround(content.width() * f) + frame.left() + frame.right() <= available.width());

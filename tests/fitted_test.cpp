@@ -26,36 +26,36 @@
 #include "engine/window.h"
 #include "builtin/sheets.h"
 
-Q_DECLARE_METATYPE(const ex::Sheet*)
+Q_DECLARE_METATYPE(const records::Sheet*)
 
 namespace {
 
-using ex::pixelOf;
+using records::pixelOf;
 
 const QPoint kSmall(0, 0), kLaptop(1024, 0), kLarge(2390, 0), kShort(4310, 0);
 
 struct Shown {
-    ex::ExerciseWindow* exercise = nullptr;
-    std::unique_ptr<ex::FittedWindow> fitted;
+    engine::ExerciseWindow* exercise = nullptr;
+    std::unique_ptr<engine::FittedWindow> fitted;
     QStringList messages;
 };
 
 // Shows the sheet's window with its client area at `at` (none: where the
 // platform puts it) and waits until it is fitted to its frame.
-std::unique_ptr<Shown> show(const ex::Sheet& sheet, std::optional<QPoint> at) {
+std::unique_ptr<Shown> show(const records::Sheet& sheet, std::optional<QPoint> at) {
     auto shown = std::make_unique<Shown>();
-    auto exercise = std::make_unique<ex::ExerciseWindow>(sheet);
+    auto exercise = std::make_unique<engine::ExerciseWindow>(sheet);
     exercise->setMessageHandler(
         [s = shown.get()](QWidget*, const QString&, const QString& text) { s->messages << text; });
     shown->exercise = exercise.get();
-    shown->fitted = std::make_unique<ex::FittedWindow>(std::move(exercise), at);
+    shown->fitted = std::make_unique<engine::FittedWindow>(std::move(exercise), at);
     shown->fitted->show();
     if (!QTest::qWaitForWindowExposed(shown->fitted->window())) qWarning("window not exposed");
     QCoreApplication::processEvents();
     return shown;
 }
 
-QPoint statedAt(const ex::Sheet& s, QPoint screen) {
+QPoint statedAt(const records::Sheet& s, QPoint screen) {
     return screen + QPoint(pixelOf(s.clientPosition.x), pixelOf(s.clientPosition.y));
 }
 
@@ -75,13 +75,13 @@ private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 4); }
 
     void geometry_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
+        QTest::addColumn<const records::Sheet*>("sheet");
         QTest::addColumn<std::optional<QPoint>>("at");
         QTest::addColumn<QRect>("expected");   // client area; empty: as the content, inside
         QTest::addColumn<bool>("scroll");
 
         const std::optional<QPoint> free;
-        const ex::Sheet& dazerer = builtin::dazerer;
+        const records::Sheet& dazerer = builtin::dazerer;
         QTest::newRow("Redezoz on 1024x768: as wide as the screen, its bar below")
             << &builtin::redezoz.get() << free << QRect(2, 2, 1020, 540) << true;
         QTest::newRow("Dazerer on 1024x768: moved up for its bar")
@@ -99,7 +99,7 @@ private slots:
             << &builtin::krab.get() << free << QRect() << false;
     }
     void geometry() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         QFETCH(std::optional<QPoint>, at);
         QFETCH(QRect, expected);
         QFETCH(bool, scroll);
@@ -136,12 +136,12 @@ private slots:
     // whole, with no scroll area, its stated place scaled alike and kept on
     // the screen.
     void shrunkToFit_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
-        for (const ex::Sheet* s : builtin::all())
+        QTest::addColumn<const records::Sheet*>("sheet");
+        for (const records::Sheet* s : builtin::all())
             if (pixelOf(s->client.width) > 1024) QTest::newRow(s->alias.c_str()) << s;
     }
     void shrunkToFit() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QSize content(pixelOf(sheet->client.width), pixelOf(sheet->client.height));
         const QScreen* small = QGuiApplication::screenAt(kSmall);
         QVERIFY(small);
@@ -149,16 +149,16 @@ private slots:
         probe.setGeometry(QRect(kSmall + QPoint(10, 10), QSize(10, 10)));
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        const double factor = ex::fitScale(content, probe.windowHandle()->frameMargins(), small->availableGeometry(),
-                                           ex::kMaxScale);
+        const double factor = engine::fitScale(content, probe.windowHandle()->frameMargins(), small->availableGeometry(),
+                                           engine::kMaxScale);
         QVERIFY2(factor < 1 && factor > 0.9, qPrintable(QString::number(factor)));
-        const ex::Shrink shrink(static_cast<int>(std::lround(factor * 100)));
-        auto exercise = std::make_unique<ex::ExerciseWindow>(*sheet);
+        const engine::Shrink shrink(static_cast<int>(std::lround(factor * 100)));
+        auto exercise = std::make_unique<engine::ExerciseWindow>(*sheet);
         exercise->shrink(shrink.percent());
-        ex::ExerciseWindow* shown = exercise.get();
+        engine::ExerciseWindow* shown = exercise.get();
         std::optional<QPoint> at;
-        if (sheet->placement == ex::Placement::Manual) at = shrink.to(statedAt(*sheet, kSmall));
-        ex::FittedWindow fitted(std::move(exercise), at);
+        if (sheet->placement == records::Placement::Manual) at = shrink.to(statedAt(*sheet, kSmall));
+        engine::FittedWindow fitted(std::move(exercise), at);
         fitted.show();
         QVERIFY(QTest::qWaitForWindowExposed(fitted.window()));
         QCoreApplication::processEvents();
@@ -172,7 +172,7 @@ private slots:
     // known: then the shown window moves into a scroll area, cut to the
     // screen's height, its vertical bar beside the content's full width.
     void cutByTheFrameAlone() {
-        const ex::Sheet& sheet = builtin::dinozavr;
+        const records::Sheet& sheet = builtin::dinozavr;
         const auto shown = show(sheet, statedAt(sheet, kShort));
         QScrollArea* area = shown->fitted->scrollArea();
         QVERIFY(area);
@@ -190,13 +190,13 @@ private slots:
     // after scrolling to it a press reveals its equation, and a target
     // press draws exactly what it draws in a window that fits.
     void pressesAfterScrolling() {
-        const ex::Sheet& sheet = builtin::redezoz;
+        const records::Sheet& sheet = builtin::redezoz;
         const auto shown = show(sheet, std::nullopt);
         QScrollArea* area = shown->fitted->scrollArea();
         QVERIFY(area);
         QWidget* top = shown->fitted->window();
-        ex::ExerciseWindow reference(sheet);
-        const ex::Session& session = shown->exercise->session();
+        engine::ExerciseWindow reference(sheet);
+        const engine::Session& session = shown->exercise->session();
 
         std::size_t last = 1;
         for (std::size_t k = 1; k < sheet.steps.size(); ++k)
@@ -210,11 +210,11 @@ private slots:
             QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
                               content - QPoint(bar->value(), 0));
         };
-        auto centre = [](const ex::Step& s) {
+        auto centre = [](const records::Step& s) {
             return QPoint(pixelOf(s.at.x + s.size.width / 2), pixelOf(s.at.y + s.size.height / 2));
         };
         auto runStep = [&](std::size_t k) {
-            const ex::Step& st = sheet.steps[k];
+            const records::Step& st = sheet.steps[k];
             const QPoint c = k == 0 ? QPoint(pixelOf(sheet.start.at.x + sheet.start.size.width / 2),
                                              pixelOf(sheet.start.at.y + sheet.start.size.height / 2))
                                     : centre(st);
@@ -237,10 +237,10 @@ private slots:
         // A target within the scrolled view: the same drawing as the
         // reference window's after a press on the same twips. A press taken
         // at the viewport's position would land a scroll's width beside it.
-        const ex::Target* target = nullptr;
+        const records::Target* target = nullptr;
         QPoint press;
-        for (const ex::Target& t : sheet.targets) {
-            const ex::TwipPoint centreTwips{t.square.x + 120, t.square.y + 120};
+        for (const records::Target& t : sheet.targets) {
+            const records::TwipPoint centreTwips{t.square.x + 120, t.square.y + 120};
             const int i = session.labelAt(centreTwips);
             press = QPoint(pixelOf(centreTwips.x), pixelOf(centreTwips.y));
             if (i >= 0 && session.controls()[i].target == &t && press.x() >= bar->value() && !shown->exercise->childAt(press)) {
@@ -252,7 +252,7 @@ private slots:
         const QImage before = session.canvas().image();
         pressAt(press);
         QCoreApplication::processEvents();
-        const_cast<ex::Session&>(reference.session()).press({ex::twipsOf(press.x()), ex::twipsOf(press.y())});
+        const_cast<engine::Session&>(reference.session()).press({records::twipsOf(press.x()), records::twipsOf(press.y())});
         QVERIFY(session.canvas().image() != before);
         QCOMPARE(session.canvas().image(), reference.session().canvas().image());
         QVERIFY(shown->messages.isEmpty());

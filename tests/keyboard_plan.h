@@ -22,7 +22,7 @@ namespace testing {
 
 struct KeyPress {
     int target;                       // the control
-    ex::GridPoint at;
+    engine::GridPoint at;
 };
 
 struct KeyPlan {
@@ -33,8 +33,9 @@ struct KeyPlan {
 
 // With every step run: the buttons then shown are in the way as they are
 // for the mouse.
-inline KeyPlan keyPlan(const ex::Sheet& sheet) {
-    using namespace ex;
+inline KeyPlan keyPlan(const records::Sheet& sheet) {
+    using namespace records;
+    using namespace engine;
     Session s(sheet);
     KeyPlan plan;
     plan.steps = static_cast<int>(sheet.steps.size());
@@ -75,7 +76,7 @@ inline KeyPlan keyPlan(const ex::Sheet& sheet) {
 
 // The keys from one grid point to another, as xdotool names them: five
 // units at a time with Shift, then one at a time.
-inline std::vector<std::string> keysBetween(ex::GridPoint from, ex::GridPoint to) {
+inline std::vector<std::string> keysBetween(engine::GridPoint from, engine::GridPoint to) {
     std::vector<std::string> keys;
     auto along = [&](int d, const char* plus, const char* minus) {
         const std::string key = d > 0 ? plus : minus;

@@ -14,10 +14,12 @@
 #include "tests/keyboard_plan.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using testing::Harness;
 
-Q_DECLARE_METATYPE(ex::GridPoint)
+Q_DECLARE_METATYPE(engine::GridPoint)
 
 namespace {
 

@@ -12,7 +12,9 @@
 
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using testing::Harness;
 
 namespace {

@@ -218,19 +218,19 @@ private slots:
         QFETCH(double, bx);
         QFETCH(double, by);
         QFETCH(QString, caption);
-        const auto written = notation::caption(ex::PlanePoint{ax, ay}, ex::PlanePoint{bx, by});
+        const auto written = notation::caption(records::PlanePoint{ax, ay}, records::PlanePoint{bx, by});
         QVERIFY(written);
         QCOMPARE(QString::fromStdString(*written), caption);
         const auto read = notation::parseEquation(*written);
         QVERIFY(read);
-        QCOMPARE(*read, *notation::equationOf(ex::PlanePoint{ax, ay}, ex::PlanePoint{bx, by}));
+        QCOMPARE(*read, *notation::equationOf(records::PlanePoint{ax, ay}, records::PlanePoint{bx, by}));
         if (read->kind == Equation::Point) QVERIFY(read->isPoint({ax, ay}) && read->isPoint({bx, by}));
         else QVERIFY(read->holds({ax, ay}, {bx, by}) && read->spans({ax, ay}, {bx, by}));
     }
 
     void refusesPointsOffTheFractions() {
-        QVERIFY(!notation::caption(ex::PlanePoint{0.123456, 1}, ex::PlanePoint{2, 3}));
-        QVERIFY(!notation::bookPoint(ex::PlanePoint{1, qQNaN()}));
+        QVERIFY(!notation::caption(records::PlanePoint{0.123456, 1}, records::PlanePoint{2, 3}));
+        QVERIFY(!notation::bookPoint(records::PlanePoint{1, qQNaN()}));
     }
 
     void writesBookPoints_data() {
@@ -246,18 +246,18 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QString, text);
-        const auto written = notation::bookPoint(ex::PlanePoint{x, y});
+        const auto written = notation::bookPoint(records::PlanePoint{x, y});
         QVERIFY(written);
         QCOMPARE(QString::fromStdString(*written), text);
-        QCOMPARE(*notation::parseEquation(*written), *notation::equationOf(ex::PlanePoint{x, y}, ex::PlanePoint{x, y}));
+        QCOMPARE(*notation::parseEquation(*written), *notation::equationOf(records::PlanePoint{x, y}, records::PlanePoint{x, y}));
     }
 
     // No caption of the nine is left unread, and the writer's form of each
     // reads back to the same equation.
     void everySheetCaptionReads() {
-        for (const ex::Sheet* sheet : builtin::all())
-            for (const ex::Step& step : sheet->steps)
-                for (const ex::EquationLabel& label : step.reveals) {
+        for (const records::Sheet* sheet : builtin::all())
+            for (const records::Step& step : sheet->steps)
+                for (const records::EquationLabel& label : step.reveals) {
                     const QByteArray where = QByteArray::fromStdString(sheet->alias + " " + label.name + ": " + label.caption);
                     const auto e = notation::parseEquation(label.caption);
                     QVERIFY2(e, where.constData());

@@ -8,10 +8,12 @@
 #include "engine/plane.h"
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
 
-Q_DECLARE_METATYPE(ex::Layout)
-Q_DECLARE_METATYPE(ex::Rgb)
+using namespace engine;
+
+Q_DECLARE_METATYPE(records::Layout)
+Q_DECLARE_METATYPE(records::Rgb)
 
 class PlaneTest : public QObject {
     Q_OBJECT

@@ -104,7 +104,7 @@ private slots:
             QStringList texts = shownTexts(&chooser);
             texts << chooser.windowTitle();
             QString all = texts.join(QLatin1Char('\n'));
-            for (const ex::Sheet* sheet : builtin::all()) all.remove(QString::fromUtf8(sheet->program));
+            for (const records::Sheet* sheet : builtin::all()) all.remove(QString::fromUtf8(sheet->program));
             static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
             QStringList found;
             for (auto m = cyrillic.globalMatch(all); m.hasNext();) found << m.next().captured();

@@ -78,7 +78,7 @@ std::string manySteps(std::size_t count) {
 // a teacher's file would hold it.
 struct Limit {
     const char* name;
-    std::function<void(ex::Sheet&, bool past)> push;
+    std::function<void(records::Sheet&, bool past)> push;
     std::string at, past;
     const char* field;                // as the reader names it
     const char* what;
@@ -100,17 +100,17 @@ private slots:
         sheetfile::Error e;
         const auto f = sheetfile::parse(kMinimal, QStringLiteral("proba.tochkograf.toml"), &e);
         QVERIFY2(f, qPrintable(e.text()));
-        const ex::Sheet& s = f->sheet;
+        const records::Sheet& s = f->sheet;
         QCOMPARE(QString::fromUtf8(s.program), QStringLiteral("Проба"));
-        QCOMPARE(s.client, (ex::TwipSize{9000, 6000}));
+        QCOMPARE(s.client, (records::TwipSize{9000, 6000}));
         QCOMPARE(s.steps.size(), std::size_t(1));
         QVERIFY(!s.steps[0].next);
         QCOMPARE(s.targets[0].drawing.items.size(), std::size_t(2));
         QCOMPARE(s.targets[0].drawing.items[1].radius, 60);
         QCOMPARE(s.order.size(), std::size_t(5));
         // Fields left out take the engine's defaults.
-        QCOMPARE(s.start.size, ex::kBigButtonSize);
-        QCOMPARE(s.steps[0].reveals[0].height, ex::kEquationHeight);
+        QCOMPARE(s.start.size, records::kBigButtonSize);
+        QCOMPARE(s.steps[0].reveals[0].height, records::kEquationHeight);
         QVERIFY(!s.closing);
         // Messages find each control's row.
         QCOMPARE(f->lineOf("T1"), 21);
@@ -133,10 +133,10 @@ private slots:
                          "font = { family = \"Times New Roman\" } },"),
             QStringLiteral("x"), &e);
         QVERIFY2(label, qPrintable(e.text()));
-        const QFont start = ex::toQFont(button->sheet.start.font), axis = ex::toQFont(label->sheet.labels[0].font);
-        QCOMPARE(start.pixelSize(), ex::defaultQFont().pixelSize());
+        const QFont start = engine::toQFont(button->sheet.start.font), axis = engine::toQFont(label->sheet.labels[0].font);
+        QCOMPARE(start.pixelSize(), engine::defaultQFont().pixelSize());
         QVERIFY(start.bold());
-        QCOMPARE(axis.pixelSize(), ex::defaultQFont().pixelSize());
+        QCOMPARE(axis.pixelSize(), engine::defaultQFont().pixelSize());
         QCOMPARE(axis.family(), QStringLiteral("Liberation Serif"));
         // Written back, it still names no size.
         QVERIFY(sheetfile::write(button->sheet).find("font = { family = \"Arial\", bold = true }") != std::string::npos);
@@ -151,7 +151,7 @@ private slots:
     }
     void roundTrip() {
         QFETCH(int, index);
-        const ex::Sheet& original = *builtin::all()[index];
+        const records::Sheet& original = *builtin::all()[index];
         const std::string text = sheetfile::write(original);
         sheetfile::Error e;
         const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
@@ -166,32 +166,32 @@ private slots:
         sheetfile::Error e;
         auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
         QVERIFY2(base, qPrintable(e.text()));
-        ex::Sheet s = base->sheet;
-        s.placement = ex::Placement::Manual;
+        records::Sheet s = base->sheet;
+        s.placement = records::Placement::Manual;
         s.clientPosition = {150, 300};
         s.start.cancel = true;
         s.start.size = {1500, 400};
-        s.start.face = ex::palette(14);
-        s.closing = ex::ClosingMessage{"Рисунок \"готов\"!", {100, 200}, {3000, 300},
-                                       {"Arial", 12, true, true}, ex::Align::Left};
+        s.start.face = records::palette(14);
+        s.closing = records::ClosingMessage{"Рисунок \"готов\"!", {100, 200}, {3000, 300},
+                                       {"Arial", 12, true, true}, records::Align::Left};
         s.steps[0].next = "Cmd9";
-        s.steps[0].drawing = ex::Drawing{ex::palette(2), {ex::segment({-28.0 / 3, 0.5}, {0.25, 1}, ex::palette(3))}};
-        s.steps[0].reveals[0].align = ex::Align::Centre;
+        s.steps[0].drawing = records::Drawing{records::palette(2), {records::segment({-28.0 / 3, 0.5}, {0.25, 1}, records::palette(3))}};
+        s.steps[0].reveals[0].align = records::Align::Centre;
         s.steps[0].reveals[0].height = 300;
         s.labels[0].fitsCaption = true;
-        s.labels[0].align = ex::Align::Left;
+        s.labels[0].align = records::Align::Left;
         s.targets[0].caption = "x";
         const std::string text = sheetfile::write(s);
         const auto back = sheetfile::parse(text, QStringLiteral("x"), &e);
         QVERIFY2(back, qPrintable(e.text()));
         QCOMPARE(sheetfile::write(back->sheet), text);
-        const ex::Sheet& r = back->sheet;
+        const records::Sheet& r = back->sheet;
         QVERIFY(r.closing);
         QCOMPARE(QString::fromUtf8(r.closing->caption), QStringLiteral("Рисунок \"готов\"!"));
         QCOMPARE(r.closing->font.points, 12.0);
         QCOMPARE(r.steps[0].drawing->items[0].a.x, -28.0 / 3);   // a third, exactly as the double
-        QCOMPARE(r.start.face, ex::palette(14));
-        QCOMPARE(r.placement, ex::Placement::Manual);
+        QCOMPARE(r.start.face, records::palette(14));
+        QCOMPARE(r.placement, records::Placement::Manual);
     }
 
     // What a teacher's file may get wrong, each with the line and the field
@@ -285,54 +285,54 @@ private slots:
         const std::string a256(256, 'a'), a257(257, 'a');
         // A letter and its combining accents: 1 + 2 bytes each.
         const std::string accented255 = "a" + repeat("\xCC\x81", 127), accented257 = "a" + repeat("\xCC\x81", 128);
-        const ex::Item extra = ex::dot({1, 1}, 30, ex::palette(0));
+        const records::Item extra = records::dot({1, 1}, 30, records::palette(0));
         const std::string extraRow = "{ dot = [1, 1], radius = 30, colour = \"#000000\" }, ";
         const Limit limits[] = {
-            {"title", [&](ex::Sheet& s, bool past) { s.title = (past ? a257 : a256); },
+            {"title", [&](records::Sheet& s, bool past) { s.title = (past ? a257 : a256); },
              "title = \"" + a256, "title = \"" + a257, "title", "is longer than 256 bytes"},
-            {"caption in combining accents", [&](ex::Sheet& s, bool past) { s.labels[0].caption = (past ? accented257 : accented255); },
+            {"caption in combining accents", [&](records::Sheet& s, bool past) { s.labels[0].caption = (past ? accented257 : accented255); },
              accented255 + "\"", accented257 + "\"", "labels[1].caption", "is longer than 256 bytes"},
-            {"order", [&](ex::Sheet& s, bool past) { s.order[2] = (past ? a257 : a256); },
+            {"order", [&](records::Sheet& s, bool past) { s.order[2] = (past ? a257 : a256); },
              "\"" + a256, "\"" + a257, "order[3]", "is longer than 256 bytes"},
-            {"empty name", [&](ex::Sheet& s, bool past) { s.steps[0].reveals[0].name = past ? "" : "Q"; },
+            {"empty name", [&](records::Sheet& s, bool past) { s.steps[0].reveals[0].name = past ? "" : "Q"; },
              "name = \"Q\"", "name = \"\"", "steps[1].reveals[1].name", "must not be empty"},
-            {"items of a target", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items.resize(past ? 51 : 50, extra); },
+            {"items of a target", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items.resize(past ? 51 : 50, extra); },
              "draw = [", "draw = [" + extraRow, "targets[1].draw", "has more than 50 entries"},
-            {"items of a step", [&](ex::Sheet& s, bool past) { s.steps[0].drawing = ex::Drawing{{}, std::vector(past ? 51 : 50, extra)}; },
+            {"items of a step", [&](records::Sheet& s, bool past) { s.steps[0].drawing = records::Drawing{{}, std::vector(past ? 51 : 50, extra)}; },
              "draw = [", "draw = [" + extraRow, "steps[1].draw", "has more than 50 entries"},
-            {"reveals", [&](ex::Sheet& s, bool past) { s.steps[0].reveals.resize(past ? 51 : 50, {"X", "", {0, 0}, 0}); },
+            {"reveals", [&](records::Sheet& s, bool past) { s.steps[0].reveals.resize(past ? 51 : 50, {"X", "", {0, 0}, 0}); },
              "reveals = [", "reveals = [{ name = \"X\", caption = \"\", at = [0, 0], width = 0 }, ", "steps[1].reveals", "has more than 50 entries"},
-            {"steps", [&](ex::Sheet& s, bool past) { s.steps.resize(past ? 501 : 500, {"X", "", {0, 0}, {}, std::nullopt}); },
+            {"steps", [&](records::Sheet& s, bool past) { s.steps.resize(past ? 501 : 500, {"X", "", {0, 0}, {}, std::nullopt}); },
              "steps = [\n", "steps = [\n{ button = \"X\", caption = \"\", at = [0, 0], reveals = [] },\n", "steps", "has more than 500 entries"},
             // Two big buttons, a step, its reveal and a target, and labels to 2000.
-            {"controls", [&](ex::Sheet& s, bool past) { s.labels.resize(past ? 1996 : 1995, s.labels[0]); },
+            {"controls", [&](records::Sheet& s, bool past) { s.labels.resize(past ? 1996 : 1995, s.labels[0]); },
              "labels = [\n", "labels = [\n{ kind = \"inert\", name = \"X\", caption = \"\", at = [0, 0], size = [0, 0] },\n",
              "targets[1].name", "the sheet has more than 2000 controls"},
-            {"client", [&](ex::Sheet& s, bool past) { s.client.width = past ? 57601 : 57600; },
+            {"client", [&](records::Sheet& s, bool past) { s.client.width = past ? 57601 : 57600; },
              "client = [57600", "client = [57601", "client", "between 1 and 57600"},
-            {"client of nothing", [&](ex::Sheet& s, bool past) { s.client.height = past ? 0 : 1; },
+            {"client of nothing", [&](records::Sheet& s, bool past) { s.client.height = past ? 0 : 1; },
              ", 1]\nplacement", ", 0]\nplacement", "client", "between 1 and 57600"},
-            {"position", [&](ex::Sheet& s, bool past) { s.start.at.y = past ? -115201 : -115200; },
+            {"position", [&](records::Sheet& s, bool past) { s.start.at.y = past ? -115201 : -115200; },
              "-115200", "-115201", "start.at", "between -115200 and 115200"},
-            {"size", [&](ex::Sheet& s, bool past) { s.steps[0].size.height = past ? -1 : 0; },
+            {"size", [&](records::Sheet& s, bool past) { s.steps[0].size.height = past ? -1 : 0; },
              "size = [735, 0]", "size = [735, -1]", "steps[1].size", "between 0 and 115200"},
-            {"width", [&](ex::Sheet& s, bool past) { s.steps[0].reveals[0].width = past ? 115201 : 115200; },
+            {"width", [&](records::Sheet& s, bool past) { s.steps[0].reveals[0].width = past ? 115201 : 115200; },
              "width = 115200", "width = 115201", "steps[1].reveals[1].width", "between 0 and 115200"},
-            {"plane units", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[0].b.x = past ? 100.5 : -100; },
+            {"plane units", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[0].b.x = past ? 100.5 : -100; },
              "-100", "100.5", "targets[1].draw[1].segment", "between -100 and 100"},
-            {"not a number", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].a.y = past ? std::nan("") : 99.5; },
+            {"not a number", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].a.y = past ? std::nan("") : 99.5; },
              "99.5", "nan", "targets[1].draw[2].dot", "between -100 and 100"},
-            {"radius", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 1501 : 1500; },
+            {"radius", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 1501 : 1500; },
              "radius = 1500", "radius = 1501", "targets[1].draw[2].radius", "between 1 and 1500"},
-            {"radius of nothing", [&](ex::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 0 : 1; },
+            {"radius of nothing", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 0 : 1; },
              "radius = 1,", "radius = 0,", "targets[1].draw[2].radius", "between 1 and 1500"},
-            {"font points", [&](ex::Sheet& s, bool past) { s.labels[0].font.points = past ? 72.5 : 72; },
+            {"font points", [&](records::Sheet& s, bool past) { s.labels[0].font.points = past ? 72.5 : 72; },
              "size = 72,", "size = 72.5,", "labels[1].font.size", "between 1 and 72"},
-            {"font family", [&](ex::Sheet& s, bool past) { s.clear.font.family = (past ? a257 : a256); },
+            {"font family", [&](records::Sheet& s, bool past) { s.clear.font.family = (past ? a257 : a256); },
              a256, a257, "clear.font.family", "is longer than 256 bytes"},
         };
         for (const Limit& limit : limits) {
-            ex::Sheet s = base->sheet;
+            records::Sheet s = base->sheet;
             limit.push(s, false);
             const std::string text = sheetfile::write(s, &e);
             QVERIFY2(!text.empty(), qPrintable(QStringLiteral("%1: %2").arg(limit.name, e.text())));
@@ -363,7 +363,7 @@ private slots:
         const auto base = sheetfile::parse(kMinimal, QStringLiteral("x"), &e);
         QVERIFY2(base, qPrintable(e.text()));
         // Every field within its limit, and a file larger than a reader takes.
-        ex::Sheet s = base->sheet;
+        records::Sheet s = base->sheet;
         s.targets[0].drawing.items.resize(sheetfile::kMaxItemsPerDrawing, s.targets[0].drawing.items[0]);
         s.targets.resize(sheetfile::kMaxControls - 10, s.targets[0]);
         QVERIFY(sheetfile::write(s, &e).empty());
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(e.what, QStringLiteral("is larger than 1048576 bytes"));
         // Bytes that are no UTF-8, which records made in code may hold.
         for (const char* bytes : {"\xC3\x28", "\xED\xA0\x80", "a\xFF"}) {
-            ex::Sheet t = base->sheet;
+            records::Sheet t = base->sheet;
             t.steps[0].reveals[0].caption = bytes;
             QVERIFY(sheetfile::write(t, &e).empty());
             QCOMPARE(e.field, QStringLiteral("steps[1].reveals[1].caption"));
@@ -388,7 +388,7 @@ private slots:
         QFile before(path);
         QVERIFY(before.open(QIODevice::ReadOnly));
         const QByteArray old = before.readAll();
-        ex::Sheet s = builtin::krab;
+        records::Sheet s = builtin::krab;
         s.targets[1].drawing.items.resize(sheetfile::kMaxItemsPerDrawing + 1, s.targets[1].drawing.items[0]);
         QVERIFY(!sheetfile::save(s, path, &error));
         QCOMPARE(error, QStringLiteral("Cannot save %1: targets[2].draw: has more than 50 entries").arg(path));

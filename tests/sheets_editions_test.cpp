@@ -19,7 +19,7 @@
 
 namespace {
 
-bool hasFindings(const ex::Sheet& sheet) {
+bool hasFindings(const records::Sheet& sheet) {
     const auto all = check::check(sheet);
     return std::any_of(all.begin(), all.end(), [](const check::Finding& f) { return !f.note; });
 }
@@ -27,16 +27,16 @@ bool hasFindings(const ex::Sheet& sheet) {
 // What a sheet's targets and steps draw, as a set: a segment with its ends
 // in either order and its colour, a dot with its radius, outline and fill.
 using Drawn = std::tuple<int, double, double, double, double, int, unsigned, unsigned>;
-std::set<Drawn> drawnBy(const ex::Sheet& sheet) {
+std::set<Drawn> drawnBy(const records::Sheet& sheet) {
     std::set<Drawn> out;
-    auto rgb = [](ex::Rgb c) { return (unsigned(c.r) << 16) | (unsigned(c.g) << 8) | unsigned(c.b); };
-    std::vector<const ex::Drawing*> drawings;
-    for (const ex::Target& t : sheet.targets) drawings.push_back(&t.drawing);
-    for (const ex::Step& s : sheet.steps)
+    auto rgb = [](records::Rgb c) { return (unsigned(c.r) << 16) | (unsigned(c.g) << 8) | unsigned(c.b); };
+    std::vector<const records::Drawing*> drawings;
+    for (const records::Target& t : sheet.targets) drawings.push_back(&t.drawing);
+    for (const records::Step& s : sheet.steps)
         if (s.drawing) drawings.push_back(&*s.drawing);
-    for (const ex::Drawing* d : drawings)
-        for (const ex::Item& i : d->items) {
-            if (i.kind == ex::Item::Segment) {
+    for (const records::Drawing* d : drawings)
+        for (const records::Item& i : d->items) {
+            if (i.kind == records::Item::Segment) {
                 // minmax answers with references: to these ends, not to temporaries.
                 const std::pair from(i.a.x, i.a.y), to(i.b.x, i.b.y);
                 const auto [a, b] = std::minmax(from, to);
@@ -48,14 +48,14 @@ std::set<Drawn> drawnBy(const ex::Sheet& sheet) {
     return out;
 }
 
-std::multiset<std::string> headingsOf(const ex::Sheet& sheet) {
+std::multiset<std::string> headingsOf(const records::Sheet& sheet) {
     std::multiset<std::string> out;
-    for (const ex::StaticLabel& l : sheet.labels)
-        if (l.kind == ex::StaticLabel::Heading) out.insert(l.caption);
+    for (const records::StaticLabel& l : sheet.labels)
+        if (l.kind == records::StaticLabel::Heading) out.insert(l.caption);
     return out;
 }
 
-QString name(const ex::Sheet& s) { return QString::fromStdString(s.alias); }
+QString name(const records::Sheet& s) { return QString::fromStdString(s.alias); }
 
 QString describe(const std::vector<Drawn>& items) {
     QStringList out;
@@ -74,7 +74,7 @@ private slots:
     void oneBesideEverySheetWithMistakes() {
         int editions = 0;
         for (const char* alias : builtin::kAliases) {
-            const ex::Sheet& original = builtin::find(alias)->sheet;
+            const records::Sheet& original = builtin::find(alias)->sheet;
             const sheetfile::SheetFile* edition = builtin::edition(alias);
             QVERIFY2((edition != nullptr) == hasFindings(original), alias);
             if (!edition) continue;
@@ -98,11 +98,11 @@ private slots:
     // their own colour).
     void drawTheSamePicture() {
         for (const char* alias : builtin::kAliases) {
-            const ex::Sheet& original = builtin::find(alias)->sheet;
+            const records::Sheet& original = builtin::find(alias)->sheet;
             QString error;
-            const std::optional<ex::Sheet> made = maker::correctedEdition(original, &error);
+            const std::optional<records::Sheet> made = maker::correctedEdition(original, &error);
             QVERIFY2(made, qPrintable(error));
-            const ex::Sheet& edition = builtin::edition(alias) ? builtin::edition(alias)->sheet : *made;
+            const records::Sheet& edition = builtin::edition(alias) ? builtin::edition(alias)->sheet : *made;
             const std::set<Drawn> was = drawnBy(original), is = drawnBy(edition);
             std::vector<Drawn> lost, added;
             std::set_difference(was.begin(), was.end(), is.begin(), is.end(), std::back_inserter(lost));
@@ -123,7 +123,7 @@ private slots:
     // from the originals, so that they never drift from them.
     void areWhatMakeEditionsWrites() {
         for (const char* alias : builtin::kEditions) {
-            const ex::Sheet& original = builtin::find(alias)->sheet;
+            const records::Sheet& original = builtin::find(alias)->sheet;
             const QString path = QStringLiteral(EX_SOURCE_DIR "/sheets/%1-fixed.tochkograf.toml").arg(QLatin1String(alias));
             QFile f(path);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));

@@ -12,7 +12,9 @@
 #include "engine/plane.h"
 #include "builtin/sheets.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 class SheetsTest : public QObject {
     Q_OBJECT

@@ -19,9 +19,11 @@
 #include "engine/plane.h"
 #include "engine/window.h"
 
-Q_DECLARE_METATYPE(const ex::Sheet*)
+Q_DECLARE_METATYPE(const records::Sheet*)
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 namespace {
 

@@ -27,7 +27,9 @@
 
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 namespace {
 

@@ -32,7 +32,7 @@ struct Message {
 
 class Harness {
 public:
-    explicit Harness(const ex::Sheet& sheet) : window(std::make_unique<ex::ExerciseWindow>(sheet)) {
+    explicit Harness(const records::Sheet& sheet) : window(std::make_unique<engine::ExerciseWindow>(sheet)) {
         window->setMessageHandler([this](QWidget*, const QString& title, const QString& text) {
             messages.push_back({title, text});
         });
@@ -40,20 +40,20 @@ public:
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     }
 
-    const ex::Session& session() const { return window->session(); }
-    const ex::Sheet& sheet() const { return session().sheet(); }
+    const engine::Session& session() const { return window->session(); }
+    const records::Sheet& sheet() const { return session().sheet(); }
 
     // A press of the pupil at a window position in twips.
-    void press(ex::TwipPoint t, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint px(ex::pixelOf(t.x), ex::pixelOf(t.y));
+    void press(records::TwipPoint t, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint px(records::pixelOf(t.x), records::pixelOf(t.y));
         QTest::mouseClick(window->windowHandle(), button, {}, px);
     }
     // A press on a point of the plane, in plane units.
-    void pressPoint(ex::PlanePoint p, Qt::MouseButton button = Qt::LeftButton) {
+    void pressPoint(records::PlanePoint p, Qt::MouseButton button = Qt::LeftButton) {
         press(twips(p), button);
     }
-    ex::TwipPoint twips(ex::PlanePoint p) const {
-        const ex::TwipPointF t = ex::toTwips(sheet().layout, p);
+    records::TwipPoint twips(records::PlanePoint p) const {
+        const engine::TwipPointF t = engine::toTwips(sheet().layout, p);
         return {static_cast<int>(t.x), static_cast<int>(t.y)};
     }
 
@@ -74,8 +74,8 @@ public:
         return i >= 0 && session().shown(i);
     }
 
-    ex::Rgb pixel(ex::TwipPoint t) const { return session().canvas().pixel(t); }
-    ex::Rgb pixelAt(ex::PlanePoint p) const { return pixel(twips(p)); }
+    records::Rgb pixel(records::TwipPoint t) const { return session().canvas().pixel(t); }
+    records::Rgb pixelAt(records::PlanePoint p) const { return pixel(twips(p)); }
     const QImage& image() const { return session().canvas().image(); }
 
     // The window's own pixels, as painted, captions included.
@@ -120,13 +120,13 @@ public:
     }
 
     // The pixel that holds a plane point.
-    QPoint pixelOfPoint(ex::PlanePoint p) const {
-        const ex::TwipPointF t = ex::toTwips(sheet().layout, p);
-        return {ex::pixelOf(t.x), ex::pixelOf(t.y)};
+    QPoint pixelOfPoint(records::PlanePoint p) const {
+        const engine::TwipPointF t = engine::toTwips(sheet().layout, p);
+        return {records::pixelOf(t.x), records::pixelOf(t.y)};
     }
     // The pixel a fraction t of the way from a to b, as the line is
     // rasterised between the pixels of its ends.
-    QPoint pixelOn(ex::PlanePoint a, ex::PlanePoint b, double t) const {
+    QPoint pixelOn(records::PlanePoint a, records::PlanePoint b, double t) const {
         const QPoint pa = pixelOfPoint(a), pb = pixelOfPoint(b);
         return {static_cast<int>(std::lround(pa.x() + t * (pb.x() - pa.x()))),
                 static_cast<int>(std::lround(pa.y() + t * (pb.y() - pa.y())))};
@@ -135,44 +135,44 @@ public:
     // Whether the drawing has a filled dot of that radius in `colour` at the
     // point: it covers its centre row and column over at least its diameter,
     // which the end of a 3-pixel line through the point does not.
-    bool hasDot(ex::PlanePoint p, int radiusTwips, ex::Rgb colour) const;
+    bool hasDot(records::PlanePoint p, int radiusTwips, records::Rgb colour) const;
 
     // Whether the painted window shows anything over the drawing inside the
     // rectangle (twips): a caption, as the canvas alone has none.
     bool paintsOver(const QRect& twips) const {
         const QImage shot = grab();
         const QImage& canvas = image();
-        const int bottom = ex::pixelOf(twips.top() + twips.height() - 1);
-        const int right = ex::pixelOf(twips.left() + twips.width() - 1);
-        for (int y = ex::pixelOf(twips.top()); y <= bottom; ++y)
-            for (int x = ex::pixelOf(twips.left()); x <= right; ++x)
+        const int bottom = records::pixelOf(twips.top() + twips.height() - 1);
+        const int right = records::pixelOf(twips.left() + twips.width() - 1);
+        for (int y = records::pixelOf(twips.top()); y <= bottom; ++y)
+            for (int x = records::pixelOf(twips.left()); x <= right; ++x)
                 if (shot.pixel(x, y) != canvas.pixel(x, y)) return true;
         return false;
     }
 
-    std::unique_ptr<ex::ExerciseWindow> window;
+    std::unique_ptr<engine::ExerciseWindow> window;
     std::vector<Message> messages;
 };
 
-inline const ex::Sheet* sheetByAlias(const QString& alias) {
-    for (const ex::Sheet* s : builtin::all())
+inline const records::Sheet* sheetByAlias(const QString& alias) {
+    for (const records::Sheet* s : builtin::all())
         if (alias == QLatin1String(s->alias)) return s;
     return nullptr;
 }
 
 // The pixel of a window position in twips.
-inline QPoint pixelOf(ex::TwipPoint t) { return {ex::pixelOf(t.x), ex::pixelOf(t.y)}; }
+inline QPoint pixelOf(records::TwipPoint t) { return {records::pixelOf(t.x), records::pixelOf(t.y)}; }
 
-inline ex::PlanePoint plane(QPointF p) { return {p.x(), p.y()}; }
+inline records::PlanePoint plane(QPointF p) { return {p.x(), p.y()}; }
 
-inline ex::Rgb rgbAt(const QImage& img, QPoint p) {
+inline records::Rgb rgbAt(const QImage& img, QPoint p) {
     const QRgb v = img.pixel(p);
     return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
             static_cast<std::uint8_t>(qBlue(v))};
 }
 
 // The plane's own colours: a pixel no drawing has touched.
-inline bool undrawn(ex::Rgb c) { return c == ex::kWhite || c == ex::kBlack; }
+inline bool undrawn(records::Rgb c) { return c == records::kWhite || c == records::kBlack; }
 
 // The names in `after` that are not in `before`.
 inline QStringList newlyShown(const QStringList& before, const QStringList& after) {
@@ -242,7 +242,7 @@ inline int changedOutside(const QImage& before, const QImage& after, QPoint cent
 }
 
 // Length of the unbroken run of `colour` through c along (dx, dy), c included.
-inline int colourRun(const QImage& img, QPoint c, int dx, int dy, ex::Rgb colour) {
+inline int colourRun(const QImage& img, QPoint c, int dx, int dy, records::Rgb colour) {
     if (!img.valid(c) || rgbAt(img, c) != colour) return 0;
     int n = 1;
     for (int s : {1, -1}) {
@@ -255,7 +255,7 @@ inline int colourRun(const QImage& img, QPoint c, int dx, int dy, ex::Rgb colour
     return n;
 }
 
-inline int countColour(const QImage& img, const QRect& area, ex::Rgb colour) {
+inline int countColour(const QImage& img, const QRect& area, records::Rgb colour) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -263,8 +263,8 @@ inline int countColour(const QImage& img, const QRect& area, ex::Rgb colour) {
     return n;
 }
 
-inline bool Harness::hasDot(ex::PlanePoint p, int radiusTwips, ex::Rgb colour) const {
-    const int least = 2 * radiusTwips / ex::kTwipsPerPixel + 1;
+inline bool Harness::hasDot(records::PlanePoint p, int radiusTwips, records::Rgb colour) const {
+    const int least = 2 * radiusTwips / records::kTwipsPerPixel + 1;
     const QPoint c = pixelOfPoint(p);
     return colourRun(image(), c, 0, 1, colour) >= least &&
            colourRun(image(), c, 1, 0, colour) >= least;
@@ -272,8 +272,8 @@ inline bool Harness::hasDot(ex::PlanePoint p, int radiusTwips, ex::Rgb colour) c
 
 }  // namespace testing
 
-namespace ex {
+namespace records {
 inline char* toString(const Rgb& c) {
     return QTest::toString(QStringLiteral("Rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
 }
-}  // namespace ex
+}  // namespace records

@@ -23,7 +23,9 @@
 
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using testing::Harness;
 
 namespace {

@@ -10,10 +10,12 @@
 
 #include "tests/support.h"
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 using testing::Harness;
 
-Q_DECLARE_METATYPE(ex::TwipPoint)
+Q_DECLARE_METATYPE(records::TwipPoint)
 
 namespace {
 
@@ -23,13 +25,13 @@ constexpr Rgb kDarkRed = palette(4);
 
 // What a press did: which target's drawing appeared, nothing, the marker
 // dot or the message.
-QString outcome(const ex::Sheet& sheet, TwipPoint p) {
+QString outcome(const records::Sheet& sheet, TwipPoint p) {
     Harness h(sheet);
     const QImage before = h.image();
     h.press(p);
     if (!h.messages.empty()) return QStringLiteral("message");
     if (h.image() == before) return QStringLiteral("nothing");
-    for (const ex::Target& t : sheet.targets) {
+    for (const records::Target& t : sheet.targets) {
         Session s(sheet);
         s.click(s.find(t.name));
         if (s.canvas().image() == h.image()) return QString::fromUtf8(t.name);
@@ -208,7 +210,7 @@ void WindowTest::clearRestoresStartUp() {
     QCOMPARE(h.image(), start);
 
     for (const auto& step : h.sheet().steps) h.clickButton(step.button);
-    for (const ex::Target& t : h.sheet().targets) {
+    for (const records::Target& t : h.sheet().targets) {
         const Control& c = h.session().controls()[h.session().find(t.name)];
         h.press({c.rect.left + 120, c.rect.top + 120});
     }
@@ -275,14 +277,14 @@ void WindowTest::wholeOutline() {
     // the middle of each of its 48 segments is magenta.
     Harness h(builtin::krab);
     int segments = 0;
-    for (const ex::Target& t : h.sheet().targets) {
+    for (const records::Target& t : h.sheet().targets) {
         const Item& d = t.drawing.items.back();
         h.pressPoint(d.a);
     }
     // The eyes sit on the top segment: pressed last, as the steps have it.
     h.pressPoint({-2, 6});
     h.pressPoint({2, 6});
-    for (const ex::Target& t : h.sheet().targets)
+    for (const records::Target& t : h.sheet().targets)
         for (const Item& item : t.drawing.items)
             if (item.kind == Item::Segment) {
                 ++segments;

@@ -16,26 +16,26 @@ bool overlaps(int a, int aw, int b, int bw) { return a < b + bw && b < a + aw; }
 
 }  // namespace
 
-bool onPlane(const ex::Sheet& sheet, const ex::StaticLabel& label) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+bool onPlane(const records::Sheet& sheet, const records::StaticLabel& label) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
     return overlaps(label.at.x, label.size.width, g.left, g.right - g.left) &&
            overlaps(label.at.y, label.size.height, g.top, g.bottom - g.top);
 }
 
-std::vector<SheetLine> pupilLines(const ex::Sheet& sheet) {
+std::vector<SheetLine> pupilLines(const records::Sheet& sheet) {
     // A heading heads the equation label that stands nearest below its top
     // edge, within its width, as "Глаза" stands over the eye points.
     struct Spot {
         int step = -1, place = -1;
     };
-    std::vector<std::pair<Spot, const ex::StaticLabel*>> headings;
-    for (const ex::StaticLabel& h : sheet.labels) {
-        if (h.kind != ex::StaticLabel::Heading || onPlane(sheet, h)) continue;
+    std::vector<std::pair<Spot, const records::StaticLabel*>> headings;
+    for (const records::StaticLabel& h : sheet.labels) {
+        if (h.kind != records::StaticLabel::Heading || onPlane(sheet, h)) continue;
         Spot best;
         int distance = INT_MAX;
         for (std::size_t s = 0; s < sheet.steps.size(); ++s)
             for (std::size_t i = 0; i < sheet.steps[s].reveals.size(); ++i) {
-                const ex::EquationLabel& e = sheet.steps[s].reveals[i];
+                const records::EquationLabel& e = sheet.steps[s].reveals[i];
                 const int d = e.at.y - h.at.y;
                 if (d >= 0 && d < distance && overlaps(e.at.x, e.width, h.at.x, h.size.width)) {
                     distance = d;
@@ -53,7 +53,7 @@ std::vector<SheetLine> pupilLines(const ex::Sheet& sheet) {
             for (const auto& [spot, h] : headings)
                 if (spot.step == static_cast<int>(s) && spot.place == static_cast<int>(i))
                     lines.push_back({SheetLine::Heading, step, h->caption, h->font});
-            const ex::EquationLabel& e = reveals[i];
+            const records::EquationLabel& e = reveals[i];
             if (i == 0)
                 lines.push_back({SheetLine::Step, step,
                                  worksheetRussian().translate("worksheet", "Step %1: ").arg(step).toStdString() +

@@ -19,16 +19,16 @@ struct SheetLine {
     Kind kind;
     int step;                         // the step whose labels the line belongs to
     std::string text;                 // "Шаг 2: [3;5] y=-0,5x+7,5", a further label, a heading
-    ex::Font font;
+    records::Font font;
 };
 
 // "Шаг N: " before the first label of step N, the Start button's step being
 // step 1; a step's further labels follow on lines of their own, in the order
 // in which it reveals them.
-std::vector<SheetLine> pupilLines(const ex::Sheet& sheet);
+std::vector<SheetLine> pupilLines(const records::Sheet& sheet);
 
 // The heading labels that stand on the plane itself and so are drawn with
 // it rather than in the list.
-bool onPlane(const ex::Sheet& sheet, const ex::StaticLabel& label);
+bool onPlane(const records::Sheet& sheet, const records::StaticLabel& label);
 
 }  // namespace worksheet

@@ -27,7 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The notes are printed: Russian whatever the locale.
 const PrintedRussian& ru() { return worksheetRussian(); }
 
-QString segmentText(ex::PlanePoint a, ex::PlanePoint b) {
+QString segmentText(records::PlanePoint a, records::PlanePoint b) {
     return bookPoint(a) + QStringLiteral(" — ") + bookPoint(b);
 }
 
@@ -51,31 +51,31 @@ QString plotted(const Equation& e) {
     return ru().translate("worksheet", "the segment %1 — %2").arg(point(e.from, *y0), point(e.to, *y1));
 }
 
-QString drawnBy(const ex::Drawing& d) {
+QString drawnBy(const records::Drawing& d) {
     QStringList parts;
-    for (const ex::Item& item : d.items)
-        if (item.kind == ex::Item::Segment) parts << segmentText(item.a, item.b);
+    for (const records::Item& item : d.items)
+        if (item.kind == records::Item::Segment) parts << segmentText(item.a, item.b);
     if (parts.isEmpty())
-        for (const ex::Item& item : d.items) parts << ru().translate("worksheet", "the point %1", "as what is drawn").arg(bookPoint(item.a));
+        for (const records::Item& item : d.items) parts << ru().translate("worksheet", "the point %1", "as what is drawn").arg(bookPoint(item.a));
     return parts.join(QStringLiteral(", "));
 }
 
 // The grid point a pupil presses for a target: the one nearest the centre
 // of its hit square, which need not be where its drawing ends.
-ex::PlanePoint pressedPoint(const ex::Sheet& sheet, const ex::Target& t) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
-    const double half = ex::kTargetSize.width / 2.0;
+records::PlanePoint pressedPoint(const records::Sheet& sheet, const records::Target& t) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
+    const double half = records::kTargetSize.width / 2.0;
     return {std::round((t.square.x + half - g.originX) / g.unit), std::round((g.originY - t.square.y - half) / g.unit)};
 }
 
 // What a pupil meets at a target no press reaches: the press at its point
 // goes to the label that lies over it.
-QString pressless(const ex::Sheet& sheet, const ex::Session& session, const ex::Target& t) {
-    const ex::TwipPoint centre{t.square.x + 120, t.square.y + 120};
+QString pressless(const records::Sheet& sheet, const engine::Session& session, const records::Target& t) {
+    const records::TwipPoint centre{t.square.x + 120, t.square.y + 120};
     const int over = session.labelAt(centre);
     QString what = ru().translate("worksheet", "draws nothing");
     if (over >= 0)
-        for (const ex::Target& o : sheet.targets)
+        for (const records::Target& o : sheet.targets)
             if (&o != &t && session.controls()[over].name == o.name)
                 what = ru().translate("worksheet", "draws %1").arg(drawnBy(o.drawing));
     return ru().translate("worksheet", "the program cannot draw %1: a press on the point %2 %3")
@@ -84,7 +84,7 @@ QString pressless(const ex::Sheet& sheet, const ex::Session& session, const ex::
 
 }  // namespace
 
-QStringList teacherNotes(const ex::Sheet& sheet) {
+QStringList teacherNotes(const records::Sheet& sheet) {
     std::map<std::string, std::vector<check::Finding>> found;
     // In Russian, for the rare finding no sentence below describes.
     for (check::Finding& f : check::check(sheet, worksheetRussian().translator()))
@@ -93,25 +93,25 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
     auto flagged = [&](const std::string& name) { return found.count(name) > 0; };
 
     std::vector<Equation> named;
-    for (const ex::Step& s : sheet.steps)
-        for (const ex::EquationLabel& l : s.reveals)
+    for (const records::Step& s : sheet.steps)
+        for (const records::EquationLabel& l : s.reveals)
             if (auto e = notation::parseEquation(l.caption)) named.push_back(*e);
-    auto unnamed = [&](const ex::Item& item) {
-        if (item.kind != ex::Item::Segment) return false;
+    auto unnamed = [&](const records::Item& item) {
+        if (item.kind != records::Item::Segment) return false;
         const auto e = notation::equationOf(item.a, item.b);
         return !e || std::find(named.begin(), named.end(), *e) == named.end();
     };
 
-    const std::vector<ex::Stroke> strokes = placedStrokes(sheet);
-    const ex::Session session = allRevealed(sheet);
+    const std::vector<engine::Stroke> strokes = engine::placedStrokes(sheet);
+    const engine::Session session = engine::allRevealed(sheet);
     std::vector<std::pair<int, QString>> notes;   // step, sentence
-    std::set<const ex::Target*> told;
+    std::set<const records::Target*> told;
 
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
         const int step = static_cast<int>(s) + 1;
-        const ex::Step& st = sheet.steps[s];
+        const records::Step& st = sheet.steps[s];
         for (std::size_t i = 0; i < st.reveals.size(); ++i) {
-            const ex::EquationLabel& label = st.reveals[i];
+            const records::EquationLabel& label = st.reveals[i];
             if (!flagged(label.name)) continue;
             const QString head = ru().translate("worksheet", "\"%1\" (step %2): ").arg(q(label.caption)).arg(step);
             const auto e = notation::parseEquation(label.caption);
@@ -120,13 +120,13 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
                 continue;
             }
             QStringList drawn, unpressed;
-            for (const ex::Stroke& k : strokes) {
+            for (const engine::Stroke& k : strokes) {
                 if (!k.target || k.step != step || k.label != static_cast<int>(i)) continue;
                 told.insert(k.target);
                 if (!k.reachable)
                     unpressed << pressless(sheet, session, *k.target);
-                else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(), [&](const ex::Item& it) {
-                             return it.kind == ex::Item::Segment && notation::equationOf(it.a, it.b) != e;
+                else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(), [&](const records::Item& it) {
+                             return it.kind == records::Item::Segment && notation::equationOf(it.a, it.b) != e;
                          }))
                     drawn << drawnBy(k.target->drawing);
             }
@@ -141,7 +141,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
         }
     }
 
-    for (const ex::Stroke& k : strokes) {
+    for (const engine::Stroke& k : strokes) {
         if (k.target) {
             if (!flagged(k.target->name) || told.count(k.target)) continue;
             told.insert(k.target);
@@ -154,7 +154,7 @@ QStringList teacherNotes(const ex::Sheet& sheet) {
             continue;
         }
         QStringList extra;
-        for (const ex::Item& item : k.drawing->items)
+        for (const records::Item& item : k.drawing->items)
             if (unnamed(item)) extra << segmentText(item.a, item.b);
         if (extra.isEmpty()) continue;
         const QString who = k.target ? ru().translate("worksheet", "the program and the answer draw")

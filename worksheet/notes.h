@@ -17,6 +17,6 @@ namespace worksheet {
 
 // In the order of the steps. Needs a QGuiApplication (the check measures
 // captions).
-QStringList teacherNotes(const ex::Sheet& sheet);
+QStringList teacherNotes(const records::Sheet& sheet);
 
 }  // namespace worksheet

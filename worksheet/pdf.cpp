@@ -45,8 +45,8 @@ double mm(const QPainter& p, double millimetres) { return millimetres * p.device
 // The plane on a printable area `width` points wide, in points from the
 // area's top-left corner: at the notebook's square where it fits, else
 // as wide as the area, and centred.
-PagePlane planeOn(const ex::Sheet& sheet, double width) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+PagePlane planeOn(const records::Sheet& sheet, double width) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
     const double perTwip = std::min(kNotebookSquare * kPointsPerMm / g.unit, width / (g.right - g.left));
     const double planeWidth = (g.right - g.left) * perTwip;
     return {QRectF((width - planeWidth) / 2, kTitleBand * kPointsPerMm, planeWidth, (g.bottom - g.top) * perTwip),
@@ -54,8 +54,8 @@ PagePlane planeOn(const ex::Sheet& sheet, double width) {
 }
 
 // A caption's face from the engine's mapping, at a size for paper.
-QFont paperFont(const ex::Font& font, double points) {
-    QFont f = ex::toQFont(font);
+QFont paperFont(const records::Font& font, double points) {
+    QFont f = engine::toQFont(font);
     f.setPointSizeF(points);
     return f;
 }
@@ -67,8 +67,8 @@ const QColor kGrid(175, 175, 175);
 // The plane and everything on it, in device units of the page.
 class PlanePainter {
 public:
-    PlanePainter(QPainter& p, const ex::Sheet& sheet, const Ink& ink)
-        : p_(p), sheet_(sheet), g_(ex::planeGeometry(sheet.layout)), ink_(ink) {
+    PlanePainter(QPainter& p, const records::Sheet& sheet, const Ink& ink)
+        : p_(p), sheet_(sheet), g_(engine::planeGeometry(sheet.layout)), ink_(ink) {
         const double dotsPerPoint = p.device()->logicalDpiX() / 72.0;
         const PagePlane plane = planeOn(sheet, p.device()->width() / dotsPerPoint);
         box_ = QRectF(plane.box.topLeft() * dotsPerPoint, plane.box.size() * dotsPerPoint);
@@ -78,12 +78,12 @@ public:
     QPointF at(double x, double y) const {
         return {box_.left() + (x - g_.left) * scale_, box_.top() + (y - g_.top) * scale_};
     }
-    QPointF at(ex::PlanePoint pt) const {
-        const ex::TwipPointF t = ex::toTwips(sheet_.layout, pt);
+    QPointF at(records::PlanePoint pt) const {
+        const engine::TwipPointF t = engine::toTwips(sheet_.layout, pt);
         return at(t.x, t.y);
     }
     // A line `pixels` wide on the screen, as wide on paper as the plane is scaled.
-    double width(int pixels) const { return pixels * ex::kTwipsPerPixel * scale_; }
+    double width(int pixels) const { return pixels * records::kTwipsPerPixel * scale_; }
 
     // The window's plane, with the grid light and drawn first so that the
     // axes and ticks stay whole over it.
@@ -102,26 +102,26 @@ public:
     void labels() {
         p_.setPen(Qt::black);
         for (auto it = sheet_.labels.rbegin(); it != sheet_.labels.rend(); ++it) {
-            const ex::StaticLabel& l = *it;
+            const records::StaticLabel& l = *it;
             if (l.caption.empty()) continue;
-            if (l.kind == ex::StaticLabel::Heading && !onPlane(sheet_, l)) continue;
+            if (l.kind == records::StaticLabel::Heading && !onPlane(sheet_, l)) continue;
             const QRectF r(at(l.at.x, l.at.y), at(l.at.x + l.size.width, l.at.y + l.size.height));
-            QFont f = ex::toQFont(l.font);
-            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * ex::kTwipsPerPixel * scale_))));
+            QFont f = engine::toQFont(l.font);
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * records::kTwipsPerPixel * scale_))));
             p_.save();
             p_.setClipRect(r);
             p_.setFont(f);
             const int align = Qt::AlignTop | Qt::TextSingleLine |
-                              (l.align == ex::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+                              (l.align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
             p_.drawText(r, align, QString::fromUtf8(l.caption));
             p_.restore();
         }
     }
 
     // A target's or a step's drawing: solid fill, then each item in order.
-    void drawing(const ex::Drawing& d) {
-        for (const ex::Item& item : d.items) {
-            if (item.kind == ex::Item::Segment) {
+    void drawing(const records::Drawing& d) {
+        for (const records::Item& item : d.items) {
+            if (item.kind == records::Item::Segment) {
                 line(at(item.a), at(item.b), ink_.colour(item.colour), 3, ink_.style(item.colour));
             } else {
                 p_.setPen(QPen(ink_.colour(item.colour), width(3)));
@@ -159,8 +159,8 @@ private:
     }
 
     QPainter& p_;
-    const ex::Sheet& sheet_;
-    const ex::PlaneGeometry& g_;
+    const records::Sheet& sheet_;
+    const engine::PlaneGeometry& g_;
     const Ink& ink_;
     QRectF box_;       // the white box
     double scale_;     // device units a twip
@@ -390,7 +390,7 @@ QRectF printableArea() {
                              -kMarginSide * kPointsPerMm, -kMarginBottom * kPointsPerMm);
 }
 
-PagePlane pagePlane(const ex::Sheet& sheet) {
+PagePlane pagePlane(const records::Sheet& sheet) {
     const QRectF area = printableArea();
     PagePlane plane = planeOn(sheet, area.width());
     plane.box.translate(area.topLeft());
@@ -402,8 +402,8 @@ QPageLayout pageLayout() {
                        QMarginsF(kMarginSide, kMarginTop, kMarginSide, kMarginBottom), QPageLayout::Millimeter);
 }
 
-bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Options& options) {
-    const std::vector<ex::Stroke> key = answerKey(sheet);
+bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const Options& options) {
+    const std::vector<engine::Stroke> key = engine::answerKey(sheet);
     const std::vector<PointLine> points = pointLines(key);
     const Ink colours(key, false), ink(key, options.mono);
     const QString program = QString::fromUtf8(sheet.program);
@@ -442,7 +442,7 @@ bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Opti
     {
         PlanePainter plane(p, sheet, ink);
         plane.plane();
-        for (const ex::Stroke& s : key) plane.drawing(*s.drawing);
+        for (const engine::Stroke& s : key) plane.drawing(*s.drawing);
         plane.labels();   // labels lie above the drawing
         const double top = plane.scaleNote() + mm(p, kListGap);
         const QStringList notes = options.points ? QStringList() : teacherNotes(sheet);
@@ -451,11 +451,11 @@ bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Opti
     return p.end();
 }
 
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error) {
+bool writeWorksheet(const records::Sheet& sheet, const QString& path, QString* error) {
     return writeWorksheet(sheet, path, Options{}, error);
 }
 
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options, QString* error) {
+bool writeWorksheet(const records::Sheet& sheet, const QString& path, const Options& options, QString* error) {
     // Written beside and renamed into place: a failure leaves no half a PDF.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

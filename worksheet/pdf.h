@@ -26,7 +26,7 @@ struct PagePlane {
     QRectF box;
     double pointsPerTwip;
 };
-PagePlane pagePlane(const ex::Sheet& sheet);
+PagePlane pagePlane(const records::Sheet& sheet);
 
 // The A4 page and its printable area, in points.
 QRectF a4Page();
@@ -43,12 +43,12 @@ QPageLayout pageLayout();
 
 // Draws the two pages on `device` (a QPdfWriter or a QPrinter, its page
 // layout set): false if the device would not start or finish them.
-bool drawWorksheet(const ex::Sheet& sheet, QPagedPaintDevice& device, const Options& options);
+bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const Options& options);
 
 // Writes the two pages to `path`, whole or not at all; false with a reason
 // if the file cannot be written.
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, QString* error = nullptr);
-bool writeWorksheet(const ex::Sheet& sheet, const QString& path, const Options& options,
+bool writeWorksheet(const records::Sheet& sheet, const QString& path, QString* error = nullptr);
+bool writeWorksheet(const records::Sheet& sheet, const QString& path, const Options& options,
                     QString* error = nullptr);
 
 }  // namespace worksheet

@@ -11,31 +11,31 @@
 namespace worksheet {
 namespace {
 
-bool same(ex::PlanePoint a, ex::PlanePoint b) {
+bool same(records::PlanePoint a, records::PlanePoint b) {
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
 }
 
 }  // namespace
 
-std::vector<PointLine> pointLines(const std::vector<ex::Stroke>& strokes) {
-    std::vector<ex::PlanePoint> ends;
-    for (const ex::Stroke& s : strokes)
-        for (const ex::Item& item : s.drawing->items)
-            if (item.kind == ex::Item::Segment) ends.insert(ends.end(), {item.a, item.b});
-    auto isEnd = [&](ex::PlanePoint p) {
-        for (ex::PlanePoint e : ends)
+std::vector<PointLine> pointLines(const std::vector<engine::Stroke>& strokes) {
+    std::vector<records::PlanePoint> ends;
+    for (const engine::Stroke& s : strokes)
+        for (const records::Item& item : s.drawing->items)
+            if (item.kind == records::Item::Segment) ends.insert(ends.end(), {item.a, item.b});
+    auto isEnd = [&](records::PlanePoint p) {
+        for (records::PlanePoint e : ends)
             if (same(e, p)) return true;
         return false;
     };
 
     std::vector<PointLine> lines;
-    auto continues = [&](ex::PlanePoint p) { return !lines.empty() && same(lines.back().back(), p); };
-    auto precedes = [&](ex::PlanePoint p) {
+    auto continues = [&](records::PlanePoint p) { return !lines.empty() && same(lines.back().back(), p); };
+    auto precedes = [&](records::PlanePoint p) {
         return !lines.empty() && lines.back().size() > 1 && same(lines.back().front(), p);
     };
-    for (const ex::Stroke& s : strokes)
-        for (const ex::Item& item : s.drawing->items) {
-            if (item.kind == ex::Item::Dot) {
+    for (const engine::Stroke& s : strokes)
+        for (const records::Item& item : s.drawing->items) {
+            if (item.kind == records::Item::Dot) {
                 if (!isEnd(item.a)) lines.push_back({item.a});
             } else if (continues(item.a)) {
                 lines.back().push_back(item.b);
@@ -52,7 +52,7 @@ std::vector<PointLine> pointLines(const std::vector<ex::Stroke>& strokes) {
     return lines;
 }
 
-QString bookPoint(ex::PlanePoint p) {
+QString bookPoint(records::PlanePoint p) {
     if (auto s = notation::bookPoint(p)) return QString::fromStdString(*s);
     auto number = [](double v) {
         return QString::number(v, 'f', 3).replace(QLatin1Char('-'), QChar(0x2212)).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -62,7 +62,7 @@ QString bookPoint(ex::PlanePoint p) {
 
 QString bookLine(const PointLine& line) {
     QStringList points;
-    for (ex::PlanePoint p : line) points << bookPoint(p);
+    for (records::PlanePoint p : line) points << bookPoint(p);
     return points.join(QStringLiteral(", "));
 }
 

@@ -15,13 +15,13 @@ namespace {
 constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                     Qt::DashDotDotLine};
 
-std::uint32_t packed(ex::Rgb c) { return std::uint32_t(c.r) << 16 | c.g << 8 | c.b; }
+std::uint32_t packed(records::Rgb c) { return std::uint32_t(c.r) << 16 | c.g << 8 | c.b; }
 
 }  // namespace
 
-QString colourName(ex::Rgb c) {
+QString colourName(records::Rgb c) {
     struct Named {
-        ex::Rgb rgb;
+        records::Rgb rgb;
         const char* name;
     };
     static const Named names[] = {
@@ -52,7 +52,7 @@ QString colourName(ex::Rgb c) {
         {{213, 94, 0}, QT_TRANSLATE_NOOP("worksheet", "vermilion")},
         {{204, 121, 167}, QT_TRANSLATE_NOOP("worksheet", "reddish purple")},
     };
-    auto distance = [c](ex::Rgb o) {
+    auto distance = [c](records::Rgb o) {
         const int dr = c.r - o.r, dg = c.g - o.g, db = c.b - o.b;
         return dr * dr + dg * dg + db * db;
     };
@@ -62,30 +62,30 @@ QString colourName(ex::Rgb c) {
     return worksheetRussian().translate("worksheet", best->name);
 }
 
-Ink::Ink(const std::vector<ex::Stroke>& key, bool mono) : mono_(mono) {
+Ink::Ink(const std::vector<engine::Stroke>& key, bool mono) : mono_(mono) {
     std::map<std::uint32_t, int> uses;
-    for (const ex::Stroke& s : key)
-        for (const ex::Item& item : s.drawing->items)
-            if (item.kind == ex::Item::Segment) {
+    for (const engine::Stroke& s : key)
+        for (const records::Item& item : s.drawing->items)
+            if (item.kind == records::Item::Segment) {
                 if (!uses[packed(item.colour)]++) colours_.push_back(item.colour);
             }
     std::stable_sort(colours_.begin(), colours_.end(),
-                     [&](ex::Rgb a, ex::Rgb b) { return uses[packed(a)] > uses[packed(b)]; });
+                     [&](records::Rgb a, records::Rgb b) { return uses[packed(a)] > uses[packed(b)]; });
     for (std::size_t i = 0; i < colours_.size(); ++i)
         legend_.push_back({kStyles[i % std::size(kStyles)], colourName(colours_[i])});
 }
 
-QColor Ink::colour(ex::Rgb c) const { return mono_ ? QColor(Qt::black) : QColor(c.r, c.g, c.b); }
+QColor Ink::colour(records::Rgb c) const { return mono_ ? QColor(Qt::black) : QColor(c.r, c.g, c.b); }
 
-Qt::PenStyle Ink::style(ex::Rgb c) const {
+Qt::PenStyle Ink::style(records::Rgb c) const {
     if (!mono_) return Qt::SolidLine;
     const auto it = std::find(colours_.begin(), colours_.end(), c);
     return it == colours_.end() ? Qt::SolidLine : legend_[it - colours_.begin()].style;
 }
 
-QColor Ink::fill(ex::Rgb c) const {
+QColor Ink::fill(records::Rgb c) const {
     if (!mono_) return QColor(c.r, c.g, c.b);
-    return c == ex::kWhite ? QColor(Qt::white) : QColor(Qt::black);
+    return c == records::kWhite ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 }  // namespace worksheet

@@ -19,13 +19,13 @@ class Ink {
 public:
     // The segment colours of the key, most used first, get solid, dashed,
     // dotted, dash-dotted and dash-dot-dotted lines, then round again.
-    Ink(const std::vector<ex::Stroke>& key, bool mono);
+    Ink(const std::vector<engine::Stroke>& key, bool mono);
 
     bool mono() const { return mono_; }
-    QColor colour(ex::Rgb c) const;
-    Qt::PenStyle style(ex::Rgb c) const;
+    QColor colour(records::Rgb c) const;
+    Qt::PenStyle style(records::Rgb c) const;
     // A dot's fill: black where the program fills with any colour but white.
-    QColor fill(ex::Rgb c) const;
+    QColor fill(records::Rgb c) const;
 
     struct Entry {
         Qt::PenStyle style;
@@ -35,11 +35,11 @@ public:
 
 private:
     bool mono_;
-    std::vector<ex::Rgb> colours_;    // in the order of the legend
+    std::vector<records::Rgb> colours_;    // in the order of the legend
     std::vector<Entry> legend_;
 };
 
 // The Russian name of the nearest of the colours a sheet names.
-QString colourName(ex::Rgb c);
+QString colourName(records::Rgb c);
 
 }  // namespace worksheet

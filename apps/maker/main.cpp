@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
     if (!display) suite::useOffscreenPlatform();
     // A factor of the settings scales the maker too; fit is for the
     // exercises' fixed windows, and leaves the maker's own at 1.
-    ex::DisplayScale scale;
+    engine::DisplayScale scale;
     if (display) scale.factor = settings::readScale().factor;
-    const std::unique_ptr<QApplication> app = ex::makeApplication(argc, argv, scale);
+    const std::unique_ptr<QApplication> app = engine::makeApplication(argc, argv, scale);
     QCoreApplication::setApplicationName(QStringLiteral("maker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     suite::loadTranslations(*app);

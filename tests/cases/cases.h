@@ -18,9 +18,9 @@
 
 namespace cases {
 
-using ex::PlanePoint;
-using ex::Rgb;
-using ex::TwipPoint;
+using records::PlanePoint;
+using records::Rgb;
+using records::TwipPoint;
 
 // A place in the window: a position in twips, or a point of the plane.
 struct Spot {
@@ -177,7 +177,7 @@ struct FontCase {
 };
 
 struct SheetCases {
-    const ex::Sheet& sheet;
+    const records::Sheet& sheet;
     const char* title;                     // of the message box
     std::vector<const char*> chain = {};   // the step buttons expected; the sheet's own if empty
     Rgb line{};                            // segments

@@ -13,9 +13,9 @@
 
 namespace cases::dazerer {
 
-const Rgb kLine = ex::palette(5);     // outline: segments and dots
-const Rgb kStroke = ex::palette(2);   // Label25's stroke and dot
-const Rgb kMarker = ex::palette(4);
+const Rgb kLine = records::palette(5);     // outline: segments and dots
+const Rgb kStroke = records::palette(2);   // Label25's stroke and dot
+const Rgb kMarker = records::palette(4);
 constexpr Rgb kBackground{192, 192, 255};
 
 inline const SheetCases table{
@@ -27,15 +27,15 @@ inline const SheetCases table{
     // apart, the outermost lines framing the box.
     .plane =
         {
-            {"origin", {4700, 3400}, ex::kBlack},
-            {"(1, 1)", {5000, 3100}, ex::kBlack},
-            {"(-1, -1)", {4400, 3700}, ex::kBlack},
-            {"middle of the square (0..1, 0..1)", {4850, 3250}, ex::kWhite},
-            {"where layout B has its x axis", {4850, 3300}, ex::kWhite},
-            {"where layout B has a vertical grid line", {4900, 3250}, ex::kWhite},
-            {"top-left corner of the box", {500, 100}, ex::kBlack},
-            {"bottom edge of the box", {5150, 7000}, ex::kBlack},
-            {"above the bottom edge", {5150, 6950}, ex::kWhite},
+            {"origin", {4700, 3400}, records::kBlack},
+            {"(1, 1)", {5000, 3100}, records::kBlack},
+            {"(-1, -1)", {4400, 3700}, records::kBlack},
+            {"middle of the square (0..1, 0..1)", {4850, 3250}, records::kWhite},
+            {"where layout B has its x axis", {4850, 3300}, records::kWhite},
+            {"where layout B has a vertical grid line", {4900, 3250}, records::kWhite},
+            {"top-left corner of the box", {500, 100}, records::kBlack},
+            {"bottom edge of the box", {5150, 7000}, records::kBlack},
+            {"above the bottom edge", {5150, 6950}, records::kWhite},
             {"beside the plane", {9700, 3000}, kBackground},
         },
     .steps =
@@ -96,16 +96,16 @@ inline const SheetCases table{
     // 5040,3240: a press there is taken and does nothing.
     .misplaced =
         {
-            {.tag = "inert square: top-left", .at = {4800, 3000}, .message = false, .pixel = ex::kWhite},
-            {.tag = "inert square: white inside", .at = {4850, 3150}, .message = false, .pixel = ex::kWhite},
+            {.tag = "inert square: top-left", .at = {4800, 3000}, .message = false, .pixel = records::kWhite},
+            {.tag = "inert square: white inside", .at = {4850, 3150}, .message = false, .pixel = records::kWhite},
             {.tag = "inert square: white inside, right button",
              .at = {4850, 3150},
              .message = false,
              .button = Qt::RightButton,
-             .pixel = ex::kWhite},
-            {.tag = "inert square: far corner", .at = {5025, 3225}, .message = false, .pixel = ex::kWhite},
-            {.tag = "inert square: right of it, on white", .at = {5040, 3150}, .message = true, .pixel = ex::kWhite},
-            {.tag = "inert square: left of it, on white", .at = {4785, 3150}, .message = true, .pixel = ex::kWhite},
+             .pixel = records::kWhite},
+            {.tag = "inert square: far corner", .at = {5025, 3225}, .message = false, .pixel = records::kWhite},
+            {.tag = "inert square: right of it, on white", .at = {5040, 3150}, .message = true, .pixel = records::kWhite},
+            {.tag = "inert square: left of it, on white", .at = {4785, 3150}, .message = true, .pixel = records::kWhite},
         },
     // The start of the tail, the start of the body's outline and the eye: a
     // dot and no segment.

@@ -13,7 +13,7 @@
 namespace cases::dinozavr {
 
 constexpr Rgb kRed{255, 0, 0};          // every segment
-constexpr Rgb kDot = ex::palette(4);    // every dot
+constexpr Rgb kDot = records::palette(4);    // every dot
 
 inline const SheetCases table{
     .sheet = builtin::dinozavr,
@@ -82,9 +82,9 @@ inline const SheetCases table{
     .misplaced =
         {
             // (-3, 4) of "[-3;0] y=4": white plane, no control.
-            {.tag = "(-3, 4)", .at = {3340, 2540}, .message = true, .pixel = ex::kWhite},
+            {.tag = "(-3, 4)", .at = {3340, 2540}, .message = true, .pixel = records::kWhite},
             // (-1, -5) of "x=-1 при y[-5;-1]": covered by the axis number "-5".
-            {.tag = "(-1, -5) under the -5", .at = {3740, 4340}, .message = false, .pixel = ex::kWhite},
+            {.tag = "(-1, -5) under the -5", .at = {3740, 4340}, .message = false, .pixel = records::kWhite},
         },
     .otherSegments =
         {

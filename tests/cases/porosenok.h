@@ -14,7 +14,7 @@
 namespace cases::porosenok {
 
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kFill = ex::palette(4);   // RGB (128, 0, 0)
+constexpr Rgb kFill = records::palette(4);   // RGB (128, 0, 0)
 constexpr int kSteps = 13;
 
 // Every target's point and the other ends of the segments it draws.

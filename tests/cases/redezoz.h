@@ -13,7 +13,7 @@
 namespace cases::redezoz {
 
 constexpr Rgb kBlue{0, 0, 255};        // every segment
-constexpr Rgb kDot = ex::palette(3);   // every dot
+constexpr Rgb kDot = records::palette(3);   // every dot
 constexpr Rgb kBackground{192, 192, 255};
 
 inline const SheetCases table{
@@ -29,12 +29,12 @@ inline const SheetCases table{
     // Layout B.
     .plane =
         {
-            {"origin", {4700, 3300}, ex::kBlack},
-            {"white strip under the last grid line", {5000, 6950}, ex::kWhite},
-            {"y axis through the strip", {4700, 6950}, ex::kBlack},
-            {"x axis right of x = 14", {8010, 3300}, ex::kBlack},
-            {"white cell right of x = 14", {8010, 3010}, ex::kWhite},
-            {"right edge of the box", {9500, 3010}, ex::kBlack},
+            {"origin", {4700, 3300}, records::kBlack},
+            {"white strip under the last grid line", {5000, 6950}, records::kWhite},
+            {"y axis through the strip", {4700, 6950}, records::kBlack},
+            {"x axis right of x = 14", {8010, 3300}, records::kBlack},
+            {"white cell right of x = 14", {8010, 3010}, records::kWhite},
+            {"right edge of the box", {9500, 3010}, records::kBlack},
             {"beside the box", {9560, 3010}, kBackground},
             {"below the box", {5000, 7050}, kBackground},
         },
@@ -81,8 +81,8 @@ inline const SheetCases table{
     // the grid lines through them: a misplaced click.
     .misplaced =
         {
-            {.tag = "(-2, -4) of steps 7 and 8", .at = {4340, 4140}, .message = true, .pixel = ex::kWhite},
-            {.tag = "(21, -3) of step 27", .at = {8940, 3940}, .message = true, .pixel = ex::kWhite},
+            {.tag = "(-2, -4) of steps 7 and 8", .at = {4340, 4140}, .message = true, .pixel = records::kWhite},
+            {.tag = "(21, -3) of step 27", .at = {8940, 3940}, .message = true, .pixel = records::kWhite},
         },
     .otherSegments =
         {

@@ -12,7 +12,7 @@
 
 namespace cases::ruzivazu {
 
-constexpr Rgb kGreen = ex::palette(2);
+constexpr Rgb kGreen = records::palette(2);
 
 // The chain as the worksheet gives it.
 inline const std::vector<StepCase> kSteps{
@@ -67,12 +67,12 @@ inline const SheetCases table{
         },
     .misplaced =
         {
-            {.tag = "white plane", .at = {6050, 1050}, .message = true, .notPixel = ex::kBlack},
-            {.tag = "white cell just left of Label49", .at = {4750, 3050}, .message = true, .notPixel = ex::kBlack},
+            {.tag = "white plane", .at = {6050, 1050}, .message = true, .notPixel = records::kBlack},
+            {.tag = "white cell just left of Label49", .at = {4750, 3050}, .message = true, .notPixel = records::kBlack},
             {.tag = "window background right of the plane",
              .at = {9800, 5000},
              .message = true,
-             .notPixel = ex::kBlack},
+             .notPixel = records::kBlack},
         },
     // All the green of the picture lies in the dot's own small box.
     .dotOnly =

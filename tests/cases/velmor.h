@@ -13,7 +13,7 @@
 namespace cases::velmor {
 
 constexpr Rgb kLine{0, 0, 255};        // every segment
-constexpr Rgb kDot = ex::palette(3);   // every dot, outline and fill
+constexpr Rgb kDot = records::palette(3);   // every dot, outline and fill
 constexpr Rgb kBackground{192, 192, 255};
 
 inline const SheetCases table{
@@ -25,14 +25,14 @@ inline const SheetCases table{
     // vertical grid lines go down to 7000.
     .plane =
         {
-            {"open strip below the last grid line", {5000, 6950}, ex::kWhite},
-            {"y axis through the strip", {4700, 6950}, ex::kBlack},
-            {"vertical grid line through the strip", {4900, 6950}, ex::kBlack},
-            {"last horizontal grid line", {5050, 6900}, ex::kBlack},
-            {"origin", {4700, 3300}, ex::kBlack},
-            {"grid crossing (1, 1)", {4900, 3100}, ex::kBlack},
-            {"inside a square", {4800, 3200}, ex::kWhite},
-            {"off-grid point (15.5, -0.5)", {7800, 3400}, ex::kWhite},
+            {"open strip below the last grid line", {5000, 6950}, records::kWhite},
+            {"y axis through the strip", {4700, 6950}, records::kBlack},
+            {"vertical grid line through the strip", {4900, 6950}, records::kBlack},
+            {"last horizontal grid line", {5050, 6900}, records::kBlack},
+            {"origin", {4700, 3300}, records::kBlack},
+            {"grid crossing (1, 1)", {4900, 3100}, records::kBlack},
+            {"inside a square", {4800, 3200}, records::kWhite},
+            {"off-grid point (15.5, -0.5)", {7800, 3400}, records::kWhite},
             {"beside the plane", {9700, 3000}, kBackground},
         },
     .steps =

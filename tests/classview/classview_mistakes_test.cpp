@@ -65,8 +65,8 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(Mistake, kind);
-        const lesson::Equation eq{"eq", ex::PlanePoint{fromX, fromY}, ex::PlanePoint{toX, toY}};
-        const std::vector<ex::PlanePoint> others{{1, 5}, {3, 5}};
+        const lesson::Equation eq{"eq", records::PlanePoint{fromX, fromY}, records::PlanePoint{toX, toY}};
+        const std::vector<records::PlanePoint> others{{1, 5}, {3, 5}};
         QCOMPARE(classview::classify({x, y}, eq, others), kind);
     }
 
@@ -103,7 +103,7 @@ private slots:
         e.success = press == "target";
         e.point = {x, y};
         e.step = 7;
-        e.equation = lesson::Equation{"[7;9] y=-2x-10", ex::PlanePoint{7, 4}, ex::PlanePoint{9, -28}};
+        e.equation = lesson::Equation{"[7;9] y=-2x-10", records::PlanePoint{7, 4}, records::PlanePoint{9, -28}};
         QCOMPARE(classview::isMistake(e), mistake);
     }
 

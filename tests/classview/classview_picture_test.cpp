@@ -20,9 +20,9 @@ namespace {
 const QDate kDay(2026, 12, 31);
 QDateTime at(int second) { return QDateTime(kDay, QTime(10, 0).addSecs(second), Qt::UTC); }
 
-QPoint pixelOf(ex::Layout layout, ex::PlanePoint p) {
-    const ex::TwipPointF t = ex::toTwips(layout, p);
-    return QPoint(ex::pixelOf(t.x), ex::pixelOf(t.y)) - classview::planeArea(layout).topLeft();
+QPoint pixelOf(records::Layout layout, records::PlanePoint p) {
+    const engine::TwipPointF t = engine::toTwips(layout, p);
+    return QPoint(records::pixelOf(t.x), records::pixelOf(t.y)) - classview::planeArea(layout).topLeft();
 }
 
 bool nearColour(const QImage& image, QPoint c, const QColor& colour, int radius = 6) {
@@ -47,14 +47,14 @@ private slots:
     }
     void redrawsWhatTheWindowDrew() {
         QFETCH(QString, alias);
-        const ex::Sheet& sheet = builtin::find(alias.toStdString())->sheet;
-        ex::Session session(sheet);
-        const ex::Session bare(sheet);
+        const records::Sheet& sheet = builtin::find(alias.toStdString())->sheet;
+        engine::Session session(sheet);
+        const engine::Session bare(sheet);
         QTemporaryDir dir;
         fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
-                           sheet.layout == ex::Layout::A ? "A" : sheet.layout == ex::Layout::B ? "B" : "C");
+                           sheet.layout == records::Layout::A ? "A" : sheet.layout == records::Layout::B ? "B" : "C");
         a.launched(at(0));
-        for (const ex::Target& t : sheet.targets) {
+        for (const records::Target& t : sheet.targets) {
             session.click(session.find(t.name));
             a.answered(at(1), lesson::press::kTarget, {0, 0}, 1, std::nullopt, 1, fixtures::drawingJson(t.drawing));
         }
@@ -66,8 +66,8 @@ private slots:
         const QImage drawn = session.canvas().image().copy(area), plane = bare.canvas().image().copy(area);
         // The axis numbers lie above the drawing, in the window as here.
         auto underNumber = [&](int x, int y) {
-            for (const ex::StaticLabel& l : ex::axisNumbers(sheet.layout))
-                if (QRect(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width), ex::pixelOf(l.size.height))
+            for (const records::StaticLabel& l : engine::axisNumbers(sheet.layout))
+                if (QRect(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width), records::pixelOf(l.size.height))
                         .translated(-area.topLeft())
                         .contains(x, y))
                     return true;
@@ -103,14 +103,14 @@ private slots:
         QVERIFY(reader.refresh(true));
         const QImage drawn = classview::pupilPicture(reader.records()[0].attempt);
         const QColor red(220, 0, 0);
-        QCOMPARE(QColor(drawn.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(0, 0, 255));
-        QVERIFY(nearColour(drawn, pixelOf(ex::Layout::A, {3, 5}), red, 2));
-        QVERIFY(!nearColour(drawn, pixelOf(ex::Layout::A, {5, 3}), red));
+        QCOMPARE(QColor(drawn.pixel(pixelOf(records::Layout::A, {-8.5, -9.25}))), QColor(0, 0, 255));
+        QVERIFY(nearColour(drawn, pixelOf(records::Layout::A, {3, 5}), red, 2));
+        QVERIFY(!nearColour(drawn, pixelOf(records::Layout::A, {5, 3}), red));
         a.cleared(at(5));
         QVERIFY(reader.refresh(true));
         const QImage cleared = classview::pupilPicture(reader.records()[0].attempt);
-        QCOMPARE(QColor(cleared.pixel(pixelOf(ex::Layout::A, {-8.5, -9.25}))), QColor(Qt::white));
-        QVERIFY(nearColour(cleared, pixelOf(ex::Layout::A, {3, 5}), red, 2));
+        QCOMPARE(QColor(cleared.pixel(pixelOf(records::Layout::A, {-8.5, -9.25}))), QColor(Qt::white));
+        QVERIFY(nearColour(cleared, pixelOf(records::Layout::A, {3, 5}), red, 2));
     }
 
     // The map rings the point to press and marks each press in its kind's
@@ -131,12 +131,12 @@ private slots:
         const auto pictures = classview::classMistakes(reader.records());
         QCOMPARE(pictures.size(), std::size_t(1));
         const QImage step1 = classview::mistakesMap(pictures[0], 1);
-        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {5, 3}) + QPoint(7, 0), QColor(0, 160, 0), 1));
-        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {3, 5}), classview::mistakeColour(classview::Mistake::Swapped), 2));
-        QVERIFY(nearColour(step1, pixelOf(ex::Layout::A, {-5, 3}), classview::mistakeColour(classview::Mistake::SignX), 2));
+        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {5, 3}) + QPoint(7, 0), QColor(0, 160, 0), 1));
+        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {3, 5}), classview::mistakeColour(classview::Mistake::Swapped), 2));
+        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {-5, 3}), classview::mistakeColour(classview::Mistake::SignX), 2));
         const QColor signY = classview::mistakeColour(classview::Mistake::SignY);
-        QVERIFY(!nearColour(step1, pixelOf(ex::Layout::A, {-6, -8}), signY));
-        QVERIFY(nearColour(classview::mistakesMap(pictures[0]), pixelOf(ex::Layout::A, {-6, -8}), signY, 2));
+        QVERIFY(!nearColour(step1, pixelOf(records::Layout::A, {-6, -8}), signY));
+        QVERIFY(nearColour(classview::mistakesMap(pictures[0]), pixelOf(records::Layout::A, {-6, -8}), signY, 2));
     }
 };
 

@@ -78,11 +78,11 @@ private slots:
         QVERIFY(hit.success);
         QCOMPARE(hit.targetStep, std::optional(1));
         QVERIFY(hit.drawing);
-        QCOMPARE(hit.drawing->fill, (ex::Rgb{255, 0, 0}));
+        QCOMPARE(hit.drawing->fill, (records::Rgb{255, 0, 0}));
         QCOMPARE(hit.drawing->items.size(), std::size_t(2));
-        QCOMPARE(hit.drawing->items[1].kind, ex::Item::Dot);
+        QCOMPARE(hit.drawing->items[1].kind, records::Item::Dot);
         QCOMPARE(hit.drawing->items[1].radius, 60);
-        QCOMPARE(hit.drawing->items[0].colour, (ex::Rgb{0, 0, 255}));
+        QCOMPARE(hit.drawing->items[0].colour, (records::Rgb{0, 0, 255}));
         QCOMPARE(t.events[3].kind, lesson::Event::Completed);
         QCOMPARE(reader.skipped(), 0);
     }

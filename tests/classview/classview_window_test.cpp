@@ -64,7 +64,7 @@ class WindowTest : public QObject {
 private slots:
     void followsTheFolder() {
         QTemporaryDir dir;
-        const ex::Sheet& krab = builtin::find("krab")->sheet;
+        const records::Sheet& krab = builtin::find("krab")->sheet;
         fixtures::LessonOptions o;
         o.pupils = 6;
         std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(dir.path(), kToday, krab, o);

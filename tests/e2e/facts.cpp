@@ -4,7 +4,7 @@
 
 // Prints, for the end-to-end script, what each program's window must show
 // and where to press, all derived from the sheets: pixel positions go
-// through ex::pixelOf, plane points through the layout's conversion.
+// through records::pixelOf, plane points through the layout's conversion.
 //
 //   e2e_facts --list    one line per sheet: alias and program name
 //   e2e_facts ALIAS     shell assignments for that sheet, for `eval`
@@ -30,7 +30,9 @@
 
 namespace {
 
-using namespace ex;
+using namespace records;
+
+using namespace engine;
 
 struct Px {
     int x = 0, y = 0;

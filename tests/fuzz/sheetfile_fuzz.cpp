@@ -26,7 +26,7 @@ using sheetfile::kMaxControls;
 
 class Mutator {
 public:
-    Mutator(ex::Sheet& s, std::uint64_t seed) : s_(s), rng_(seed) {}
+    Mutator(records::Sheet& s, std::uint64_t seed) : s_(s), rng_(seed) {}
 
     void run() {
         for (int n = pick(1, 3); n > 0; --n) once();
@@ -62,13 +62,13 @@ private:
         const double values[] = {0, 0.5, 1, 9.75, 72, 72.01, -1, std::numeric_limits<double>::quiet_NaN()};
         return values[pick(0, static_cast<int>(std::size(values)) - 1)];
     }
-    std::vector<ex::Item*> items() {
-        std::vector<ex::Item*> out;
-        for (ex::Target& t : s_.targets)
-            for (ex::Item& i : t.drawing.items) out.push_back(&i);
-        for (ex::Step& st : s_.steps)
+    std::vector<records::Item*> items() {
+        std::vector<records::Item*> out;
+        for (records::Target& t : s_.targets)
+            for (records::Item& i : t.drawing.items) out.push_back(&i);
+        for (records::Step& st : s_.steps)
             if (st.drawing)
-                for (ex::Item& i : st.drawing->items) out.push_back(&i);
+                for (records::Item& i : st.drawing->items) out.push_back(&i);
         return out;
     }
 
@@ -91,13 +91,13 @@ private:
             break;
         case 4:
             if (!s_.targets.empty()) {
-                ex::Drawing& d = any(s_.targets).drawing;
-                d.items.resize(count(sheetfile::kMaxItemsPerDrawing), ex::dot({1, 1}, 30, ex::palette(3)));
+                records::Drawing& d = any(s_.targets).drawing;
+                d.items.resize(count(sheetfile::kMaxItemsPerDrawing), records::dot({1, 1}, 30, records::palette(3)));
             }
             break;
         case 5:
             if (!s_.steps.empty()) {
-                ex::Step& st = any(s_.steps);
+                records::Step& st = any(s_.steps);
                 st.reveals.resize(count(sheetfile::kMaxRevealsPerStep), {"E", "x", {0, 0}, 100});
             }
             break;
@@ -108,22 +108,22 @@ private:
             // The controls counted as a reader counts them: two big buttons,
             // a name a label, a step, a reveal and a target.
             std::size_t controls = 2 + s_.labels.size() + s_.targets.size();
-            for (const ex::Step& st : s_.steps) controls += 1 + st.reveals.size();
+            for (const records::Step& st : s_.steps) controls += 1 + st.reveals.size();
             const std::size_t want = count(kMaxControls);
-            if (controls < want) s_.labels.resize(s_.labels.size() + (want - controls), {ex::StaticLabel::Inert, "L", "", {0, 0}, {0, 0}});
+            if (controls < want) s_.labels.resize(s_.labels.size() + (want - controls), {records::StaticLabel::Inert, "L", "", {0, 0}, {0, 0}});
             break;
         }
         case 8: {
-            std::vector<ex::Item*> all = items();
+            std::vector<records::Item*> all = items();
             if (all.empty()) break;
-            ex::Item& i = *any(all);
+            records::Item& i = *any(all);
             double* values[] = {&i.a.x, &i.a.y, &i.b.x, &i.b.y};
             *values[pick(0, 3)] = coordinate();
-            if (i.kind == ex::Item::Dot) i.radius = pick(-1, 2) + (pick(0, 1) ? sheetfile::kMaxRadiusTwips : 0);
+            if (i.kind == records::Item::Dot) i.radius = pick(-1, 2) + (pick(0, 1) ? sheetfile::kMaxRadiusTwips : 0);
             break;
         }
         case 9: {
-            ex::Font* fonts[] = {&s_.start.font, &s_.clear.font, s_.labels.empty() ? &s_.start.font : &any(s_.labels).font};
+            records::Font* fonts[] = {&s_.start.font, &s_.clear.font, s_.labels.empty() ? &s_.start.font : &any(s_.labels).font};
             fonts[pick(0, 2)]->points = points();
             break;
         }
@@ -144,7 +144,7 @@ private:
         }
     }
 
-    ex::Sheet& s_;
+    records::Sheet& s_;
     std::mt19937_64 rng_;
 };
 
@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = sheetfile::parse(text, QStringLiteral("again.tochkograf.toml"), &error);
     if (!again || sheetfile::write(again->sheet) != text) std::abort();
 
-    ex::Sheet pushed = sheet->sheet;
+    records::Sheet pushed = sheet->sheet;
     Mutator mutator(pushed, std::hash<std::string_view>()(bytes));
     mutator.run();
     const std::string written = sheetfile::write(pushed, &error);

@@ -85,7 +85,7 @@ private slots:
 
     // Figures the sheets' own descriptions give, counted from the records.
     void factsOfSheets_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
+        QTest::addColumn<const records::Sheet*>("sheet");
         QTest::addColumn<char>("layout");
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("equations");
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("dazerer") << &builtin::dazerer.get() << 'C' << 29 << 31 << QSize(1088, 520);
     }
     void factsOfSheets() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         QFETCH(char, layout);
         QFETCH(int, steps);
         QFETCH(int, equations);
@@ -108,9 +108,9 @@ private slots:
 
     // A caption that no form matches would drop out of the table unseen.
     void everyEquationHasAForm() {
-        for (const ex::Sheet* s : builtin::all())
-            for (const ex::Step& step : s->steps)
-                for (const ex::EquationLabel& e : step.reveals)
+        for (const records::Sheet* s : builtin::all())
+            for (const records::Step& step : s->steps)
+                for (const records::EquationLabel& e : step.reveals)
                     QVERIFY2(!guide::equationForm(e.caption).isEmpty(),
                              qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(s->alias), QString::fromStdString(e.caption))));
     }
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!html.isEmpty());
         QVERIFY(!html.contains(QStringLiteral("stale row")));
         QVERIFY(!html.contains(QStringLiteral("SPDX")));
-        for (const ex::Sheet* sheet : builtin::all())
+        for (const records::Sheet* sheet : builtin::all())
             QVERIFY2(html.contains(QString::fromStdString(sheet->program)), sheet->program.c_str());
     }
 

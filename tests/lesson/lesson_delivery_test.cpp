@@ -360,11 +360,11 @@ void LessonDeliveryTest::askedOnceASession() {
     const QString folder = dir_->filePath(QStringLiteral("class"));
     QVERIFY(QDir().mkpath(folder));
     const settings::Lesson lesson{folder, settings::Lesson::Ask};
-    const ex::Attach attach = lesson::recording(lesson, lesson::pictureOf(builtin::krab.file()));
+    const engine::Attach attach = lesson::recording(lesson, lesson::pictureOf(builtin::krab.file()));
 
     Answer first;
     first.at(true);
-    ex::ExerciseWindow one(builtin::krab.get());
+    engine::ExerciseWindow one(builtin::krab.get());
     QVERIFY(attach(one));
     QVERIFY(first.shown);
     QVERIFY(first.labels.contains(QStringLiteral("Фамилия и имя")));
@@ -374,7 +374,7 @@ void LessonDeliveryTest::askedOnceASession() {
     // The next exercise of the session knows the pupil.
     Answer second;
     second.at(false);
-    ex::ExerciseWindow two(builtin::krab.get());
+    engine::ExerciseWindow two(builtin::krab.get());
     QVERIFY(attach(two));
     QCoreApplication::processEvents();
     QVERIFY(!second.shown);
@@ -391,11 +391,11 @@ void LessonDeliveryTest::askedOnceASession() {
 void LessonDeliveryTest::cancelledRunsUnrecorded() {
     const QString folder = dir_->filePath(QStringLiteral("class"));
     QVERIFY(QDir().mkpath(folder));
-    const ex::Attach attach =
+    const engine::Attach attach =
         lesson::recording({folder, settings::Lesson::Ask}, lesson::pictureOf(builtin::krab.file()));
     Answer cancel;
     cancel.at(false);
-    ex::ExerciseWindow window(builtin::krab.get());
+    engine::ExerciseWindow window(builtin::krab.get());
     QVERIFY(attach(window));   // the window opens all the same
     QVERIFY(cancel.shown);
     QVERIFY(!recorderOf(window));

@@ -194,7 +194,7 @@ void LessonRecordTest::pressKinds() {
     QCOMPARE(ext[lesson::ext::kStep].toInt(), last);
     QCOMPARE(ext.contains(lesson::ext::kEquation), last > 0);
     QCOMPARE(ext[lesson::ext::kPixel].toObject(), (QJsonObject{{"x", at->x()}, {"y", at->y()}}));
-    const ex::PlanePoint p = lesson::planeOf(ex::Layout::A, {ex::twipsOf(at->x()), ex::twipsOf(at->y())});
+    const records::PlanePoint p = lesson::planeOf(records::Layout::A, {records::twipsOf(at->x()), records::twipsOf(at->y())});
     QCOMPARE(ext[lesson::ext::kPoint].toObject(), (QJsonObject{{"x", p.x}, {"y", p.y}}));
     if (Aim(aim) == Aim::TargetOfStep) {
         QCOMPARE(ext[lesson::ext::kTargetStep].toInt(), steps[static_cast<std::size_t>(aimStep)]);
@@ -209,7 +209,7 @@ void LessonRecordTest::completedOnce() {
     const auto reach = d.window->session().pressPoints();
     auto pressAll = [&] {
         for (int t : d.chain->reachableTargets())
-            d.press({ex::pixelOf(reach[t]->x), ex::pixelOf(reach[t]->y)});
+            d.press({records::pixelOf(reach[t]->x), records::pixelOf(reach[t]->y)});
     };
     pressAll();
     auto completions = [&] {

@@ -16,62 +16,62 @@ namespace testing {
 
 // A pixel no button covers where the test holds, bottom row first.
 template <class Test>
-std::optional<QPoint> findPixel(const ex::ExerciseWindow& w, Test test) {
+std::optional<QPoint> findPixel(const engine::ExerciseWindow& w, Test test) {
     const QImage& image = w.session().canvas().image();
     for (int y = image.height() - 1; y >= 0; --y)
         for (int x = 0; x < image.width(); ++x)
-            if (!w.childAt(x, y) && test(QPoint(x, y), ex::TwipPoint{ex::twipsOf(x), ex::twipsOf(y)}))
+            if (!w.childAt(x, y) && test(QPoint(x, y), records::TwipPoint{records::twipsOf(x), records::twipsOf(y)}))
                 return QPoint(x, y);
     return std::nullopt;
 }
 
 // An empty white pixel: no label, no grid, outside the marker box.
-inline std::optional<QPoint> emptyPixel(const ex::ExerciseWindow& w) {
-    const ex::Session& s = w.session();
-    return findPixel(w, [&](QPoint px, ex::TwipPoint at) {
-        return s.labelAt(at) < 0 && !ex::kMarkerBox.contains(at) && s.canvas().image().pixelColor(px) == Qt::white;
+inline std::optional<QPoint> emptyPixel(const engine::ExerciseWindow& w) {
+    const engine::Session& s = w.session();
+    return findPixel(w, [&](QPoint px, records::TwipPoint at) {
+        return s.labelAt(at) < 0 && !engine::kMarkerBox.contains(at) && s.canvas().image().pixelColor(px) == Qt::white;
     });
 }
 
 // A black pixel of the grid with no label over it.
-inline std::optional<QPoint> gridPixel(const ex::ExerciseWindow& w) {
-    const ex::Session& s = w.session();
-    return findPixel(w, [&](QPoint px, ex::TwipPoint at) {
+inline std::optional<QPoint> gridPixel(const engine::ExerciseWindow& w) {
+    const engine::Session& s = w.session();
+    return findPixel(w, [&](QPoint px, records::TwipPoint at) {
         return s.labelAt(at) < 0 && s.canvas().image().pixelColor(px) == Qt::black;
     });
 }
 
 // A pixel of the marker box off the grid, with no label over it.
-inline std::optional<QPoint> markerPixel(const ex::ExerciseWindow& w) {
-    const ex::Session& s = w.session();
-    return findPixel(w, [&](QPoint px, ex::TwipPoint at) {
-        return ex::kMarkerBox.contains(at) && s.labelAt(at) < 0 && s.canvas().image().pixelColor(px) != Qt::black;
+inline std::optional<QPoint> markerPixel(const engine::ExerciseWindow& w) {
+    const engine::Session& s = w.session();
+    return findPixel(w, [&](QPoint px, records::TwipPoint at) {
+        return engine::kMarkerBox.contains(at) && s.labelAt(at) < 0 && s.canvas().image().pixelColor(px) != Qt::black;
     });
 }
 
 // A pixel of an axis number that lies uppermost there.
-inline std::optional<QPoint> labelPixel(const ex::ExerciseWindow& w) {
-    const ex::Session& s = w.session();
-    return findPixel(w, [&](QPoint, ex::TwipPoint at) {
+inline std::optional<QPoint> labelPixel(const engine::ExerciseWindow& w) {
+    const engine::Session& s = w.session();
+    return findPixel(w, [&](QPoint, records::TwipPoint at) {
         const int i = s.labelAt(at);
-        return i >= 0 && s.controls()[i].kind == ex::Control::AxisNumber;
+        return i >= 0 && s.controls()[i].kind == engine::Control::AxisNumber;
     });
 }
 
 // Where a press reaches a target of the step (1-based), with the labels
 // shown now; with `segment`, one that draws a segment rather than the dot
 // an outline starts with.
-inline std::optional<QPoint> targetPixel(const ex::ExerciseWindow& w, const lesson::Chain& chain, int step,
+inline std::optional<QPoint> targetPixel(const engine::ExerciseWindow& w, const lesson::Chain& chain, int step,
                                          bool segment = false) {
     const auto reach = w.session().pressPoints();
     auto draws = [&](int i) {
-        for (const ex::Item& item : chain.drawing(i)->items)
-            if (item.kind == ex::Item::Segment) return true;
+        for (const records::Item& item : chain.drawing(i)->items)
+            if (item.kind == records::Item::Segment) return true;
         return false;
     };
     for (int i = 0; i < chain.controls(); ++i)
         if (chain.targetStep(i) == step && reach[i] && (!segment || draws(i)))
-            return QPoint(ex::pixelOf(reach[i]->x), ex::pixelOf(reach[i]->y));
+            return QPoint(records::pixelOf(reach[i]->x), records::pixelOf(reach[i]->y));
     return std::nullopt;
 }
 

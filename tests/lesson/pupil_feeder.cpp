@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ex::ExerciseWindow window(file->sheet);
+    engine::ExerciseWindow window(file->sheet);
     window.setMessageHandler([](QWidget*, const QString&, const QString&) {});
     auto* recorder = new lesson::Recorder(window, lesson::named(parser.value(name), parser.value(group)),
                                           lesson::pictureOf(*file), parser.value(folder));
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qPrintable(recorder->writer().recordFile()));
     std::fflush(stdout);
 
-    const ex::Session& session = window.session();
+    const engine::Session& session = window.session();
     const lesson::Chain chain(session);
     const std::optional<QPoint> empty = testing::emptyPixel(window);
     auto click = [&](const std::string& button) {

@@ -48,7 +48,7 @@ inline QStringList idsIn(const QString& path) {
 struct RecordedWindow {
     QTemporaryDir dir;
     QString folder;
-    std::unique_ptr<ex::ExerciseWindow> window;
+    std::unique_ptr<engine::ExerciseWindow> window;
     lesson::Recorder* recorder = nullptr;
     std::unique_ptr<lesson::Chain> chain;
 
@@ -56,7 +56,7 @@ struct RecordedWindow {
         qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
         folder = dir.filePath(QStringLiteral("class"));
         QDir().mkpath(folder);
-        window = std::make_unique<ex::ExerciseWindow>(builtin::krab.get());
+        window = std::make_unique<engine::ExerciseWindow>(builtin::krab.get());
         window->setMessageHandler([](QWidget*, const QString&, const QString&) {});
         recorder = new lesson::Recorder(*window, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
                                         lesson::pictureOf(builtin::krab.file()), folder);

@@ -29,16 +29,16 @@ namespace {
 maker::Picture randomPicture(std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     maker::Picture p;
-    const ex::Layout layouts[] = {ex::Layout::C, ex::Layout::A, ex::Layout::B};
+    const records::Layout layouts[] = {records::Layout::C, records::Layout::A, records::Layout::B};
     const maker::Grid g = maker::gridOf(layouts[pick(0, 2)]);
-    if (pick(0, 3) == 0) p.layout = ex::Layout::B;
+    if (pick(0, 3) == 0) p.layout = records::Layout::B;
     p.perStep = pick(1, 3);
     if (pick(0, 4) == 0) p.closing.clear();
     const int lines = pick(1, 6);
     int equations = 0;
     for (int l = 0; l < lines && equations < 60; ++l) {
         maker::Line line;
-        line.style = {ex::palette(pick(0, 14)), ex::palette(pick(0, 14)), 30 + 10 * pick(0, 6)};
+        line.style = {records::palette(pick(0, 14)), records::palette(pick(0, 14)), 30 + 10 * pick(0, 6)};
         if (pick(0, 3) == 0) line.heading = pick(0, 1) ? "Глаз" : "Плавник " + std::to_string(l);
         const int n = pick(0, 3) == 0 ? 1 : pick(2, 12);
         while (static_cast<int>(line.points.size()) < n) {
@@ -95,7 +95,7 @@ maker::Picture nearALimit(std::mt19937& rng) {
             const maker::Point q = ends[pick(0, n - 1)];
             if (back.points.empty() || back.points.back() != q) back.points.push_back(q);
         }
-        back.style.segment = ex::palette(pick(0, 14));
+        back.style.segment = records::palette(pick(0, 14));
         p.lines.push_back(back);
         break;
     }
@@ -115,9 +115,9 @@ maker::Picture nearALimit(std::mt19937& rng) {
 // The picture as a pupil builds it: at each first press of a point, every
 // segment whose ends are both pressed now and that is not drawn yet, then
 // the point's dot in the style of the line it first appears in.
-QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vector<maker::Point>* presses) {
-    ex::Canvas canvas(sheet.client, sheet.background);
-    ex::drawPlane(canvas, sheet.layout);
+QImage drawnDirectly(const maker::Picture& p, const records::Sheet& sheet, std::vector<maker::Point>* presses) {
+    engine::Canvas canvas(sheet.client, sheet.background);
+    engine::drawPlane(canvas, sheet.layout);
     std::set<maker::Point> pressed;
     std::set<std::pair<int, int>> drawn;   // line, segment
     for (const maker::Line& line : p.lines)
@@ -130,11 +130,11 @@ QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vecto
                 for (std::size_t i = 0; i + 1 < p.lines[l].points.size(); ++i) {
                     const maker::Point a = p.lines[l].points[i], b = p.lines[l].points[i + 1];
                     if ((a == at || b == at) && pressed.count(a) && pressed.count(b) && drawn.insert({int(l), int(i)}).second) {
-                        const auto ta = ex::toTwips(sheet.layout, a.plane()), tb = ex::toTwips(sheet.layout, b.plane());
+                        const auto ta = engine::toTwips(sheet.layout, a.plane()), tb = engine::toTwips(sheet.layout, b.plane());
                         canvas.line(ta.x, ta.y, tb.x, tb.y, p.lines[l].style.segment);
                     }
                 }
-            const auto t = ex::toTwips(sheet.layout, at.plane());
+            const auto t = engine::toTwips(sheet.layout, at.plane());
             canvas.circle(t.x, t.y, line.style.radius, line.style.dot);
         }
     return canvas.image();
@@ -144,23 +144,23 @@ QImage drawnDirectly(const maker::Picture& p, const ex::Sheet& sheet, std::vecto
 // its press draws, the segment's equation is revealed no later than the
 // first step whose equation ends at the target's point, where the pupil
 // first presses it. Read from the sheet's own captions.
-void revealsBeforeItDraws(const ex::Sheet& sheet, int run) {
+void revealsBeforeItDraws(const records::Sheet& sheet, int run) {
     std::vector<std::vector<notation::Equation>> revealed(sheet.steps.size());
     for (std::size_t k = 0; k < sheet.steps.size(); ++k)
-        for (const ex::EquationLabel& l : sheet.steps[k].reveals) {
+        for (const records::EquationLabel& l : sheet.steps[k].reveals) {
             const auto e = notation::parseEquation(l.caption);
             QVERIFY2(e, l.caption.c_str());
             revealed[k].push_back(*e);
         }
-    for (const ex::Target& t : sheet.targets) {
-        const ex::PlanePoint at = t.drawing.items.back().a;     // the target's dot
+    for (const records::Target& t : sheet.targets) {
+        const records::PlanePoint at = t.drawing.items.back().a;     // the target's dot
         std::size_t pressed = 0;
         auto endsHere = [&](const notation::Equation& e) { return e.isPoint(at) || e.endsAt(at); };
         while (pressed < revealed.size() && std::none_of(revealed[pressed].begin(), revealed[pressed].end(), endsHere))
             ++pressed;
         QVERIFY2(pressed < revealed.size(), qPrintable(QStringLiteral("run %1: no equation ends at %2").arg(run).arg(t.name.c_str())));
-        for (const ex::Item& i : t.drawing.items) {
-            if (i.kind != ex::Item::Segment) continue;
+        for (const records::Item& i : t.drawing.items) {
+            if (i.kind != records::Item::Segment) continue;
             const auto own = notation::equationOf(i.a, i.b);
             QVERIFY(own);
             std::size_t k = 0;
@@ -173,7 +173,7 @@ void revealsBeforeItDraws(const ex::Sheet& sheet, int run) {
 
 // A sheet made reads back as the same sheet, the check finds nothing, and
 // pressing the points in the order of the steps draws exactly the picture.
-void readsBackAsDrawn(const maker::Picture& picture, const ex::Sheet& sheet, int run) {
+void readsBackAsDrawn(const maker::Picture& picture, const records::Sheet& sheet, int run) {
     QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
     sheetfile::Error readError;
     const std::string text = sheetfile::write(sheet, &readError);
@@ -189,11 +189,11 @@ void readsBackAsDrawn(const maker::Picture& picture, const ex::Sheet& sheet, int
 
     std::vector<maker::Point> presses;
     const QImage expected = drawnDirectly(picture, read->sheet, &presses);
-    ex::Session session(read->sheet);
+    engine::Session session(read->sheet);
     // The points in the order of the steps, each pressed where it lies.
     for (maker::Point at : presses) {
-        const auto t = ex::toTwips(sheet.layout, at.plane());
-        const ex::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
+        const auto t = engine::toTwips(sheet.layout, at.plane());
+        const engine::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
         QVERIFY2(!e.message, qPrintable(QStringLiteral("run %1: a press on a point found no target").arg(run)));
     }
     if (session.canvas().image() != expected) {
@@ -249,19 +249,19 @@ private slots:
     // A variant of each of the nine keeps its drawing, every segment once,
     // and gets equations the check finds right.
     void variantsOfTheNine() {
-        for (const ex::Sheet* builtin : builtin::all()) {
+        for (const records::Sheet* builtin : builtin::all()) {
             const maker::Picture picture = maker::pictureOf(*builtin);
             std::set<std::pair<maker::Point, maker::Point>> drawn, kept;
-            auto add = [&](const ex::Drawing& d) {
-                for (const ex::Item& i : d.items)
-                    if (i.kind == ex::Item::Segment) {
+            auto add = [&](const records::Drawing& d) {
+                for (const records::Item& i : d.items)
+                    if (i.kind == records::Item::Segment) {
                         auto a = maker::snap(i.a, true), b = maker::snap(i.b, true);
                         drawn.insert(std::minmax(a, b));
                     }
             };
             // What the targets draw and what a step's own press draws.
-            for (const ex::Target& t : builtin->targets) add(t.drawing);
-            for (const ex::Step& s : builtin->steps)
+            for (const records::Target& t : builtin->targets) add(t.drawing);
+            for (const records::Step& s : builtin->steps)
                 if (s.drawing) add(*s.drawing);
             for (const maker::Line& l : picture.lines)
                 for (std::size_t i = 0; i + 1 < l.points.size(); ++i) kept.insert(std::minmax(l.points[i], l.points[i + 1]));

@@ -158,7 +158,7 @@ private slots:
     void writesPointsBack() {
         maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}});
         p.title = "Рыба";
-        p.layout = ex::Layout::B;
+        p.layout = records::Layout::B;
         p.lines.push_back({{Point::whole(2, 6)}, {}, "Глаз"});
         const std::string text = maker::writePoints(p);
         QCOMPARE(QString::fromStdString(text),
@@ -410,23 +410,23 @@ private slots:
         QString error;
         const auto made = maker::makeSheet(p, &error);
         QVERIFY2(made, qPrintable(error));
-        const ex::Sheet& s = *made;
-        QCOMPARE(s.layout, ex::Layout::A);
+        const records::Sheet& s = *made;
+        QCOMPARE(s.layout, records::Layout::A);
         QCOMPARE(s.steps.size(), std::size_t(40));
-        QCOMPARE(s.steps[0].reveals[0].at, ex::TwipPoint(8280, 720));
-        QCOMPARE(s.steps[1].reveals[0].at, ex::TwipPoint(8280, 1080));
+        QCOMPARE(s.steps[0].reveals[0].at, records::TwipPoint(8280, 720));
+        QCOMPARE(s.steps[1].reveals[0].at, records::TwipPoint(8280, 1080));
         // A step's button beside the last equation of the step before.
         QCOMPARE(s.steps[1].at.y, s.steps[0].reveals[0].at.y);
         QVERIFY(s.steps[1].at.x >= 8280 + s.steps[0].reveals[0].width);
-        const ex::EquationLabel& last = s.steps.back().reveals[0];
-        QVERIFY(last.at.x > s.steps[1].at.x + ex::kStepButtonSize.width);   // second column
+        const records::EquationLabel& last = s.steps.back().reveals[0];
+        QVERIFY(last.at.x > s.steps[1].at.x + records::kStepButtonSize.width);   // second column
         QCOMPARE(last.at.y - 360, s.labels[0].at.y);       // under its heading
         QCOMPARE(QString::fromUtf8(s.labels[0].caption), QStringLiteral("Глаз"));
         QVERIFY(s.client.width <= maker::kMaxClient.width && s.client.height <= maker::kMaxClient.height);
         QCOMPARE(QString::fromUtf8(s.closing->caption), QStringLiteral("Рисунок готов!"));
         // The point (1, 1) of layout A at (4100, 3100): its square reaches
         // 100 twips left of and above it.
-        QCOMPARE(s.targets.back().square, ex::TwipPoint(4000, 3000));
+        QCOMPARE(s.targets.back().square, records::TwipPoint(4000, 3000));
         QCOMPARE(s.order.front(), s.targets.front().name);
     }
 
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(error, QStringLiteral("the picture has no points"));
         // Dots on layout A: five columns of 25 fit, and not one equation more.
         maker::Picture big;
-        big.layout = ex::Layout::A;
+        big.layout = records::Layout::A;
         for (int i = 0; i < 125; ++i) big.lines.push_back({{Point::whole(i % 30 - 14, i / 30)}, {}, {}});
         QVERIFY2(maker::makeSheet(big, &error), qPrintable(error));
         big.lines.push_back({{Point::whole(7, 7)}, {}, {}});
@@ -465,13 +465,13 @@ private slots:
         // A heading no column holds, whatever else fits; a control character
         // in it shows as an escape.
         maker::Picture wide = line({Point::whole(0, 0), Point::whole(1, 1)});
-        wide.layout = ex::Layout::A;
+        wide.layout = records::Layout::A;
         wide.lines.push_back({{Point::whole(2, 2)}, {}, "Глаза\x01 " + std::string(60, 'W')});
         QVERIFY(!maker::makeSheet(wide, &error));
         QVERIFY2(QRegularExpression(QStringLiteral("^the heading \"Глаза\\\\u0001 W{27}…\" of line 2 of the picture is \\d+ px wide; "
                                                    "a column of one window holds 736 px$")).match(error).hasMatch(), qPrintable(error));
         maker::Picture off = line({Point::whole(0, 0), Point::whole(17, 0)});
-        off.layout = ex::Layout::C;
+        off.layout = records::Layout::C;
         QVERIFY(!maker::makeSheet(off, &error));
         QCOMPARE(error, QStringLiteral("the point (17; 0) lies outside plane C"));
     }
@@ -486,25 +486,25 @@ private slots:
         auto picture = maker::readPoints(text, QStringLiteral("zigzag.txt"), &e);
         QVERIFY2(picture, qPrintable(e.text()));
         // The last segment each way in a colour of its own: that colour shows.
-        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {ex::palette(9), ex::palette(9), 60}, {}});
+        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {records::palette(9), records::palette(9), 60}, {}});
         QString error;
         const auto back = madeAndReadBack(*picture, &error);
         QVERIFY2(back, qPrintable(error));
-        const ex::Sheet& s = back->sheet;
+        const records::Sheet& s = back->sheet;
         QCOMPARE(s.targets.size(), std::size_t(2));
         QCOMPARE(s.targets[1].drawing.items.size(), std::size_t(3));
 
-        ex::Canvas direct(s.client, s.background);
-        ex::drawPlane(direct, s.layout);
+        engine::Canvas direct(s.client, s.background);
+        engine::drawPlane(direct, s.layout);
         direct.setFillSolid(true);
-        direct.setFillColour(ex::palette(13));
-        const auto at = [&](Point p) { return ex::toTwips(s.layout, p.plane()); };
-        direct.circle(at(Point::whole(0, 0)).x, at(Point::whole(0, 0)).y, 60, ex::palette(13));
+        direct.setFillColour(records::palette(13));
+        const auto at = [&](Point p) { return engine::toTwips(s.layout, p.plane()); };
+        direct.circle(at(Point::whole(0, 0)).x, at(Point::whole(0, 0)).y, 60, records::palette(13));
         for (const maker::Line& l : picture->lines)
             for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
                 direct.line(at(l.points[i]).x, at(l.points[i]).y, at(l.points[i + 1]).x, at(l.points[i + 1]).y, l.style.segment);
-        direct.circle(at(Point::whole(1, 0)).x, at(Point::whole(1, 0)).y, 60, ex::palette(13));
-        ex::Session session(s);
+        direct.circle(at(Point::whole(1, 0)).x, at(Point::whole(1, 0)).y, 60, records::palette(13));
+        engine::Session session(s);
         for (Point p : {Point::whole(0, 0), Point::whole(1, 0)})
             QVERIFY(!session.press({static_cast<int>(std::lround(at(p).x)), static_cast<int>(std::lround(at(p).y))}).message);
         QCOMPARE(session.canvas().image(), direct.image());
@@ -561,7 +561,7 @@ private slots:
         const auto made = maker::makeSheet(p, &error);
         QVERIFY(made);
         QCOMPARE(QString::fromUtf8(made->steps[0].reveals[0].caption), QStringLiteral("[0;2,5] y=0,2x"));
-        const ex::Session session(*made);
+        const engine::Session session(*made);
         QVERIFY(session.reachable(session.find("Pt2")));
     }
 };

@@ -33,7 +33,7 @@
 
 using maker::Point;
 Q_DECLARE_METATYPE(std::vector<Point>)
-Q_DECLARE_METATYPE(std::optional<ex::Layout>)
+Q_DECLARE_METATYPE(std::optional<records::Layout>)
 
 namespace {
 
@@ -158,18 +158,18 @@ private slots:
     // Clicked in one by one, through the window's own path.
     void drawsOnThePlaneTheSheetGets_data() {
         QTest::addColumn<std::vector<Point>>("points");
-        QTest::addColumn<std::optional<ex::Layout>>("chosen");
-        QTest::addColumn<ex::Layout>("plane");
+        QTest::addColumn<std::optional<records::Layout>>("chosen");
+        QTest::addColumn<records::Layout>("plane");
         const Point o = Point::whole(0, 0);
-        QTest::newRow("inside C") << std::vector{o, Point::whole(5, 5)} << std::optional<ex::Layout>() << ex::Layout::C;
-        QTest::newRow("past C, inside A") << std::vector{o, Point::whole(3, 0), Point::whole(17, 0)} << std::optional<ex::Layout>() << ex::Layout::A;
-        QTest::newRow("past A") << std::vector{o, Point::whole(-3, 3), Point::whole(-20, 3)} << std::optional<ex::Layout>() << ex::Layout::B;
-        QTest::newRow("B chosen, small picture") << std::vector{o, Point::whole(5, 5)} << std::optional(ex::Layout::B) << ex::Layout::B;
+        QTest::newRow("inside C") << std::vector{o, Point::whole(5, 5)} << std::optional<records::Layout>() << records::Layout::C;
+        QTest::newRow("past C, inside A") << std::vector{o, Point::whole(3, 0), Point::whole(17, 0)} << std::optional<records::Layout>() << records::Layout::A;
+        QTest::newRow("past A") << std::vector{o, Point::whole(-3, 3), Point::whole(-20, 3)} << std::optional<records::Layout>() << records::Layout::B;
+        QTest::newRow("B chosen, small picture") << std::vector{o, Point::whole(5, 5)} << std::optional(records::Layout::B) << records::Layout::B;
     }
     void drawsOnThePlaneTheSheetGets() {
         QFETCH(std::vector<Point>, points);
-        QFETCH(std::optional<ex::Layout>, chosen);
-        QFETCH(ex::Layout, plane);
+        QFETCH(std::optional<records::Layout>, chosen);
+        QFETCH(records::Layout, plane);
         maker::MakerWindow w;
         QVERIFY(w.editor().setLayout(chosen) || !chosen);
         for (Point p : points) w.addPoint(p);
@@ -218,10 +218,10 @@ private slots:
         maker::PlaneView* plane = w.plane();
         const QImage shown = plane->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawing = plane->image().convertToFormat(QImage::Format_RGB32);
-        const auto& numbers = ex::axisNumbers(plane->layout());
+        const auto& numbers = engine::axisNumbers(plane->layout());
         QVERIFY(!numbers.empty());
-        for (const ex::StaticLabel& l : numbers) {
-            const QRect r(ex::pixelOf(l.at.x), ex::pixelOf(l.at.y), ex::pixelOf(l.size.width), ex::pixelOf(l.size.height));
+        for (const records::StaticLabel& l : numbers) {
+            const QRect r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width), records::pixelOf(l.size.height));
             int dark = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
@@ -427,12 +427,12 @@ private slots:
         for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Up, Qt::ShiftModifier);
         for (int i = 0; i < 12; ++i) QTest::keyClick(plane, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(plane->cursorPoint(), Point::whole(-21, 16));
-        QCOMPARE(plane->layout(), ex::Layout::B);
+        QCOMPARE(plane->layout(), records::Layout::B);
         // Back inside C, the plane is the one the sheet gets again.
         for (int i = 0; i < 4; ++i) QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
         for (int i = 0; i < 2; ++i) QTest::keyClick(plane, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(plane->cursorPoint(), Point::whole(-1, 6));
-        QCOMPARE(plane->layout(), ex::Layout::C);
+        QCOMPARE(plane->layout(), records::Layout::C);
 
         // Half units: half a step; turned off, the cursor goes to a whole point.
         QAction* half = action(w, "&Half units");
@@ -503,7 +503,7 @@ private slots:
         w.addPoint(Point::whole(4, 0));
         QVERIFY(orange);
         orange->trigger();
-        QCOMPARE(w.editor().picture().lines[0].style.segment, (ex::Rgb{230, 159, 0}));
+        QCOMPARE(w.editor().picture().lines[0].style.segment, (records::Rgb{230, 159, 0}));
         QCOMPARE(w.plane()->image().pixel(w.plane()->pixelOf(Point::whole(2, 0))), qRgb(230, 159, 0));
     }
 

@@ -68,7 +68,7 @@ maker::Picture zigzag(int n, int shift) {
 }
 
 // As many equations as one window holds: the largest sheet the maker makes.
-std::optional<ex::Sheet> bigSheet(int shift) {
+std::optional<records::Sheet> bigSheet(int shift) {
     for (int n = 400; n > 2; n -= 10)
         if (auto made = maker::makeSheet(zigzag(n, shift), nullptr)) return made;
     return std::nullopt;

@@ -27,12 +27,12 @@ const QColor kDarkPanel(43, 45, 48);
 struct Named {
     QString name;
     icons::IconArt picture;
-    const ex::Sheet* sheet;   // nullptr for the suite's own
+    const records::Sheet* sheet;   // nullptr for the suite's own
 };
 const std::vector<Named>& pictures() {
     static const std::vector<Named> all = [] {
         std::vector<Named> v;
-        for (const ex::Sheet* s : builtin::all())
+        for (const records::Sheet* s : builtin::all())
             v.push_back({QString::fromLatin1(s->alias), icons::pictureOf(*s), s});
         for (const QString& name : icons::ownPictureNames())
             v.push_back({name, *icons::ownPicture(name), nullptr});
@@ -42,11 +42,11 @@ const std::vector<Named>& pictures() {
 }
 
 // The colour most of the picture's segments are drawn in.
-QColor outlineColour(const ex::Sheet& sheet) {
+QColor outlineColour(const records::Sheet& sheet) {
     std::map<std::tuple<int, int, int>, int> count;
-    for (const ex::Target& t : sheet.targets)
-        for (const ex::Item& i : t.drawing.items)
-            if (i.kind == ex::Item::Segment) ++count[{i.colour.r, i.colour.g, i.colour.b}];
+    for (const records::Target& t : sheet.targets)
+        for (const records::Item& i : t.drawing.items)
+            if (i.kind == records::Item::Segment) ++count[{i.colour.r, i.colour.g, i.colour.b}];
     const auto top = std::max_element(count.begin(), count.end(),
                                        [](auto& a, auto& b) { return a.second < b.second; });
     const auto [r, g, b] = top->first;

@@ -69,8 +69,8 @@ inline std::vector<double> gridLines(const QString& pdf, int page, bool down, do
 // Whether a band of the plane, [from, to] in twips across the axis that
 // `across` names (x when true), holds no caption: a strip through its
 // middle meets only the grid.
-inline bool bandIsClear(const ex::Sheet& sheet, bool across, int from, int to) {
-    for (const ex::StaticLabel& l : sheet.labels) {
+inline bool bandIsClear(const records::Sheet& sheet, bool across, int from, int to) {
+    for (const records::StaticLabel& l : sheet.labels) {
         if (l.caption.empty()) continue;
         const int a = across ? l.at.x : l.at.y, b = a + (across ? l.size.width : l.size.height);
         if (b + 30 > from && a - 30 < to) return false;
@@ -89,9 +89,9 @@ struct Measured {
 // each gap against `squareMm`: within 0.1 mm of a whole number of squares,
 // the whole span within 0.1 mm too. `whole`: every line but the axis's is
 // seen (the pupil's page, where nothing covers the grid).
-inline Measured measure(const QString& pdf, int page, const ex::Sheet& sheet, bool columns, double squareMm,
+inline Measured measure(const QString& pdf, int page, const records::Sheet& sheet, bool columns, double squareMm,
                         bool whole) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(sheet.layout);
+    const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
     const worksheet::PagePlane plane = worksheet::pagePlane(sheet);
     // The band runs across the lines measured: a row of squares for the
     // vertical lines, a column for the horizontal ones.

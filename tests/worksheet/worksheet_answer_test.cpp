@@ -17,19 +17,19 @@ using namespace worksheet;
 
 namespace {
 
-const ex::Sheet& sheetNamed(const char* alias) {
-    for (const ex::Sheet* s : builtin::all())
+const records::Sheet& sheetNamed(const char* alias) {
+    for (const records::Sheet* s : builtin::all())
         if (std::string_view(s->alias) == alias) return *s;
     qFatal("no sheet %s", alias);
 }
 
-const ex::Item* dotOf(const ex::Target& t) {
-    for (const ex::Item& i : t.drawing.items)
-        if (i.kind == ex::Item::Dot) return &i;
+const records::Item* dotOf(const records::Target& t) {
+    for (const records::Item& i : t.drawing.items)
+        if (i.kind == records::Item::Dot) return &i;
     return nullptr;
 }
 
-bool samePoint(ex::PlanePoint a, ex::PlanePoint b) {
+bool samePoint(records::PlanePoint a, records::PlanePoint b) {
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
 }
 
@@ -57,12 +57,12 @@ private slots:
     void unreachableTargetsAreLeftOut() {
         QFETCH(QString, alias);
         QFETCH(QStringList, unreachable);
-        const ex::Sheet& sheet = sheetNamed(qPrintable(alias));
+        const records::Sheet& sheet = sheetNamed(qPrintable(alias));
         QStringList missing;
-        std::set<const ex::Target*> drawn;
-        for (const ex::Stroke& s : answerKey(sheet))
+        std::set<const records::Target*> drawn;
+        for (const engine::Stroke& s : engine::answerKey(sheet))
             if (s.target) QVERIFY2(drawn.insert(s.target).second, s.target->name.c_str());
-        for (const ex::Target& t : sheet.targets)
+        for (const records::Target& t : sheet.targets)
             if (!drawn.count(&t)) missing << QString::fromUtf8(t.name);
         QCOMPARE(missing, unreachable);
     }
@@ -70,12 +70,12 @@ private slots:
     // The point given for each target is a press that runs that target and
     // nothing else, even where other labels cover most of its square.
     void pressPointsRunTheirTarget() {
-        for (const ex::Sheet* sheet : builtin::all()) {
-            for (const ex::Stroke& s : answerKey(*sheet)) {
+        for (const records::Sheet* sheet : builtin::all()) {
+            for (const engine::Stroke& s : engine::answerKey(*sheet)) {
                 if (!s.target) continue;
-                ex::Session pressed = allRevealed(*sheet);
-                ex::Session clicked = allRevealed(*sheet);
-                const ex::Effect e = pressed.press(s.press);
+                engine::Session pressed = engine::allRevealed(*sheet);
+                engine::Session clicked = engine::allRevealed(*sheet);
+                const engine::Effect e = pressed.press(s.press);
                 QVERIFY2(!e.message, s.target->name.c_str());
                 clicked.click(clicked.find(s.target->name));
                 QVERIFY2(pressed.canvas().image() == clicked.canvas().image(), s.target->name.c_str());
@@ -83,20 +83,20 @@ private slots:
         }
         // Краб: the right eye `Label85`, above `Lbl1_2(1)`, covers the strip
         // from 4400 to 4440 of its square; the press goes beside the strip.
-        for (const ex::Stroke& s : answerKey(sheetNamed("krab")))
+        for (const engine::Stroke& s : engine::answerKey(sheetNamed("krab")))
             if (s.target && std::string_view(s.target->name) == "Lbl1_2(1)") QVERIFY(s.press.x >= 4440);
     }
 
     // Краб's outline is one closed line: in the answer key each segment
     // starts where the one before it ended.
     void krabFollowsItsOutline() {
-        const auto key = answerKey(sheetNamed("krab"));
+        const auto key = engine::answerKey(sheetNamed("krab"));
         QCOMPARE(std::string_view(key.front().target->name), "Lbl3");   // the first point, (-3, 6)
-        ex::PlanePoint end = dotOf(*key.front().target)->a;
+        records::PlanePoint end = dotOf(*key.front().target)->a;
         int segments = 0;
-        for (const ex::Stroke& s : key) {
-            for (const ex::Item& i : s.drawing->items) {
-                if (i.kind != ex::Item::Segment) continue;
+        for (const engine::Stroke& s : key) {
+            for (const records::Item& i : s.drawing->items) {
+                if (i.kind != records::Item::Segment) continue;
                 if (std::string_view(s.target->name) == "Label72" && segments == 47) {
                     // The last segment closes the outline from its start.
                     QVERIFY(samePoint(i.a, {-3, 6}) && samePoint(i.b, end));
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, alias);
         QFETCH(QList<QPointF>, outline);
         QList<QPointF> dots;
-        for (const ex::Stroke& s : answerKey(sheetNamed(qPrintable(alias))))
+        for (const engine::Stroke& s : engine::answerKey(sheetNamed(qPrintable(alias))))
             if (s.target) dots << QPointF(dotOf(*s.target)->a.x, dotOf(*s.target)->a.y);
         QCOMPARE(dots.size(), outline.size());
         for (int i = 0; i < dots.size(); ++i)
@@ -154,8 +154,8 @@ private slots:
     // Дельфин's step 24 draws the closing segment the moment it is pressed:
     // after the target of step 23 and before the eye of step 25.
     void stepDrawingTakesItsStep() {
-        const ex::Sheet& delfin = sheetNamed("delfin");
-        const auto key = answerKey(delfin);
+        const records::Sheet& delfin = sheetNamed("delfin");
+        const auto key = engine::answerKey(delfin);
         int at = -1;
         for (std::size_t i = 0; i < key.size(); ++i)
             if (!key[i].target) {
@@ -167,13 +167,13 @@ private slots:
         QCOMPARE(key[at].drawing, &*delfin.steps[23].drawing);
         QCOMPARE(std::string_view(key[at - 1].target->name), "Label25");
         QCOMPARE(std::string_view(key[at + 1].target->name), "lbl26");
-        for (const ex::Sheet* s : builtin::all())
+        for (const records::Sheet* s : builtin::all())
             if (s != &delfin)
-                for (const ex::Stroke& k : answerKey(*s)) QVERIFY2(k.target, s->alias.c_str());
+                for (const engine::Stroke& k : engine::answerKey(*s)) QVERIFY2(k.target, s->alias.c_str());
     }
 
     void pupilLinesNumberEveryLabelByStep() {
-        for (const ex::Sheet* sheet : builtin::all()) {
+        for (const records::Sheet* sheet : builtin::all()) {
             std::vector<std::string> expected;
             for (std::size_t s = 0; s < sheet->steps.size(); ++s)
                 for (std::size_t i = 0; i < sheet->steps[s].reveals.size(); ++i)

@@ -106,7 +106,7 @@ class WorksheetCupsTest : public QObject {
     }
 
     // Two A4 pages, each with its title, the plane at 5 mm a square.
-    void checkWorksheet(const QString& pdf, const ex::Sheet& sheet, const QString& pupilText) {
+    void checkWorksheet(const QString& pdf, const records::Sheet& sheet, const QString& pupilText) {
         QVERIFY2(!pdf.isEmpty(), "no job arrived");
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(R"(\nPages:\s+2\n)")), qPrintable(info));

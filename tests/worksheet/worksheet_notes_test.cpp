@@ -17,14 +17,14 @@
 
 using namespace worksheet;
 
-Q_DECLARE_METATYPE(std::vector<ex::Item>)
+Q_DECLARE_METATYPE(std::vector<records::Item>)
 
 namespace {
 
-const ex::Sheet& sheetNamed(const char* alias) { return builtin::find(alias)->sheet; }
+const records::Sheet& sheetNamed(const char* alias) { return builtin::find(alias)->sheet; }
 
-ex::Item seg(double ax, double ay, double bx, double by) { return ex::segment({ax, ay}, {bx, by}, ex::kBlack); }
-ex::Item dot(double x, double y) { return ex::dot({x, y}, 60, ex::kBlack); }
+records::Item seg(double ax, double ay, double bx, double by) { return records::segment({ax, ay}, {bx, by}, records::kBlack); }
+records::Item dot(double x, double y) { return records::dot({x, y}, 60, records::kBlack); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ class WorksheetNotesTest : public QObject {
 private slots:
     // Each item is a stroke of its own, in order.
     void pointLinesFollowThePen_data() {
-        QTest::addColumn<std::vector<ex::Item>>("items");
+        QTest::addColumn<std::vector<records::Item>>("items");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("a run") << std::vector{seg(0, 0, 1, 0), seg(1, 0, 1, 1)}
                                << QStringList{"(0; 0), (1; 0), (1; 1)"};
@@ -52,12 +52,12 @@ private slots:
                                            << QStringList{"(−0,5; 1/3), (2; −1)"};
     }
     void pointLinesFollowThePen() {
-        QFETCH(std::vector<ex::Item>, items);
+        QFETCH(std::vector<records::Item>, items);
         QFETCH(QStringList, lines);
-        std::vector<ex::Drawing> drawings;
-        for (const ex::Item& i : items) drawings.push_back({ex::kWhite, {i}});
-        std::vector<ex::Stroke> strokes;
-        for (const ex::Drawing& d : drawings) strokes.push_back({&d, nullptr, 1, {}});
+        std::vector<records::Drawing> drawings;
+        for (const records::Item& i : items) drawings.push_back({records::kWhite, {i}});
+        std::vector<engine::Stroke> strokes;
+        for (const records::Drawing& d : drawings) strokes.push_back({&d, nullptr, 1, {}});
         QStringList got;
         for (const PointLine& l : pointLines(strokes)) got << bookLine(l);
         QCOMPARE(got, lines);
@@ -65,7 +65,7 @@ private slots:
 
     // The eye of the dinosaur: three targets, the last side drawn by none.
     void dinosaurEye() {
-        const auto lines = pointLines(answerKey(sheetNamed("dinozavr")));
+        const auto lines = pointLines(engine::answerKey(sheetNamed("dinozavr")));
         QStringList got;
         for (const PointLine& l : lines) got << bookLine(l);
         QVERIFY2(got.contains("(3; 7), (3; 8), (4; 8), (4; 7)"), qPrintable(got.join('\n')));
@@ -109,15 +109,15 @@ private slots:
 
     // No finding of the check on an equation is lost: its caption heads a note.
     void everyFlaggedEquationHasItsNote_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
+        QTest::addColumn<const records::Sheet*>("sheet");
+        for (const records::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
     }
     void everyFlaggedEquationHasItsNote() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QStringList notes = teacherNotes(*sheet);
         for (const check::Finding& f : check::check(*sheet))
-            for (const ex::Step& s : sheet->steps)
-                for (const ex::EquationLabel& l : s.reveals)
+            for (const records::Step& s : sheet->steps)
+                for (const records::EquationLabel& l : s.reveals)
                     if (!f.note && f.control == l.name) {
                         const QString head = QStringLiteral("«%1»").arg(QString::fromUtf8(l.caption));
                         QVERIFY2(std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(head); }),
@@ -129,7 +129,7 @@ private slots:
     // translator installed in the program: the check says its findings in
     // English without it and in Russian through it, one for one.
     void printedRussianNeedsNoInstalledTranslator() {
-        const ex::Sheet& sheet = sheetNamed("dazerer");
+        const records::Sheet& sheet = sheetNamed("dazerer");
         const auto english = check::check(sheet);
         const auto russian = check::check(sheet, worksheetRussian().translator());
         QVERIFY(!english.empty());

@@ -35,12 +35,12 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-ex::Rgb rgbAt(const QImage& image, QPointF points) {
+records::Rgb rgbAt(const QImage& image, QPointF points) {
     const QRgb v = image.pixel(int(points.x() * kDpi / 72.0), int(points.y() * kDpi / 72.0));
     return {std::uint8_t(qRed(v)), std::uint8_t(qGreen(v)), std::uint8_t(qBlue(v))};
 }
 
-QString shown(ex::Rgb c) { return QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
+QString shown(records::Rgb c) { return QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
 
 // A thin line may come out a pixel to either side of where it lies: the
 // darkest grey across it.
@@ -60,8 +60,8 @@ bool lightGrid(int grey) { return grey >= 150 && grey <= 215; }
 
 // Whether the point lies in a label whose caption may be drawn there, with
 // a margin for the face's overhang: the text lies above the drawing.
-bool underCaption(const ex::Sheet& sheet, double x, double y) {
-    for (const ex::StaticLabel& l : sheet.labels)
+bool underCaption(const records::Sheet& sheet, double x, double y) {
+    for (const records::StaticLabel& l : sheet.labels)
         if (!l.caption.empty() && x >= l.at.x - 30 && x < l.at.x + l.size.width + 30 &&
             y >= l.at.y - 30 && y < l.at.y + l.size.height + 30)
             return true;
@@ -89,11 +89,11 @@ struct Line {
 
 }  // namespace
 
-namespace ex {
+namespace records {
 inline char* toString(const Rgb& c) {
     return QTest::toString(QStringLiteral("Rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
 }
-}  // namespace ex
+}  // namespace records
 
 class WorksheetPdfTest : public QObject {
     Q_OBJECT
@@ -101,9 +101,9 @@ class WorksheetPdfTest : public QObject {
     QTemporaryDir dir_;
     std::map<QString, QImage> pages_;
 
-    QString pdf(const ex::Sheet& s) const { return dir_.filePath(QString::fromLatin1(s.alias) + ".pdf"); }
+    QString pdf(const records::Sheet& s) const { return dir_.filePath(QString::fromLatin1(s.alias) + ".pdf"); }
 
-    const QImage& page(const ex::Sheet& s, int n) {
+    const QImage& page(const records::Sheet& s, int n) {
         const QString key = QStringLiteral("%1-%2").arg(QString::fromStdString(s.alias)).arg(n);
         auto it = pages_.find(key);
         if (it == pages_.end()) {
@@ -116,7 +116,7 @@ class WorksheetPdfTest : public QObject {
         return it->second;
     }
 
-    std::vector<Word> words(const ex::Sheet& s, int n) {
+    std::vector<Word> words(const records::Sheet& s, int n) {
         const QString xml = run("pdftotext", {"-bbox", "-f", QString::number(n), "-l",
                                               QString::number(n), pdf(s), "-"});
         static const QRegularExpression word(
@@ -132,7 +132,7 @@ class WorksheetPdfTest : public QObject {
 
     // The blank's width comes from "Шаг" and its number, set in the same
     // font as the rest of the list.
-    std::vector<Line> lines(const ex::Sheet& s, int n) {
+    std::vector<Line> lines(const records::Sheet& s, int n) {
         std::vector<Word> all = words(s, n);
         std::sort(all.begin(), all.end(), [](const Word& a, const Word& b) {
             return std::tie(a.top, a.left) < std::tie(b.top, b.left);
@@ -166,17 +166,17 @@ private slots:
         tool.start(QStringLiteral(WORKSHEET_TOOL), {dir_.path()});
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitCode(), 0);
-        for (const ex::Sheet* s : builtin::all()) QVERIFY2(QFile::exists(pdf(*s)), s->alias.c_str());
+        for (const records::Sheet* s : builtin::all()) QVERIFY2(QFile::exists(pdf(*s)), s->alias.c_str());
     }
 
     void sheets_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
+        QTest::addColumn<const records::Sheet*>("sheet");
+        for (const records::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s;
     }
 
     void twoA4Pages_data() { sheets_data(); }
     void twoA4Pages() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QString info = run("pdfinfo", {pdf(*sheet)});
         QVERIFY2(info.contains(QRegularExpression(R"(\nPages:\s+2\n)")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 841\.9\d* pts|Page size:\s+595 x 842 pts)")),
@@ -189,10 +189,10 @@ private slots:
     // anywhere on the plane.
     void pupilPageShowsTheBarePlane_data() { sheets_data(); }
     void pupilPageShowsTheBarePlane() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QImage& img = page(*sheet, 1);
         const PagePlane plane = pagePlane(*sheet);
-        const ex::PlaneGeometry& g = ex::planeGeometry(sheet->layout);
+        const engine::PlaneGeometry& g = engine::planeGeometry(sheet->layout);
         // Within the printable width, and centred in it.
         QVERIFY(plane.box.width() <= printableArea().width() + 1e-9);
         QVERIFY(std::fabs(plane.box.center().x() - printableArea().center().x()) < 1e-9);
@@ -215,7 +215,7 @@ private slots:
                     QVERIFY2(lightGrid(down), qPrintable(QStringLiteral("y=%1: %2").arg(y).arg(down)));
                 lines += 2;
                 if (underLabel(mx, my)) continue;
-                QCOMPARE(rgbAt(img, at(mx, my)), ex::kWhite);
+                QCOMPARE(rgbAt(img, at(mx, my)), records::kWhite);
                 ++cells;
             }
         QVERIFY(cells > lines / 4);
@@ -235,27 +235,27 @@ private slots:
     // dot the page shows the colour that the window shows there.
     void answerPageShowsThePicture_data() { sheets_data(); }
     void answerPageShowsThePicture() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QImage& img = page(*sheet, 2);
         const PagePlane plane = pagePlane(*sheet);
-        const ex::PlaneGeometry& g = ex::planeGeometry(sheet->layout);
-        ex::Session session = allRevealed(*sheet);
-        const auto key = answerKey(*sheet);
-        for (const ex::Stroke& s : key) {
+        const engine::PlaneGeometry& g = engine::planeGeometry(sheet->layout);
+        engine::Session session = engine::allRevealed(*sheet);
+        const auto key = engine::answerKey(*sheet);
+        for (const engine::Stroke& s : key) {
             if (s.target) QVERIFY(!session.press(s.press).message);
             else session.click(session.find(sheet->steps[s.step - 1].button));
         }
         std::set<std::uint32_t> colours;
         int checked = 0;
-        for (const ex::Stroke& s : key)
-            for (const ex::Item& i : s.drawing->items) {
-                const ex::PlanePoint p = i.kind == ex::Item::Dot
+        for (const engine::Stroke& s : key)
+            for (const records::Item& i : s.drawing->items) {
+                const records::PlanePoint p = i.kind == records::Item::Dot
                                              ? i.a
-                                             : ex::PlanePoint{(i.a.x + i.b.x) / 2, (i.a.y + i.b.y) / 2};
-                const ex::TwipPointF t = ex::toTwips(sheet->layout, p);
+                                             : records::PlanePoint{(i.a.x + i.b.x) / 2, (i.a.y + i.b.y) / 2};
+                const engine::TwipPointF t = engine::toTwips(sheet->layout, p);
                 if (underCaption(*sheet, t.x, t.y)) continue;
-                const ex::Rgb want = session.canvas().pixel({int(std::lround(t.x)), int(std::lround(t.y))});
-                const ex::Rgb got = rgbAt(img, QPointF(plane.box.left() + (t.x - g.left) * plane.pointsPerTwip,
+                const records::Rgb want = session.canvas().pixel({int(std::lround(t.x)), int(std::lround(t.y))});
+                const records::Rgb got = rgbAt(img, QPointF(plane.box.left() + (t.x - g.left) * plane.pointsPerTwip,
                                                        plane.box.top() + (t.y - g.top) * plane.pointsPerTwip));
                 QVERIFY2(got == want, qPrintable(QStringLiteral("%1 at (%2, %3): page %4, window %5")
                                                      .arg(QString::fromStdString(s.target ? s.target->name : "step"))
@@ -274,7 +274,7 @@ private slots:
     // numbered by step, steps in order down each column and across.
     void pupilPageListsTheEquations_data() { sheets_data(); }
     void pupilPageListsTheEquations() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         std::vector<Line> all = lines(*sheet, 1);
         QVERIFY(!all.empty());
         QCOMPARE(all.front().text, QString::fromUtf8(sheet->program));
@@ -311,15 +311,15 @@ private slots:
         QCOMPARE(got, expected);
 
         // Every heading label is on the page too.
-        for (const ex::StaticLabel& h : sheet->labels)
-            if (h.kind == ex::StaticLabel::Heading)
+        for (const records::StaticLabel& h : sheet->labels)
+            if (h.kind == records::StaticLabel::Heading)
                 QVERIFY2(std::any_of(all.begin(), all.end(),
                                      [&](const Line& l) { return l.text == QString::fromUtf8(h.caption); }),
                          h.caption.c_str());
         // The axis numbers stand on the plane.
         const PagePlane plane = pagePlane(*sheet);
-        for (const ex::StaticLabel& a : sheet->labels)
-            if (a.kind == ex::StaticLabel::AxisNumber)
+        for (const records::StaticLabel& a : sheet->labels)
+            if (a.kind == records::StaticLabel::AxisNumber)
                 QVERIFY2(std::any_of(all.begin(), all.end(), [&](const Line& l) {
                              return l.text == QString::fromUtf8(a.caption) && plane.box.contains(l.left, l.top);
                          }),
@@ -331,8 +331,8 @@ private slots:
     // wide, across the printable 186 mm and saying so under its plane.
     void squaresOfTheNotebook_data() { sheets_data(); }
     void squaresOfTheNotebook() {
-        QFETCH(const ex::Sheet*, sheet);
-        const bool fits = sheet->layout != ex::Layout::B;
+        QFETCH(const records::Sheet*, sheet);
+        const bool fits = sheet->layout != records::Layout::B;
         const double square = fits ? 5.0 : 186.0 / 45;
         const QString note = QStringLiteral("Клетка 4,1 мм: плоскость не помещается на лист в масштабе тетради");
         for (int n : {1, 2}) {
@@ -350,7 +350,7 @@ private slots:
     // The answer key carries no equation list: only its title and the plane.
     void answerPageHasNoEquations_data() { sheets_data(); }
     void answerPageHasNoEquations() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         for (const Line& l : lines(*sheet, 2)) QVERIFY2(!l.text.startsWith("Шаг"), qPrintable(l.text));
     }
 };

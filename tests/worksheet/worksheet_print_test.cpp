@@ -66,7 +66,7 @@ int coloured(const QImage& img) {
 }
 
 // Dark pixels on the plane, rendered at 50 dpi.
-int dark(const QImage& img, const ex::Sheet& sheet) {
+int dark(const QImage& img, const records::Sheet& sheet) {
     const QRectF box = pagePlane(sheet).box;
     const QRect r(QPoint(int(box.left() * 50 / 72), int(box.top() * 50 / 72)),
                   QPoint(int(box.right() * 50 / 72), int(box.bottom() * 50 / 72)));
@@ -83,7 +83,7 @@ class WorksheetPrintTest : public QObject {
 
     QTemporaryDir dir_;
 
-    QString pdf(const ex::Sheet& s, const char* kind) const {
+    QString pdf(const records::Sheet& s, const char* kind) const {
         return dir_.filePath(QStringLiteral("%1%2.pdf").arg(QString::fromStdString(s.alias), kind));
     }
 
@@ -93,7 +93,7 @@ private slots:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP("poppler-utils (pdfinfo, pdftoppm, pdftotext) is not installed");
         QVERIFY(dir_.isValid());
-        for (const ex::Sheet* s : builtin::all())
+        for (const records::Sheet* s : builtin::all())
             for (auto [kind, option] : {std::pair{"", ""}, {"-mono", "--mono"}, {"-points", "--points"}}) {
                 QStringList args{"print", QString::fromStdString(s->alias), "-o", pdf(*s, kind)};
                 if (*option) args << option;
@@ -102,15 +102,15 @@ private slots:
     }
 
     void sheets_data() {
-        QTest::addColumn<const ex::Sheet*>("sheet");
+        QTest::addColumn<const records::Sheet*>("sheet");
         QTest::addColumn<bool>("notes");   // the check finds something a pupil meets
         const std::set<QString> withNotes{"dinozavr", "redezoz", "velmor", "dazerer", "sobaka", "delfin"};
-        for (const ex::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s << bool(withNotes.count(QString::fromStdString(s->alias)));
+        for (const records::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s << bool(withNotes.count(QString::fromStdString(s->alias)));
     }
 
     void everyKindIsTwoA4Pages_data() { sheets_data(); }
     void everyKindIsTwoA4Pages() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         for (const char* kind : {"", "-mono", "-points"}) {
             QString info;
             run("pdfinfo", {pdf(*sheet, kind)}, &info);
@@ -122,7 +122,7 @@ private slots:
 
     void pupilPageHasFieldsAndTask_data() { sheets_data(); }
     void pupilPageHasFieldsAndTask() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QString page = text(pdf(*sheet, ""), 1);
         for (const char* field : {"Имя:", "Класс:", "Дата:"}) QVERIFY2(page.contains(field), field);
         QVERIFY2(page.contains(kTask), qPrintable(page.left(300)));
@@ -132,10 +132,10 @@ private slots:
     // of notes exactly where the check finds something, with every note.
     void keyListsPointsAndNotes_data() { sheets_data(); }
     void keyListsPointsAndNotes() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         QFETCH(bool, notes);
         const QString page = text(pdf(*sheet, ""), 2);
-        const auto lines = pointLines(answerKey(*sheet));
+        const auto lines = pointLines(engine::answerKey(*sheet));
         QVERIFY(!lines.empty());
         for (const PointLine& l : lines) QVERIFY2(page.contains(bookLine(l)), qPrintable(bookLine(l)));
         QCOMPARE(page.contains("Замечания для учителя"), notes);
@@ -146,7 +146,7 @@ private slots:
     // picture in colour; the picture is there all the same, in black.
     void monoKeyIsBlack_data() { sheets_data(); }
     void monoKeyIsBlack() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QString stem = dir_.filePath(QString::fromLatin1(sheet->alias));
         const QImage mono = render(pdf(*sheet, "-mono"), 2, stem + "-mono-2");
         const QImage colour = render(pdf(*sheet, ""), 2, stem + "-2");
@@ -162,9 +162,9 @@ private slots:
     // The points worksheet: the points in place of the equations, no notes.
     void pointsWorksheet_data() { sheets_data(); }
     void pointsWorksheet() {
-        QFETCH(const ex::Sheet*, sheet);
+        QFETCH(const records::Sheet*, sheet);
         const QString page = text(pdf(*sheet, "-points"), 1);
-        for (const PointLine& l : pointLines(answerKey(*sheet))) QVERIFY2(page.contains(bookLine(l)), qPrintable(bookLine(l)));
+        for (const PointLine& l : pointLines(engine::answerKey(*sheet))) QVERIFY2(page.contains(bookLine(l)), qPrintable(bookLine(l)));
         QVERIFY(!page.contains("Шаг 1:"));
         QVERIFY(!page.contains(kTask));
         QVERIFY(page.contains("Дата:"));

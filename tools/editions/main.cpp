@@ -23,7 +23,7 @@
 int main(int argc, char** argv) {
     // Fonts need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ex::useSheetFaces();
+    engine::useSheetFaces();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 1) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 0;
-    for (const ex::Sheet* sheet : builtin::all()) {
+    for (const records::Sheet* sheet : builtin::all()) {
         const auto findings = check::check(*sheet);
         if (std::all_of(findings.begin(), findings.end(), [](const check::Finding& f) { return f.note; })) continue;
         QString error;

@@ -38,7 +38,7 @@ int fail(const QString& what) {
 int figures(const QString& folder) {
     QDir out(folder);
     if (!out.mkpath(QStringLiteral("."))) return fail(QStringLiteral("cannot create %1").arg(folder));
-    const ex::Sheet& krab = builtin::krab;
+    const records::Sheet& krab = builtin::krab;
     const std::vector<std::pair<QString, std::function<QImage()>>> shots{
         {QStringLiteral("krab-start.png"), [&] { return guide::windowAfter(krab, 0); }},
         {QStringLiteral("krab-first-step.png"), [&] { return guide::windowAfter(krab, 1); }},
@@ -53,7 +53,7 @@ int figures(const QString& folder) {
         if (image.isNull() || !image.save(out.filePath(name))) status = fail(QStringLiteral("cannot make %1").arg(name));
     };
     for (const auto& [name, make] : shots) save(make(), name);
-    for (const ex::Sheet* s : builtin::all())
+    for (const records::Sheet* s : builtin::all())
         save(icons::renderIcon(icons::pictureOf(*s), kIconSize), QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
     return status;
 }
@@ -81,7 +81,7 @@ int rows(const QStringList& files) {
 int main(int argc, char** argv) {
     // Screenshots and PDFs need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ex::useSheetFaces();
+    engine::useSheetFaces();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);

@@ -75,10 +75,10 @@ private:
 }  // namespace
 
 void drawFish(maker::MakerWindow& window) {
-    window.editor().setLayout(ex::Layout::C);
+    window.editor().setLayout(records::Layout::C);
     maker::PlaneView* plane = window.plane();
     for (const FishLine& line : fish()) {
-        const ex::Rgb c = ex::palette(line.colour);
+        const records::Rgb c = records::palette(line.colour);
         window.editor().style = {c, c, line.radius};
         for (const auto& [x, y] : line.points) {
             const QPoint px = plane->pixelOf(maker::Point::whole(x, y));

@@ -23,11 +23,11 @@ const QStringList& formOrder() {
 
 bool whole(notation::Rational v) { return v.den() == 1; }
 
-char layoutLetter(ex::Layout l) {
+char layoutLetter(records::Layout l) {
     switch (l) {
-    case ex::Layout::A: return 'A';
-    case ex::Layout::B: return 'B';
-    case ex::Layout::C: return 'C';
+    case records::Layout::A: return 'A';
+    case records::Layout::B: return 'B';
+    case records::Layout::C: return 'C';
     }
     return '?';
 }
@@ -46,17 +46,17 @@ QString equationForm(std::string_view caption) {
     return e->intercept == notation::Rational() ? QStringLiteral("y = kx") : QStringLiteral("y = kx + b");
 }
 
-PictureFacts pictureFacts(const ex::Sheet& sheet) {
+PictureFacts pictureFacts(const records::Sheet& sheet) {
     PictureFacts f;
     f.program = QString::fromUtf8(sheet.program);
     f.alias = QString::fromLatin1(sheet.alias);
     f.layout = layoutLetter(sheet.layout);
     f.steps = static_cast<int>(sheet.steps.size());
-    f.width = ex::pixelOf(sheet.client.width);
-    f.height = ex::pixelOf(sheet.client.height);
+    f.width = records::pixelOf(sheet.client.width);
+    f.height = records::pixelOf(sheet.client.height);
     QSet<QString> used;
-    for (const ex::Step& step : sheet.steps)
-        for (const ex::EquationLabel& label : step.reveals) {
+    for (const records::Step& step : sheet.steps)
+        for (const records::EquationLabel& label : step.reveals) {
             ++f.equations;
             const QString form = equationForm(label.caption);
             if (!form.isEmpty()) used.insert(form);
@@ -71,7 +71,7 @@ PictureFacts pictureFacts(const ex::Sheet& sheet) {
 
 QStringList pictureRows(const QString& icons) {
     QStringList rows;
-    for (const ex::Sheet* sheet : builtin::all()) {
+    for (const records::Sheet* sheet : builtin::all()) {
         const PictureFacts f = pictureFacts(*sheet);
         // Qt's Markdown reader drops an image without its alternative text.
         rows << QStringLiteral("| ![%3](%1/icon-%2.png) | %3 | %4 | %5 | %6 | %7 × %8 | %9 | %10 |")

@@ -29,7 +29,7 @@ struct PictureFacts {
 // "(x; y)"; empty where the caption names none of them.
 QString equationForm(std::string_view caption);
 
-PictureFacts pictureFacts(const ex::Sheet& sheet);
+PictureFacts pictureFacts(const records::Sheet& sheet);
 
 // The rows of the guide's table, one Markdown line per sheet, language-free,
 // each form kept on one line by no-break spaces; `icons` is the folder the

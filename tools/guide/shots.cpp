@@ -21,7 +21,7 @@ namespace {
 
 // A press of the left button on a pixel, through the window's own handler,
 // as the pupil's mouse would give it.
-void press(ex::ExerciseWindow& w, QPoint px) {
+void press(engine::ExerciseWindow& w, QPoint px) {
     const QPointF at(px.x() + 0.5, px.y() + 0.5);
     QMouseEvent down(QEvent::MouseButtonPress, at, at, w.mapToGlobal(at), Qt::LeftButton,
                      Qt::LeftButton, {});
@@ -33,19 +33,19 @@ void press(ex::ExerciseWindow& w, QPoint px) {
 
 // A pixel whose press reaches the target: the window takes a press at the
 // first twip of its pixel, so a point of the answer key may lie a pixel off.
-std::optional<QPoint> pixelOfTarget(const ex::Session& s, const ex::Target& t) {
+std::optional<QPoint> pixelOfTarget(const engine::Session& s, const records::Target& t) {
     const int control = s.find(t.name);
-    const ex::TwipRect r = s.controls()[control].rect;
-    for (int y = ex::pixelOf(r.top); ex::twipsOf(y) < r.top + r.height; ++y)
-        for (int x = ex::pixelOf(r.left); ex::twipsOf(x) < r.left + r.width; ++x)
-            if (s.labelAt({ex::twipsOf(x), ex::twipsOf(y)}) == control) return QPoint(x, y);
+    const records::TwipRect r = s.controls()[control].rect;
+    for (int y = records::pixelOf(r.top); records::twipsOf(y) < r.top + r.height; ++y)
+        for (int x = records::pixelOf(r.left); records::twipsOf(x) < r.left + r.width; ++x)
+            if (s.labelAt({records::twipsOf(x), records::twipsOf(y)}) == control) return QPoint(x, y);
     return std::nullopt;
 }
 
 // The window as the program shows it; a message that driving it brings up
 // is counted instead of shown, since every press of a figure should hit.
-std::unique_ptr<ex::ExerciseWindow> shownWindow(const ex::Sheet& sheet, int* messages) {
-    auto w = std::make_unique<ex::ExerciseWindow>(sheet);
+std::unique_ptr<engine::ExerciseWindow> shownWindow(const records::Sheet& sheet, int* messages) {
+    auto w = std::make_unique<engine::ExerciseWindow>(sheet);
     w->setMessageHandler([messages](QWidget*, const QString&, const QString&) { ++*messages; });
     w->show();
     QApplication::processEvents();
@@ -53,14 +53,14 @@ std::unique_ptr<ex::ExerciseWindow> shownWindow(const ex::Sheet& sheet, int* mes
 }
 
 // Runs steps 1 to `steps` with their buttons, then the targets of those steps.
-void drive(ex::ExerciseWindow& w, int steps) {
-    const ex::Sheet& sheet = w.session().sheet();
+void drive(engine::ExerciseWindow& w, int steps) {
+    const records::Sheet& sheet = w.session().sheet();
     for (int k = 0; k < steps && k < static_cast<int>(sheet.steps.size()); ++k) {
         QPushButton* b = w.button(w.session().find(sheet.steps[k].button));
         if (b && b->isVisible()) b->click();
     }
     const bool all = steps > static_cast<int>(sheet.steps.size());
-    for (const ex::Stroke& s : ex::answerKey(sheet)) {
+    for (const engine::Stroke& s : engine::answerKey(sheet)) {
         if (!s.target || !(all || (s.step >= 1 && s.step <= steps))) continue;
         if (const auto px = pixelOfTarget(w.session(), *s.target)) press(w, *px);
     }
@@ -69,13 +69,13 @@ void drive(ex::ExerciseWindow& w, int steps) {
 
 // A point of the white plane that no label covers, off the marker box: a
 // press there is a misplaced one.
-std::optional<ex::TwipPoint> misplacedPoint(const ex::Session& s) {
-    const ex::PlaneGeometry& g = ex::planeGeometry(s.sheet().layout);
+std::optional<records::TwipPoint> misplacedPoint(const engine::Session& s) {
+    const engine::PlaneGeometry& g = engine::planeGeometry(s.sheet().layout);
     for (int y = g.bottom - g.unit / 2; y > g.top; y -= g.unit)
         for (int x = g.left + g.unit / 2; x < g.right; x += g.unit) {
-            const ex::TwipPoint p{ex::twipsOf(ex::pixelOf(x)), ex::twipsOf(ex::pixelOf(y))};
-            if (s.labelAt(p) < 0 && !ex::kMarkerBox.contains(p) &&
-                s.canvas().image().pixel(ex::pixelOf(p.x), ex::pixelOf(p.y)) == qRgb(255, 255, 255))
+            const records::TwipPoint p{records::twipsOf(records::pixelOf(x)), records::twipsOf(records::pixelOf(y))};
+            if (s.labelAt(p) < 0 && !engine::kMarkerBox.contains(p) &&
+                s.canvas().image().pixel(records::pixelOf(p.x), records::pixelOf(p.y)) == qRgb(255, 255, 255))
                 return p;
         }
     return std::nullopt;
@@ -83,21 +83,21 @@ std::optional<ex::TwipPoint> misplacedPoint(const ex::Session& s) {
 
 }  // namespace
 
-QImage windowAfter(const ex::Sheet& sheet, int steps) {
+QImage windowAfter(const records::Sheet& sheet, int steps) {
     int messages = 0;
     auto w = shownWindow(sheet, &messages);
     drive(*w, steps);
     return messages ? QImage() : w->grab().toImage();
 }
 
-QImage misplacedPress(const ex::Sheet& sheet) {
+QImage misplacedPress(const records::Sheet& sheet) {
     int messages = 0;
     auto w = shownWindow(sheet, &messages);
     drive(*w, 1);
     QImage shot = w->grab().toImage();
     const auto at = misplacedPoint(w->session());
     if (messages || !at) return {};
-    w->setMessageHandler(&ex::ExerciseWindow::showMessageBox);
+    w->setMessageHandler(&engine::ExerciseWindow::showMessageBox);
     // The real box, grabbed while it waits for its OK, then dismissed.
     QImage box;
     QTimer::singleShot(0, [&box] {
@@ -106,7 +106,7 @@ QImage misplacedPress(const ex::Sheet& sheet) {
             if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
         }
     });
-    press(*w, QPoint(ex::pixelOf(at->x), ex::pixelOf(at->y)));
+    press(*w, QPoint(records::pixelOf(at->x), records::pixelOf(at->y)));
     if (box.isNull()) return {};
     QPainter p(&shot);
     const QRect r(QPoint((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2),

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     icons::IconArt picture;
     if (const icons::IconArt* own = icons::ownPicture(name)) picture = *own;
     else {
-        const ex::Sheet* sheet = nullptr;
-        for (const ex::Sheet* s : builtin::all())
+        const records::Sheet* sheet = nullptr;
+        for (const records::Sheet* s : builtin::all())
             if (s->alias == argv[1]) sheet = s;
         if (!sheet) {
             std::fprintf(stderr, "%s: no sheet or picture named %s\n", argv[0], argv[1]);

@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     // Fonts and the PDF writer need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ex::useSheetFaces();
+    engine::useSheetFaces();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     const bool every = args.size() == 1;
     QStringList wanted = args.mid(1);   // what is left names no program
     int status = 0;
-    for (const ex::Sheet* sheet : builtin::all()) {
+    for (const records::Sheet* sheet : builtin::all()) {
         const QString alias = QString::fromLatin1(sheet->alias);
         if (!wanted.removeAll(alias) && !every) continue;
         const QString path = out.filePath(alias + QStringLiteral(".pdf"));

@@ -49,9 +49,7 @@ BareWindow::BareWindow(const records::Sheet& sheet)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BareWindow::paintEvent(QPaintEvent* event) {
-    QPainter(this).fillRect(event->rect(), background_);
-}
+void BareWindow::paintEvent(QPaintEvent* event) { QPainter(this).fillRect(event->rect(), background_); }
 
 FloorWindow::FloorWindow(const records::Sheet& sheet) {
     setWindowTitle(QString::fromUtf8(sheet.caption));
@@ -65,14 +63,13 @@ FloorWindow::FloorWindow(const records::Sheet& sheet) {
     for (const records::StaticLabel& l : sheet.labels) {
         if (l.caption.empty()) continue;
         const int h = l.align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-        captions_.push_back({pixels(l.at, l.size), Qt::AlignTop | Qt::TextSingleLine | h,
-                             engine::toQFont(l.font), QString::fromUtf8(l.caption)});
+        captions_.push_back({pixels(l.at, l.size), Qt::AlignTop | Qt::TextSingleLine | h, engine::toQFont(l.font),
+                             QString::fromUtf8(l.caption)});
     }
     for (const records::Target& t : sheet.targets) {
         if (!t.caption || t.caption->empty()) continue;
-        captions_.push_back({pixels(t.square, records::kTargetSize),
-                             Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, engine::defaultQFont(),
-                             QString::fromUtf8(*t.caption)});
+        captions_.push_back({pixels(t.square, records::kTargetSize), Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine,
+                             engine::defaultQFont(), QString::fromUtf8(*t.caption)});
     }
     addBigButton(this, sheet.start);
     addBigButton(this, sheet.clear);

@@ -64,9 +64,9 @@ bool startup(const std::vector<const records::Sheet*>& list, int runs) {
     const std::string probe = bench::ownFolder() + "/startup_probe";
     // Every order of the three modes in turn, so that each pair of modes
     // comes in both orders equally often.
-    static const char* const orders[6][3] = {
-        {"bare", "floor", "program"}, {"program", "floor", "bare"}, {"floor", "program", "bare"},
-        {"bare", "program", "floor"}, {"program", "bare", "floor"}, {"floor", "bare", "program"}};
+    static const char* const orders[6][3] = {{"bare", "floor", "program"}, {"program", "floor", "bare"},
+                                             {"floor", "program", "bare"}, {"bare", "program", "floor"},
+                                             {"program", "bare", "floor"}, {"floor", "bare", "program"}};
     // Samples by sheet and mode, one per run; the three modes of a run are
     // started back to back, so a run's samples pair up for the ratios.
     std::map<std::string, std::vector<double>> ms, peak;
@@ -93,14 +93,14 @@ bool startup(const std::vector<const records::Sheet*>& list, int runs) {
         const auto& bare = ms[a + "/bare"];
         bench::report("startup/" + a + "/vs_bare", bench::median(program), bench::median(bare), "ms",
                       bench::pairedRatio(program, bare));
-        ok &= bench::report("startup/" + a + "/vs_floor", bench::median(program),
-                            bench::median(floor), "ms", bench::pairedRatio(program, floor), 1.10);
-        bench::report("startup/" + a + "/floor_vs_bare", bench::median(floor), bench::median(bare),
-                      "ms", bench::pairedRatio(floor, bare));
+        ok &= bench::report("startup/" + a + "/vs_floor", bench::median(program), bench::median(floor), "ms",
+                            bench::pairedRatio(program, floor), 1.10);
+        bench::report("startup/" + a + "/floor_vs_bare", bench::median(floor), bench::median(bare), "ms",
+                      bench::pairedRatio(floor, bare));
         const auto& peakProgram = peak[a + "/program"];
         const auto& peakFloor = peak[a + "/floor"];
-        bench::report("startup_peak/" + a + "/vs_floor", bench::median(peakProgram),
-                      bench::median(peakFloor), "MiB", bench::pairedRatio(peakProgram, peakFloor));
+        bench::report("startup_peak/" + a + "/vs_floor", bench::median(peakProgram), bench::median(peakFloor), "MiB",
+                      bench::pairedRatio(peakProgram, peakFloor));
     }
     return ok;
 }
@@ -108,9 +108,15 @@ bool startup(const std::vector<const records::Sheet*>& list, int runs) {
 bool lessons(const std::vector<const records::Sheet*>& list, const Options& o) {
     bool ok = true;
     for (const records::Sheet* s : list) {
-        std::vector<std::string> args{bench::ownFolder() + "/exercise_bench", "--lesson", s->alias,
-                                      "--presses", std::to_string(o.lesson.presses), "--rounds",
-                                      std::to_string(o.lesson.rounds), "--window", std::to_string(o.lesson.window)};
+        std::vector<std::string> args{bench::ownFolder() + "/exercise_bench",
+                                      "--lesson",
+                                      s->alias,
+                                      "--presses",
+                                      std::to_string(o.lesson.presses),
+                                      "--rounds",
+                                      std::to_string(o.lesson.rounds),
+                                      "--window",
+                                      std::to_string(o.lesson.window)};
         if (o.smoke) args.push_back("--smoke");
         const bool ran = bench::runToEnd(args) == 0;
         if (!ran && o.smoke) std::printf("# lesson %s failed\n", s->alias.c_str());
@@ -120,9 +126,8 @@ bool lessons(const std::vector<const records::Sheet*>& list, const Options& o) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: exercise_bench [--runs N] [--presses N] [--rounds N] [--only ALIAS]...\n"
-                 "                      [--no-startup] [--no-lesson] [--no-check-scale] [--check] [--smoke]\n");
+    std::fprintf(stderr, "usage: exercise_bench [--runs N] [--presses N] [--rounds N] [--only ALIAS]...\n"
+                         "                      [--no-startup] [--no-lesson] [--no-check-scale] [--check] [--smoke]\n");
     return 2;
 }
 
@@ -136,8 +141,7 @@ int main(int argc, char** argv) {
     std::string screenFile;
     if (!std::getenv("QT_QPA_PLATFORM") && ::mkdtemp(screenDir)) {
         screenFile = std::string(screenDir) + "/screen.json";
-        std::ofstream(screenFile)
-            << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080,
+        std::ofstream(screenFile) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080,
                                 "logicalDpi": 96}]})";
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).c_str(), 1);
     }
@@ -218,8 +222,8 @@ int main(int argc, char** argv) {
         ok &= bench::checkScale(o.runs);
     }
     if (o.lessons) {
-        std::printf("# lesson: %d presses, first and last %d timed; %d rounds of Clear and repaint\n",
-                    o.lesson.presses, o.lesson.window, o.lesson.rounds);
+        std::printf("# lesson: %d presses, first and last %d timed; %d rounds of Clear and repaint\n", o.lesson.presses,
+                    o.lesson.window, o.lesson.rounds);
         std::fflush(stdout);
         ok &= lessons(list, o);
     }

@@ -16,7 +16,7 @@ namespace bench {
 namespace {
 
 constexpr int kColumns = 50;
-constexpr int kPitch = 240;                 // twips: the squares touch, none overlaps
+constexpr int kPitch = 240;  // twips: the squares touch, none overlaps
 constexpr records::TwipPoint kGrid{120, 600};
 
 // A sheet of `count` targets on a grid of 50 columns, each drawing a dot,
@@ -78,8 +78,8 @@ bool checkScale(int runs) {
         smallMs.push_back(checkMs(small));
         if (!largeFirst) largeMs.push_back(checkMs(large));
     }
-    return report("check/targets_2000/vs_500", median(largeMs), median(smallMs), "ms",
-                  pairedRatio(largeMs, smallMs), 5.0);
+    return report("check/targets_2000/vs_500", median(largeMs), median(smallMs), "ms", pairedRatio(largeMs, smallMs),
+                  5.0);
 }
 
 }  // namespace bench

@@ -87,7 +87,7 @@ void writeHistory(const QString& folder, int pupils, int attempts) {
                                     .toJson(QJsonDocument::Compact);
     QDir(folder + "/model").removeRecursively();
     for (int d = 0; d < days; ++d) {
-        const QDate day = kToday.addDays(-1 - d - d / 5 * 2);   // weekdays, more or less
+        const QDate day = kToday.addDays(-1 - d - d / 5 * 2);  // weekdays, more or less
         const QString dir = QDir(folder).filePath(day.toString("yyyy-MM-dd"));
         QDir().mkpath(dir);
         const QByteArray date = day.toString("yyyy-MM-dd").toLatin1();
@@ -95,8 +95,10 @@ void writeHistory(const QString& folder, int pupils, int attempts) {
             QByteArray body = launched;
             body.replace("2026-12-31", date);
             const QByteArray line = body + '\n' + body + '\n' + body + '\n';
-            const QByteArray name = (dir + QStringLiteral("/pc%1_pupil%2_090000_%3_00000000.jsonl")
-                                               .arg(i % pupils % 30).arg(i % pupils).arg(i)).toLocal8Bit();
+            const QByteArray name =
+                (dir +
+                 QStringLiteral("/pc%1_pupil%2_090000_%3_00000000.jsonl").arg(i % pupils % 30).arg(i % pupils).arg(i))
+                    .toLocal8Bit();
             const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0 || ::write(fd, line.constData(), std::size_t(line.size())) != line.size()) std::abort();
             ::close(fd);
@@ -121,7 +123,8 @@ int main(int argc, char** argv) {
     fixtures::LessonOptions o;
     o.pupils = 30;
     o.statements = 200;
-    std::vector<fixtures::Attempt> lesson = fixtures::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
+    std::vector<fixtures::Attempt> lesson =
+        fixtures::writeLesson(today.path(), kToday, builtin::find("krab")->sheet, o);
     fixtures::writeLesson(year.path(), kToday, builtin::find("krab")->sheet, o);
     QElapsedTimer made;
     made.start();
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
     const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
     for (int r = 0; r < rounds; ++r) {
         lesson[std::size_t(r) % lesson.size()].answered(QDateTime(kToday, QTime(11, 0, r % 60)),
-                                                         lesson::press::kMisplaced, {7, 4}, 3, eq);
+                                                        lesson::press::kMisplaced, {7, 4}, 3, eq);
         QElapsedTimer t;
         t.start();
         reader.refresh(true);

@@ -41,8 +41,7 @@ double residentKiB() {
 std::vector<QPoint> targetPoints(const engine::ExerciseWindow& w) {
     const engine::Session& s = w.session();
     auto reaches = [&](int target, QPoint px) {
-        return s.labelAt({records::twipsOf(px.x()), records::twipsOf(px.y())}) == target &&
-               w.childAt(px) == nullptr;
+        return s.labelAt({records::twipsOf(px.x()), records::twipsOf(px.y())}) == target && w.childAt(px) == nullptr;
     };
     std::vector<QPoint> points;
     for (int i = 0; i < static_cast<int>(s.controls().size()); ++i) {
@@ -53,8 +52,8 @@ std::vector<QPoint> targetPoints(const engine::ExerciseWindow& w) {
             points.push_back(grid);
             continue;
         }
-        const QRect r(records::pixelOf(c.rect.left), records::pixelOf(c.rect.top),
-                      records::pixelOf(c.rect.width), records::pixelOf(c.rect.height));
+        const QRect r(records::pixelOf(c.rect.left), records::pixelOf(c.rect.top), records::pixelOf(c.rect.width),
+                      records::pixelOf(c.rect.height));
         bool found = false;
         for (int y = r.top(); y <= r.bottom() && !found; ++y)
             for (int x = r.left(); x <= r.right() && !found; ++x)
@@ -131,8 +130,7 @@ bool runLesson(const records::Sheet& sheet, const LessonOptions& o) {
     timeBlock(first);
     const double rssWarm = residentKiB();
     const int untimed = std::max(o.presses - 2 * o.window, 0);
-    for (int i = 0; i < untimed; ++i)
-        worn.press(points[static_cast<std::size_t>(i) % points.size()]);
+    for (int i = 0; i < untimed; ++i) worn.press(points[static_cast<std::size_t>(i) % points.size()]);
     timeBlock(last);
     const double rssEnd = residentKiB();
     bool ok = worn.messages == 0 && reference.messages == 0;
@@ -147,7 +145,7 @@ bool runLesson(const records::Sheet& sheet, const LessonOptions& o) {
         std::vector<double> worn, fresh;
     } repaint, clear;
     for (int r = 0; r < o.rounds; ++r) {
-        double sums[2][2] = {};   // [repaint, clear][worn, fresh]
+        double sums[2][2] = {};  // [repaint, clear][worn, fresh]
         for (int which : {0, 1, 1, 0}) {
             Window& w = which == 0 ? worn : fresh;
             for (const QPoint& p : points) w.press(p);
@@ -165,22 +163,18 @@ bool runLesson(const records::Sheet& sheet, const LessonOptions& o) {
     }
 
     const std::string tag = "/" + alias;
-    const double drift = pairedRatio(last.worn, last.reference) /
-                         pairedRatio(first.worn, first.reference);
+    const double drift = pairedRatio(last.worn, last.reference) / pairedRatio(first.worn, first.reference);
     ok &= report("press" + tag, median(last.worn), median(first.worn), "us", drift, 1.05);
-    report("press_unpaired" + tag, median(last.worn), median(first.worn), "us",
-           median(last.worn) / median(first.worn));
-    ok &= report("clear" + tag, median(clear.worn), median(clear.fresh), "us",
-                 pairedRatio(clear.worn, clear.fresh), 1.05);
+    report("press_unpaired" + tag, median(last.worn), median(first.worn), "us", median(last.worn) / median(first.worn));
+    ok &= report("clear" + tag, median(clear.worn), median(clear.fresh), "us", pairedRatio(clear.worn, clear.fresh),
+                 1.05);
     ok &= report("repaint" + tag, median(repaint.worn), median(repaint.fresh), "us",
                  pairedRatio(repaint.worn, repaint.fresh), 1.05);
     const double growth = rssEnd - rssStart;
     std::printf("%-32s median=%.0f baseline=%.0f unit=KiB ratio=%.3f growth=%.0f goal=<1024 %s\n",
-                ("rss" + tag).c_str(), rssEnd, rssStart, rssEnd / rssStart, growth,
-                growth < 1024 ? "pass" : "miss");
+                ("rss" + tag).c_str(), rssEnd, rssStart, rssEnd / rssStart, growth, growth < 1024 ? "pass" : "miss");
     std::printf("%-32s median=%.0f baseline=%.0f unit=KiB ratio=%.3f growth=%.0f\n",
-                ("rss_after_first_block" + tag).c_str(), rssEnd, rssWarm, rssEnd / rssWarm,
-                rssEnd - rssWarm);
+                ("rss_after_first_block" + tag).c_str(), rssEnd, rssWarm, rssEnd / rssWarm, rssEnd - rssWarm);
     std::fflush(stdout);
     return ok && growth < 1024;
 }

@@ -12,8 +12,8 @@ namespace bench {
 
 struct LessonOptions {
     int presses = 100000;
-    int window = 1000;        // presses timed at the start and at the end
-    int rounds = 101;         // Clear and repaint samples on each window
+    int window = 1000;  // presses timed at the start and at the end
+    int rounds = 101;   // Clear and repaint samples on each window
 };
 
 // Runs the lesson and prints its figures; returns false if a goal was missed

@@ -53,7 +53,7 @@ std::vector<double> drawOnce(int points) {
         QApplication::processEvents();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
-    w.editor().replace({});            // nothing to ask about on closing
+    w.editor().replace({});  // nothing to ask about on closing
     return ms;
 }
 
@@ -62,7 +62,7 @@ std::vector<double> drawOnce(int points) {
 int points(int argc, char** argv, int rounds, int n) {
     QApplication app(argc, argv);
     std::vector<double> first, second, last;
-    drawOnce(n);                       // caches and fonts warm, as for a teacher
+    drawOnce(n);  // caches and fonts warm, as for a teacher
     for (int r = 0; r < rounds; ++r) {
         const auto ms = drawOnce(n);
         if (static_cast<int>(ms.size()) != n) return 2;
@@ -72,9 +72,8 @@ int points(int argc, char** argv, int rounds, int n) {
     }
     const std::string at = "points/" + std::to_string(n) + "th";
     const bool ok = bench::report(at + "_vs_1st", bench::median(last), bench::median(first), "ms",
-                            bench::pairedRatio(last, first), 1.10);
-    bench::report(at + "_vs_2nd", bench::median(last), bench::median(second), "ms",
-                  bench::pairedRatio(last, second));
+                                  bench::pairedRatio(last, first), 1.10);
+    bench::report(at + "_vs_2nd", bench::median(last), bench::median(second), "ms", bench::pairedRatio(last, second));
     const double frame = 1000.0 / 60;
     bench::report(at + "_vs_60hz_frame", bench::median(last), frame, "ms", bench::median(last) / frame);
     return ok ? 0 : 1;

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     QMenu* file = w.menuBar()->addMenu(QStringLiteral("&File"));
     for (const char* t : {"&New", "&Open…"}) file->addAction(QString::fromUtf8(t));
     QMenu* builtins = file->addMenu(QStringLiteral("Open a &built-in picture"));
-    for (const char* t : {"Краб", "Динозавр", "Redezoz", "Вельмор", "Dazerer", "Ruzivazu", "Собака", "Дельфин", "Поросенок"})
+    for (const char* t :
+         {"Краб", "Динозавр", "Redezoz", "Вельмор", "Dazerer", "Ruzivazu", "Собака", "Дельфин", "Поросенок"})
         builtins->addAction(QString::fromUtf8(t));
     for (const char* t : {"&Save", "Save &as…", "Save as points &list…"}) file->addAction(QString::fromUtf8(t));
     file->addSeparator();

@@ -31,7 +31,8 @@ struct Window {
     std::unique_ptr<engine::ExerciseWindow> w;
     lesson::Recorder* recorder = nullptr;
 
-    Window(const sheetfile::SheetFile& file, const QString& folder) : w(std::make_unique<engine::ExerciseWindow>(file.sheet)) {
+    Window(const sheetfile::SheetFile& file, const QString& folder)
+        : w(std::make_unique<engine::ExerciseWindow>(file.sheet)) {
         w->setMessageHandler([](QWidget*, const QString&, const QString&) {});
         if (!folder.isEmpty())
             recorder = new lesson::Recorder(*w, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),

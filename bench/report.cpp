@@ -24,10 +24,9 @@ double pairedRatio(const std::vector<double>& values, const std::vector<double>&
     return median(r);
 }
 
-bool report(const std::string& name, double value, double baseline, const char* unit,
-            double ratio, std::optional<double> goal) {
-    std::printf("%-32s median=%.3f baseline=%.3f unit=%s ratio=%.3f", name.c_str(), value, baseline,
-                unit, ratio);
+bool report(const std::string& name, double value, double baseline, const char* unit, double ratio,
+            std::optional<double> goal) {
+    std::printf("%-32s median=%.3f baseline=%.3f unit=%s ratio=%.3f", name.c_str(), value, baseline, unit, ratio);
     bool met = true;
     if (goal) {
         met = ratio <= *goal;

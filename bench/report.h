@@ -20,7 +20,7 @@ double median(std::vector<double> values);
 double pairedRatio(const std::vector<double>& values, const std::vector<double>& baselines);
 
 // Prints one figure; with a goal, returns whether the ratio meets it.
-bool report(const std::string& name, double median, double baseline, const char* unit,
-            double ratio, std::optional<double> goal = std::nullopt);
+bool report(const std::string& name, double median, double baseline, const char* unit, double ratio,
+            std::optional<double> goal = std::nullopt);
 
 }  // namespace bench

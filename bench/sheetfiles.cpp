@@ -23,7 +23,7 @@ namespace {
 // Milliseconds of one parse of the embedded sheet into its records, the
 // median of many.
 std::vector<double> parseTimes(const char* alias, int count) {
-    builtin::find(alias);   // registers the resource
+    builtin::find(alias);  // registers the resource
     QFile f(QStringLiteral(":/sheets/%1.tochkograf.toml").arg(QLatin1String(alias)));
     f.open(QIODevice::ReadOnly);
     const QByteArray bytes = f.readAll();
@@ -32,8 +32,7 @@ std::vector<double> parseTimes(const char* alias, int count) {
         QElapsedTimer t;
         t.start();
         sheetfile::Error e;
-        const auto sheet = sheetfile::parse(std::string_view(bytes.constData(), bytes.size()),
-                                            QStringLiteral("x"), &e);
+        const auto sheet = sheetfile::parse(std::string_view(bytes.constData(), bytes.size()), QStringLiteral("x"), &e);
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (!sheet) return {};
     }
@@ -70,8 +69,8 @@ bool sheetFiles(const std::vector<const records::Sheet*>& list, int runs) {
             // Both orders equally often.
             for (int j = 0; j < 2; ++j) {
                 const bool fromFile = (r + j) % 2 == 1;
-                const Spawned run = fromFile ? timeFirstByte({probe, "file", path})
-                                             : timeFirstByte({probe, alias, "program"});
+                const Spawned run =
+                    fromFile ? timeFirstByte({probe, "file", path}) : timeFirstByte({probe, alias, "program"});
                 if (!run.ok) {
                     std::printf("# startup_probe %s failed\n", fromFile ? path.c_str() : alias.c_str());
                     return false;
@@ -84,11 +83,9 @@ bool sheetFiles(const std::vector<const records::Sheet*>& list, int runs) {
         const std::vector<double> parse = parseTimes(s->alias.c_str(), 200);
         if (parse.empty()) return false;
         const double startup = median(embedded);
-        ok &= report("parse/" + alias + "/vs_startup", median(parse), startup, "ms",
-                     median(parse) / startup, 0.03);
+        ok &= report("parse/" + alias + "/vs_startup", median(parse), startup, "ms", median(parse) / startup, 0.03);
         const std::vector<double> checked = checkTimes(*s, 20);
-        report("check/" + alias + "/vs_parse", median(checked), median(parse), "ms",
-               median(checked) / median(parse));
+        report("check/" + alias + "/vs_parse", median(checked), median(parse), "ms", median(checked) / median(parse));
     }
     return ok;
 }

@@ -11,9 +11,9 @@
 namespace bench {
 
 struct Spawned {
-    bool ok = false;          // the child signalled and ended with status 0
-    double seconds = 0;       // from the spawn to its first byte on stdout
-    long peakKiB = 0;         // its peak resident memory
+    bool ok = false;     // the child signalled and ended with status 0
+    double seconds = 0;  // from the spawn to its first byte on stdout
+    long peakKiB = 0;    // its peak resident memory
 };
 
 // Starts `argv` with its standard output on a pipe and times the whole

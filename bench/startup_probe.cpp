@@ -25,14 +25,12 @@ const records::Sheet* sheetByAlias(const char* alias) {
     return f ? &f->sheet : nullptr;
 }
 
-template <class Window>
-int runBaseline(const records::Sheet& sheet, int argc, char** argv) {
+template<class Window> int runBaseline(const records::Sheet& sheet, int argc, char** argv) {
     QApplication app(argc, argv);
     Window window(sheet);
     if (sheet.placement == records::Placement::Manual)
-        window.setGeometry(QRect(QPoint(records::pixelOf(sheet.clientPosition.x),
-                                        records::pixelOf(sheet.clientPosition.y)),
-                                 window.size()));
+        window.setGeometry(QRect(
+            QPoint(records::pixelOf(sheet.clientPosition.x), records::pixelOf(sheet.clientPosition.y)), window.size()));
     window.show();
     return app.exec();
 }

@@ -35,8 +35,8 @@ const sheetfile::SheetFile& Builtin::file() const {
         if (!f.open(QIODevice::ReadOnly)) qFatal("No built-in sheet %s", alias_);
         const QByteArray bytes = f.readAll();
         sheetfile::Error error;
-        slot = sheetfile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                fileName, &error);
+        slot = sheetfile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName,
+                                &error);
         if (!slot) qFatal("%s", qPrintable(error.text()));
     }
     return *slot;

@@ -45,7 +45,9 @@ const sheetfile::SheetFile* edition(std::string_view alias);
 // The alias of a picture's corrected edition, and back: the original's
 // alias of an edition's, the alias itself of any other.
 inline constexpr std::string_view kEditionSuffix = "-fixed";
-inline std::string editionAlias(std::string_view original) { return std::string(original) + std::string(kEditionSuffix); }
+inline std::string editionAlias(std::string_view original) {
+    return std::string(original) + std::string(kEditionSuffix);
+}
 inline std::string_view originalAlias(std::string_view alias) {
     return alias.ends_with(kEditionSuffix) ? alias.substr(0, alias.size() - kEditionSuffix.size()) : alias;
 }

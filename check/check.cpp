@@ -80,7 +80,8 @@ QString Findings::seen(const std::string& control, As as) const {
             // The point a pupil presses: its dot, or else the target's own
             // point, 100 twips right of and below the corner of its square.
             const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
-            records::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit, double(g.originY - t.square.y - 100) / g.unit};
+            records::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit,
+                                   double(g.originY - t.square.y - 100) / g.unit};
             for (const records::Item& item : t.drawing.items)
                 if (item.kind == records::Item::Dot) at = item.a;
             return translate("check", "the point %1", how).arg(where(at));

@@ -17,9 +17,9 @@ class QTranslator;
 namespace check {
 
 struct Finding {
-    bool note = false;      // informs only; a sheet with notes alone passes
-    std::string control;    // the control it is about, "window" for the window
-    QString text;           // what, where: control names, plane units
+    bool note = false;    // informs only; a sheet with notes alone passes
+    std::string control;  // the control it is about, "window" for the window
+    QString text;         // what, where: control names, plane units
 };
 
 // The findings of one sheet, in the order of the sheet's rows (window,

@@ -17,8 +17,8 @@ namespace {
 
 struct Drawn {
     const records::Item* item;
-    std::optional<notation::Equation> equation;   // of the segment, or the dot's point
-    std::string by;                                // the target, or the step's button
+    std::optional<notation::Equation> equation;  // of the segment, or the dot's point
+    std::string by;                              // the target, or the step's button
 };
 
 void collect(const records::Drawing& drawing, const std::string& by, std::vector<Drawn>& out) {
@@ -43,17 +43,21 @@ void checkEquations(const engine::Session& session, Findings& out) {
         for (const records::EquationLabel& label : s.reveals) {
             const auto e = notation::parseEquation(label.caption);
             if (!e) {
-                out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation label %1 has the caption \"%2\", which is no equation"),
-                                        {q(label.name), q(label.caption), stepOf(sheet, label.name)}));
+                out.add(label.name,
+                        out.say(QT_TRANSLATE_NOOP("check",
+                                                  "equation label %1 has the caption \"%2\", which is no equation"),
+                                {q(label.name), q(label.caption), stepOf(sheet, label.name)}));
                 continue;
             }
             named.push_back(*e);
             const bool isDrawn = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
-                return d.equation == e && (d.item->kind == records::Item::Dot) == (e->kind == notation::Equation::Point);
+                return d.equation == e &&
+                       (d.item->kind == records::Item::Dot) == (e->kind == notation::Equation::Point);
             });
             if (!isDrawn)
-                out.add(label.name, out.say(QT_TRANSLATE_NOOP("check", "equation \"%1\" of %2 is drawn by no reachable target"),
-                                        {q(label.caption), q(label.name), stepOf(sheet, label.name)}));
+                out.add(label.name,
+                        out.say(QT_TRANSLATE_NOOP("check", "equation \"%1\" of %2 is drawn by no reachable target"),
+                                {q(label.caption), q(label.name), stepOf(sheet, label.name)}));
         }
     }
 
@@ -62,11 +66,13 @@ void checkEquations(const engine::Session& session, Findings& out) {
         if (d.equation && std::find(named.begin(), named.end(), *d.equation) != named.end()) continue;
         const auto caption = notation::caption(d.item->a, d.item->b);
         const QString by = out.seen(d.by, As::PressedOn);
-        QString text = caption
-            ? out.say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation; its equation is \"%4\""),
-                  {where(d.item->a), where(d.item->b), q(d.by), q(*caption), by})
-            : out.say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation"),
-                  {where(d.item->a), where(d.item->b), q(d.by), by});
+        QString text =
+            caption ? out.say(QT_TRANSLATE_NOOP(
+                                  "check",
+                                  "segment from %1 to %2 drawn by %3 is named by no equation; its equation is \"%4\""),
+                              {where(d.item->a), where(d.item->b), q(d.by), q(*caption), by})
+                    : out.say(QT_TRANSLATE_NOOP("check", "segment from %1 to %2 drawn by %3 is named by no equation"),
+                              {where(d.item->a), where(d.item->b), q(d.by), by});
         out.add(d.by, text);
     }
 }

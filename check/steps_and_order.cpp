@@ -39,7 +39,8 @@ void checkSteps(const records::Sheet& sheet, Findings& out) {
     }
     for (int i = 1; i < n; ++i) {
         if (revealedBy[i].empty())
-            out.add(steps[i].button, out.translate("check", "step %1 (\"%2\") is revealed by no step").arg(q(steps[i].button), q(steps[i].caption)));
+            out.add(steps[i].button, out.translate("check", "step %1 (\"%2\") is revealed by no step")
+                                         .arg(q(steps[i].button), q(steps[i].caption)));
         else if (revealedBy[i].size() > 1)
             out.add(steps[i].button, out.translate("check", "step %1 is revealed by more than one step: %2")
                                          .arg(q(steps[i].button), list(revealedBy[i], ", ")));
@@ -47,7 +48,7 @@ void checkSteps(const records::Sheet& sheet, Findings& out) {
 
     // Each step has one next, so a walk either ends or closes a cycle; each
     // cycle is reported once, from its step that comes first in the sheet.
-    std::vector<int> walk(n, -1);   // the start of the walk that met a step first
+    std::vector<int> walk(n, -1);  // the start of the walk that met a step first
     for (int i = 0; i < n; ++i) {
         int at = i;
         while (at >= 0 && walk[at] < 0) walk[at] = i, at = next[at];
@@ -88,15 +89,18 @@ void checkNames(const records::Sheet& sheet, Findings& out) {
     for (const std::string& name : defined) {
         const auto r = revealers.find(name);
         if (r != revealers.end() && r->second.size() > 1)
-            out.add(name, out.translate("check", "equation label %1 is revealed by more than one step: %2").arg(q(name), list(r->second, ", ")));
+            out.add(name, out.translate("check", "equation label %1 is revealed by more than one step: %2")
+                              .arg(q(name), list(r->second, ", ")));
         else if (definitions[name] > 1)
             out.add(name, out.translate("check", "%1 names %2 controls").arg(q(name)).arg(definitions[name]));
         const int listed = inOrder.count(name) ? inOrder[name] : 0;
         if (listed == 0) out.add(name, out.translate("check", "%1 is missing from the order of controls").arg(q(name)));
-        else if (listed > 1) out.add(name, out.translate("check", "%1 stands %2 times in the order of controls").arg(q(name)).arg(listed));
+        else if (listed > 1)
+            out.add(name,
+                    out.translate("check", "%1 stands %2 times in the order of controls").arg(q(name)).arg(listed));
     }
     for (const auto& [name, count] : inOrder)
-        if (!definitions.count(name)) inOrder[name] = 0;   // reported once, below
+        if (!definitions.count(name)) inOrder[name] = 0;  // reported once, below
     for (const std::string& n : sheet.order) {
         if (definitions.count(n) || inOrder[n] < 0) continue;
         inOrder[n] = -1;

@@ -41,7 +41,7 @@ std::map<int, QString> coverers(const engine::Session& session, const std::vecto
     if (targets.empty()) return out;
     const auto& controls = session.controls();
     const int side = records::kTargetSize.width, height = records::kTargetSize.height;
-    std::map<std::pair<int, int>, std::vector<int>> cells;   // a square's top-left cell
+    std::map<std::pair<int, int>, std::vector<int>> cells;  // a square's top-left cell
     for (int t : targets)
         cells[{floorDiv(controls[t].rect.left, side), floorDiv(controls[t].rect.top, height)}].push_back(t);
     auto meet = [&](int i, int target) {
@@ -87,20 +87,22 @@ void checkTargets(const engine::Session& session, Findings& out) {
             QStringList seenAs;
             for (const QString& n : names.split(QStringLiteral(", "), Qt::SkipEmptyParts))
                 seenAs << out.seen(n.toStdString());
-            out.add(t.name, out.say(QT_TRANSLATE_NOOP("check", "target %1 cannot be reached by a press: its square lies under %2"),
-                                {q(t.name), names, out.seen(t.name), seenAs.join(QStringLiteral(", "))}));
+            out.add(t.name, out.say(QT_TRANSLATE_NOOP(
+                                        "check", "target %1 cannot be reached by a press: its square lies under %2"),
+                                    {q(t.name), names, out.seen(t.name), seenAs.join(QStringLiteral(", "))}));
         }
 
         auto [first, fresh] = squares.emplace(std::pair{t.square.x, t.square.y}, t.name);
         if (!fresh)
             out.add(t.name, out.say(QT_TRANSLATE_NOOP("check", "targets %1 and %2 lie on one square at %3, %4 twips"),
-                                {q(first->second), q(t.name), QString::number(t.square.x), QString::number(t.square.y),
-                                 out.seen(t.name)}));
+                                    {q(first->second), q(t.name), QString::number(t.square.x),
+                                     QString::number(t.square.y), out.seen(t.name)}));
 
         for (const records::Item& item : t.drawing.items)
             if (item.kind == records::Item::Dot &&
                 (item.a.x != std::floor(item.a.x) || item.a.y != std::floor(item.a.y)))
-                out.note(t.name, out.say(QT_TRANSLATE_NOOP("check", "dot of %1 at %2 lies off the whole-unit grid"), {q(t.name), where(item.a)}));
+                out.note(t.name, out.say(QT_TRANSLATE_NOOP("check", "dot of %1 at %2 lies off the whole-unit grid"),
+                                         {q(t.name), where(item.a)}));
     }
 }
 

@@ -68,8 +68,8 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
         const lesson::Attempt& latest = records[row.records.back()].attempt;
         bool finished = false;
         for (std::size_t i : row.records) finished = finished || records[i].attempt.completed.has_value();
-        row.state = finished             ? Row::Finished
-                    : latest.terminated  ? Row::Left
+        row.state = finished                                 ? Row::Finished
+                    : latest.terminated                      ? Row::Left
                     : latest.last.secsTo(now) > kIdleSeconds ? Row::Idle
                                                              : Row::Working;
     }
@@ -162,7 +162,8 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && index.column() == Computer && r.doubtful)
         return tr("These records were not all written where they claim: check who wrote them.");
     if (role == Qt::ForegroundRole && index.column() == Computer && r.doubtful) return QBrush(QColor(180, 0, 0));
-    if (role == Qt::TextAlignmentRole && (index.column() == Mistakes || index.column() == Time || index.column() == Steps))
+    if (role == Qt::TextAlignmentRole &&
+        (index.column() == Mistakes || index.column() == Time || index.column() == Steps))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

@@ -24,17 +24,17 @@ inline constexpr int kIdleSeconds = 120;
 
 struct Row {
     enum State { Working, Finished, Idle, Left };
-    std::string account, sheetId;   // what makes a row
+    std::string account, sheetId;  // what makes a row
     QString pupil, pupilClass, picture;
-    QDateTime start, end;           // the first statement, the last
-    qint64 seconds = 0;             // time spent, over its attempts
+    QDateTime start, end;  // the first statement, the last
+    qint64 seconds = 0;    // time spent, over its attempts
     int stepsDone = 0, steps = 0;
     int mistakes = 0;
     std::array<int, kMistakeKinds> kinds{};
     State state = Working;
-    QStringList writers;            // computer/login of each attempt
-    bool doubtful = false;          // written where it claims it was not
-    std::vector<std::size_t> records;   // its attempts, first started first
+    QStringList writers;               // computer/login of each attempt
+    bool doubtful = false;             // written where it claims it was not
+    std::vector<std::size_t> records;  // its attempts, first started first
 };
 
 // The steps an attempt has done: all once completed, else the steps whose

@@ -183,12 +183,12 @@ void ClassWindow::readingDone() {
         return;
     }
     const bool changed = r.bytes > 0 || fresh_;
-    if (changed) records_ = reader_->records();   // the worker is idle now
+    if (changed) records_ = reader_->records();  // the worker is idle now
     fresh_ = false;
     skippedCount_ = r.skipped;
     table_.setRows(rowsNow());
     skipped_->setText(r.skipped ? tr("Lines skipped: %1").arg(r.skipped) : QString());
-    if (!changed) return;   // nothing new to draw
+    if (!changed) return;  // nothing new to draw
     pictures_ = classMistakes(records_);
     // Keep the picture and step chosen while the list grows.
     const QString chosen = picture_->currentData().toString();
@@ -211,7 +211,7 @@ void ClassWindow::showDay(QDate day) {
         const QSignalBlocker block(date_);
         date_->setDate(day);
     }
-    if (reading_.isRunning()) nextDay_ = day;   // the worker still holds the reader
+    if (reading_.isRunning()) nextDay_ = day;  // the worker still holds the reader
     else startDay(day);
 }
 
@@ -252,7 +252,8 @@ void ClassWindow::updateMap() {
         if (step < 0 || s.step == step) lines << summary(s).toHtmlEscaped();
     QStringList legend;
     for (Mistake k : kAllMistakes)
-        legend << QStringLiteral("<span style='color:%1'>●</span> %2").arg(mistakeColour(k).name(), mistakeName(k).toHtmlEscaped());
+        legend << QStringLiteral("<span style='color:%1'>●</span> %2")
+                      .arg(mistakeColour(k).name(), mistakeName(k).toHtmlEscaped());
     summary_->setHtml(legend.join(QStringLiteral(" &nbsp; ")) + QStringLiteral("<br>") +
                       (lines.isEmpty() ? tr("No mistakes.").toHtmlEscaped() : lines.join(QStringLiteral("<br>"))));
 }
@@ -276,7 +277,7 @@ void ClassWindow::showOnProjector() {
     if (!projector_) {
         projector_ = new ImageView;
         projector_->setAttribute(Qt::WA_DeleteOnClose);
-        projector_->setWindowTitle(tr("Picture"));   // no name: the class sees it
+        projector_->setWindowTitle(tr("Picture"));  // no name: the class sees it
     }
     projector_->setImage(pupil_->image());
     projector_->showFullScreen();
@@ -289,16 +290,16 @@ QString ClassWindow::summaries() const { return summary_->toPlainText(); }
 QString ClassWindow::skippedText() const { return skipped_->text(); }
 
 void ClassWindow::exportCsv() {
-    const QString path = askFile(tr("Save as CSV"), QStringLiteral("класс-%1.csv").arg(day_.toString(Qt::ISODate)),
-                                 tr("CSV (*.csv)"));
+    const QString path =
+        askFile(tr("Save as CSV"), QStringLiteral("класс-%1.csv").arg(day_.toString(Qt::ISODate)), tr("CSV (*.csv)"));
     if (path.isEmpty()) return;
     QString error;
     if (!writeCsv(byClassAndName(table_.rows()), path, &error)) QMessageBox::warning(this, windowTitle(), error);
 }
 
 void ClassWindow::exportReport() {
-    const QString path = askFile(tr("Save the report as PDF"), QStringLiteral("урок-%1.pdf").arg(day_.toString(Qt::ISODate)),
-                                 tr("PDF (*.pdf)"));
+    const QString path = askFile(tr("Save the report as PDF"),
+                                 QStringLiteral("урок-%1.pdf").arg(day_.toString(Qt::ISODate)), tr("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     QString error;
     if (!writeReport(byClassAndName(table_.rows()), pictures_, day_, path, &error))
@@ -315,21 +316,24 @@ void ClassWindow::deleteOld() {
     cleanupBefore_ = before;
     // The steps hold copies only: a window closed meanwhile takes its
     // watchers with it, and the step ends on its own.
-    oldDays_.setFuture(QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); }));
+    oldDays_.setFuture(
+        QtConcurrent::run([list = listOldDays, folder = folder_, before] { return list(folder, before); }));
 }
 
 void ClassWindow::confirmDeletion() {
     const QDate before = cleanupBefore_;
     const QList<QDate> old = oldDays_.result();
     if (old.isEmpty()) {
-        QMessageBox::information(this, tr("Delete old records"), tr("There are no records before %1.")
-                                                                     .arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
+        QMessageBox::information(
+            this, tr("Delete old records"),
+            tr("There are no records before %1.").arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
         endCleanup();
         return;
     }
     if (!confirm(tr("Delete the records of %1 days, from %2 to %3? This cannot be undone.")
                      .arg(old.size())
-                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")), old.back().toString(QStringLiteral("dd.MM.yyyy"))))) {
+                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")),
+                          old.back().toString(QStringLiteral("dd.MM.yyyy"))))) {
         endCleanup();
         return;
     }

@@ -118,11 +118,11 @@ private:
 
     QString folder_;
     QDate day_;
-    std::unique_ptr<DayReader> reader_;   // the worker's while a reading runs
+    std::unique_ptr<DayReader> reader_;  // the worker's while a reading runs
     QFutureWatcher<Reading> reading_;
-    QDate nextDay_;                       // to start once the reading ends
-    bool fresh_ = true;                   // nothing of this day shown yet
-    std::vector<Record> records_;         // the window's copy
+    QDate nextDay_;                // to start once the reading ends
+    bool fresh_ = true;            // nothing of this day shown yet
+    std::vector<Record> records_;  // the window's copy
     int skippedCount_ = 0;
     ClassTable table_;
     std::vector<PictureMistakes> pictures_;
@@ -138,8 +138,8 @@ private:
     QTextBrowser* summary_;
     QTimer* timer_;
     QAction* deleteAction_;
-    bool cleaning_ = false;               // a cleanup's step runs or waits for the teacher
-    QDate cleanupBefore_;                 // the cleanup's: days before this one go
+    bool cleaning_ = false;  // a cleanup's step runs or waits for the teacher
+    QDate cleanupBefore_;    // the cleanup's: days before this one go
     QFutureWatcher<QList<QDate>> oldDays_;
     QFutureWatcher<Deletion> deletion_;
     QPointer<ImageView> projector_;

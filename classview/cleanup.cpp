@@ -24,14 +24,16 @@ bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString
     *deleted = 0;
     for (const QDate& d : daysBefore(folder, before)) {
         QDir day(QDir(folder).filePath(d.toString(QStringLiteral("yyyy-MM-dd"))));
-        for (const QString& name : day.entryList({QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::Hidden)) {
+        for (const QString& name :
+             day.entryList({QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::Hidden)) {
             if (!QFile::remove(day.filePath(name))) {
-                if (error) *error = QStringLiteral("%1: cannot be deleted").arg(QDir::toNativeSeparators(day.filePath(name)));
+                if (error)
+                    *error = QStringLiteral("%1: cannot be deleted").arg(QDir::toNativeSeparators(day.filePath(name)));
                 return false;
             }
             ++*deleted;
         }
-        QDir(folder).rmdir(day.dirName());   // only where nothing else is left
+        QDir(folder).rmdir(day.dirName());  // only where nothing else is left
     }
     return true;
 }

@@ -12,9 +12,11 @@ namespace classview {
 namespace {
 
 // The columns never change with the locale: a school's import depends on them.
-const char* const kColumns[] = {"Ученик", "Класс", "Рисунок", "Начало", "Конец", "Минут", "Шагов пройдено",
-                                "Шагов всего", "Ошибок", "Поменяны x и y", "Знак x", "Знак y", "Оба знака",
-                                "Другой конец", "Соседняя точка", "Точка другого шага", "Прочее"};
+const char* const kColumns[] = {"Ученик",    "Класс",          "Рисунок",        "Начало",
+                                "Конец",     "Минут",          "Шагов пройдено", "Шагов всего",
+                                "Ошибок",    "Поменяны x и y", "Знак x",         "Знак y",
+                                "Оба знака", "Другой конец",   "Соседняя точка", "Точка другого шага",
+                                "Прочее"};
 
 // A text from the records, quoted where the separator, a quote or a line
 // break would split it. A name that begins like a formula is kept from
@@ -40,9 +42,15 @@ QByteArray csvOf(const std::vector<Row>& unsorted) {
     for (const char* c : kColumns) head << QString::fromUtf8(c);
     lines << head.join(QLatin1Char(';'));
     for (const Row& r : rows) {
-        QStringList f{field(r.pupil), field(r.pupilClass), field(r.picture), when(r.start), when(r.end),
+        QStringList f{field(r.pupil),
+                      field(r.pupilClass),
+                      field(r.picture),
+                      when(r.start),
+                      when(r.end),
                       QString::number(r.seconds / 60.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')),
-                      QString::number(r.stepsDone), QString::number(r.steps), QString::number(r.mistakes)};
+                      QString::number(r.stepsDone),
+                      QString::number(r.steps),
+                      QString::number(r.mistakes)};
         for (int k : r.kinds) f << QString::number(k);
         lines << f.join(QLatin1Char(';'));
     }

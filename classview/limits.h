@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxLineBytes = 16 * 1024;
 inline constexpr int kMaxLinesPerFile = 20000;
 inline constexpr int kMaxFilesPerDay = 5000;
-inline constexpr int kMaxNameChars = 200;    // file names and every name a statement gives
+inline constexpr int kMaxNameChars = 200;  // file names and every name a statement gives
 // A picture's points and a window's pixels keep within these; a statement
 // past them is no statement of ours.
 inline constexpr double kMaxPlaneUnits = 1000;

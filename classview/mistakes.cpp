@@ -17,10 +17,13 @@ namespace classview {
 namespace {
 
 bool onTarget(const std::string& press) {
-    return press == lesson::press::kTarget || press == lesson::press::kAhead || press == lesson::press::kBehind || press == lesson::press::kOffChain;
+    return press == lesson::press::kTarget || press == lesson::press::kAhead || press == lesson::press::kBehind ||
+           press == lesson::press::kOffChain;
 }
 
-bool at(records::PlanePoint p, const std::optional<records::PlanePoint>& end) { return end && nodeOf(p) == nodeOf(*end); }
+bool at(records::PlanePoint p, const std::optional<records::PlanePoint>& end) {
+    return end && nodeOf(p) == nodeOf(*end);
+}
 
 // The end points of the steps besides each step, found once a step.
 class OtherEnds {
@@ -103,7 +106,7 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
         }
     std::vector<PictureMistakes> out;
     for (auto& [id, picture] : pictures) {
-        std::map<std::string, int> reached;   // pupil: the last step revealed
+        std::map<std::string, int> reached;  // pupil: the last step revealed
         std::map<int, StepMistakes> steps;
         std::map<int, std::array<std::set<std::string>, kMistakeKinds>> who;
         OtherEnds others(picture.equations);
@@ -178,7 +181,10 @@ QString summary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QCoreApplication::translate("classview", "%1 of %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(whatPupilsDid(k));
+        parts << QCoreApplication::translate("classview", "%1 of %2 %3")
+                     .arg(step.pupilsWith[int(k)])
+                     .arg(step.pupils)
+                     .arg(whatPupilsDid(k));
     const QString all = parts.join(QStringLiteral("; "));
     if (step.step == 0) return QCoreApplication::translate("classview", "Before Start: %1").arg(all);
     return QCoreApplication::translate("classview", "Step %1: %2").arg(step.step).arg(all);

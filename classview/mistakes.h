@@ -30,7 +30,7 @@ struct Record;
 enum class Mistake { Swapped, SignX, SignY, BothSigns, OtherEnd, Neighbour, OtherStep, Elsewhere };
 inline constexpr int kMistakeKinds = 8;
 inline constexpr std::array<Mistake, kMistakeKinds> kAllMistakes{
-    Mistake::Swapped, Mistake::SignX,     Mistake::SignY,     Mistake::BothSigns,
+    Mistake::Swapped,  Mistake::SignX,     Mistake::SignY,     Mistake::BothSigns,
     Mistake::OtherEnd, Mistake::Neighbour, Mistake::OtherStep, Mistake::Elsewhere};
 
 // The node a point is taken at.
@@ -51,20 +51,20 @@ Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation
 bool isMistake(const lesson::Event& event);
 
 // The equations of a picture's steps, as its attempts revealed them.
-using Equations = std::map<int, lesson::Equation>;   // by step
+using Equations = std::map<int, lesson::Equation>;  // by step
 
 struct Press {
     records::PlanePoint point;
     Mistake kind;
-    std::optional<records::PlanePoint> expected;   // the end point to press
-    std::size_t record;                       // whose: an index into the records
+    std::optional<records::PlanePoint> expected;  // the end point to press
+    std::size_t record;                           // whose: an index into the records
 };
 
 struct StepMistakes {
     int step = 0;
     std::optional<lesson::Equation> equation;
-    int pupils = 0;                                // who reached the step
-    std::array<int, kMistakeKinds> pupilsWith{};   // who made each kind there
+    int pupils = 0;                               // who reached the step
+    std::array<int, kMistakeKinds> pupilsWith{};  // who made each kind there
     std::array<int, kMistakeKinds> presses{};
     std::vector<Press> all;
 };
@@ -74,7 +74,7 @@ struct PictureMistakes {
     std::string sheetId, sheetName;
     records::Layout layout = records::Layout::A;
     Equations equations;
-    std::vector<StepMistakes> steps;   // those with a mistake, in step order
+    std::vector<StepMistakes> steps;  // those with a mistake, in step order
 };
 
 // Every picture of the records, in the order of their names. A pupil is

@@ -14,7 +14,7 @@
 namespace classview {
 namespace {
 
-constexpr int kMargin = 300;   // twips of background around the white box
+constexpr int kMargin = 300;  // twips of background around the white box
 
 engine::Canvas planeCanvas(records::Layout layout) {
     const engine::PlaneGeometry& g = engine::planeGeometry(layout);
@@ -28,8 +28,8 @@ void axisNumbers(QPainter& p, records::Layout layout) {
     p.setPen(Qt::black);
     for (const records::StaticLabel& l : engine::axisNumbers(layout)) {
         p.setFont(engine::toQFont(l.font));
-        const QRectF r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), l.size.width / double(records::kTwipsPerPixel),
-                       l.size.height / double(records::kTwipsPerPixel));
+        const QRectF r(records::pixelOf(l.at.x), records::pixelOf(l.at.y),
+                       l.size.width / double(records::kTwipsPerPixel), l.size.height / double(records::kTwipsPerPixel));
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(l.caption));
     }
 }
@@ -89,9 +89,9 @@ QImage pupilPicture(const lesson::Attempt& a) {
 }
 
 QColor mistakeColour(Mistake kind) {
-    static const QColor colours[kMistakeKinds] = {
-        QColor(220, 0, 0),    QColor(0, 90, 230),  QColor(160, 0, 200), QColor(230, 120, 0),
-        QColor(0, 150, 150),  QColor(120, 120, 0), QColor(200, 0, 120), QColor(90, 90, 90)};
+    static const QColor colours[kMistakeKinds] = {QColor(220, 0, 0),   QColor(0, 90, 230),  QColor(160, 0, 200),
+                                                  QColor(230, 120, 0), QColor(0, 150, 150), QColor(120, 120, 0),
+                                                  QColor(200, 0, 120), QColor(90, 90, 90)};
     return colours[int(kind)];
 }
 

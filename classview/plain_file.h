@@ -13,7 +13,7 @@ namespace classview {
 // plain file, so that a pipe, a device or a link named like a record is
 // refused and never blocks the reader.
 struct FileState {
-    enum Kind { Gone, Refused, Plain } kind = Gone;   // Gone: not there or not reachable now
+    enum Kind { Gone, Refused, Plain } kind = Gone;  // Gone: not there or not reachable now
     qint64 size = 0;
 };
 

@@ -18,14 +18,14 @@ namespace classview {
 struct DayReader::File {
     QString name;
     QString path;
-    std::size_t index = 0;     // of its record
-    qint64 offset = 0;         // bytes taken: whole lines, and lines given up
-    qint64 size = -1;          // the size at the last look
-    QElapsedTimer grew;        // since the size last changed
+    std::size_t index = 0;  // of its record
+    qint64 offset = 0;      // bytes taken: whole lines, and lines given up
+    qint64 size = -1;       // the size at the last look
+    QElapsedTimer grew;     // since the size last changed
     int lines = 0;
-    bool dropping = false;     // inside a line longer than the limit
-    bool overSize = false;     // past the size limit, counted
-    bool refused = false;      // not a regular file, counted
+    bool dropping = false;  // inside a line longer than the limit
+    bool overSize = false;  // past the size limit, counted
+    bool refused = false;   // not a regular file, counted
     std::vector<QByteArray> ids;
 };
 
@@ -45,14 +45,12 @@ std::string reduced(const std::string& name) {
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}
 DayReader::~DayReader() = default;
 
-QString DayReader::dayFolder() const {
-    return QDir(folder_).filePath(day_.toString(QStringLiteral("yyyy-MM-dd")));
-}
+QString DayReader::dayFolder() const { return QDir(folder_).filePath(day_.toString(QStringLiteral("yyyy-MM-dd"))); }
 
 bool DayReader::refresh(bool settle, QString* error) {
     lastBytes_ = 0;
     const QString dir = dayFolder();
-    if (!QFileInfo(dir).isDir()) return true;   // nobody has started that day
+    if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
         if (error) *error = QStringLiteral("%1: cannot be read").arg(QDir::toNativeSeparators(dir));
         return false;
@@ -99,7 +97,7 @@ bool DayReader::refresh(bool settle, QString* error) {
 void DayReader::readFile(File& f, bool settle) {
     if (f.refused) return;
     const FileState state = plainFileState(f.path);
-    if (state.kind == FileState::Gone) return;   // gone or not reachable now: kept as read
+    if (state.kind == FileState::Gone) return;  // gone or not reachable now: kept as read
     if (state.kind == FileState::Refused) {
         f.refused = true;
         skip(f, 0);
@@ -109,7 +107,7 @@ void DayReader::readFile(File& f, bool settle) {
         f.size = state.size;
         f.grew.start();
     }
-    if (f.size < f.offset) reset(f);   // cut short or replaced: read afresh
+    if (f.size < f.offset) reset(f);  // cut short or replaced: read afresh
     const qint64 end = std::min<qint64>(f.size, qint64(kMaxFileBytes));
     if (end == f.offset) return;
     const PlainRange range = readPlainRange(f.path, f.offset, end);
@@ -129,7 +127,7 @@ void DayReader::readFile(File& f, bool settle) {
     qsizetype pos = 0;
     for (qsizetype nl; (nl = data.indexOf('\n', pos)) >= 0; pos = nl + 1) {
         if (f.dropping) {
-            f.dropping = false;   // the end of a line already counted
+            f.dropping = false;  // the end of a line already counted
             continue;
         }
         take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos));
@@ -169,7 +167,7 @@ void DayReader::take(File& f, const QByteArray& line) {
         if (!s) return;
     }
     const QByteArray id = QByteArray::fromStdString(s->id);
-    if (ids_.contains(id)) return;   // delivered twice: read once
+    if (ids_.contains(id)) return;  // delivered twice: read once
     ids_.insert(id);
     f.ids.push_back(id);
     apply(records_[f.index], std::move(*s));
@@ -202,25 +200,19 @@ void DayReader::apply(Record& r, Statement&& s) {
         if ((!r.fileHost.empty() && reduced(s.computer) != r.fileHost) ||
             (!r.fileLogin.empty() && reduced(s.login) != r.fileLogin))
             r.doubtful = true;
-    } else if (s.computer != a.computer || s.login != a.login || s.account != a.account ||
-               s.pupil != a.pupil || s.registration != a.registration || s.sheetId != a.sheetId) {
-        r.doubtful = true;   // one file, two writers
+    } else if (s.computer != a.computer || s.login != a.login || s.account != a.account || s.pupil != a.pupil ||
+               s.registration != a.registration || s.sheetId != a.sheetId) {
+        r.doubtful = true;  // one file, two writers
     }
     a.last = std::max(a.last, s.at);
     switch (s.verb) {
-    case Statement::Launched:
-        a.launched = std::min(a.launched, s.at);
-        break;
-    case Statement::Terminated:
-        a.terminated = s.at;
-        break;
+    case Statement::Launched: a.launched = std::min(a.launched, s.at); break;
+    case Statement::Terminated: a.terminated = s.at; break;
     case Statement::Completed:
         if (!a.completed) a.completed = s.at;
         a.events.push_back(std::move(s.event));
         break;
-    default:
-        a.events.push_back(std::move(s.event));
-        break;
+    default: a.events.push_back(std::move(s.event)); break;
     }
 }
 

@@ -29,10 +29,10 @@ struct Statement;
 // login. The attempt's computer and login are those of its first line.
 struct Record {
     lesson::Attempt attempt;
-    bool read = false;                 // a statement of it has been read
+    bool read = false;  // a statement of it has been read
     bool doubtful = false;
-    std::string fileHost, fileLogin;   // from the file's name; empty where it names none
-    int firstSkipped = 0;              // the line number of the first line skipped; 0 none
+    std::string fileHost, fileLogin;  // from the file's name; empty where it names none
+    int firstSkipped = 0;             // the line number of the first line skipped; 0 none
 };
 
 class DayReader {
@@ -70,10 +70,10 @@ private:
     QDate day_;
     std::vector<std::unique_ptr<File>> files_;
     QHash<QString, std::size_t> byName_;
-    QSet<QString> tooLong_;           // names refused, counted once
+    QSet<QString> tooLong_;  // names refused, counted once
     bool tooMany_ = false;
-    std::vector<Record> records_;     // one a file, in the order found
-    QSet<QByteArray> ids_;            // every statement's id of the day
+    std::vector<Record> records_;  // one a file, in the order found
+    QSet<QByteArray> ids_;         // every statement's id of the day
     int skipped_ = 0;
     qint64 lastBytes_ = 0;
 };

@@ -43,8 +43,8 @@ const char* whatPupilsDidInRussian(Mistake kind) {
 }
 
 const char* legendName(Mistake kind) {
-    static const char* const names[kMistakeKinds] = {"поменяны x и y", "знак x",         "знак y",
-                                                     "оба знака",      "другой конец",   "соседняя точка",
+    static const char* const names[kMistakeKinds] = {"поменяны x и y",     "знак x",       "знак y",
+                                                     "оба знака",          "другой конец", "соседняя точка",
                                                      "точка другого шага", "прочее"};
     return names[int(kind)];
 }
@@ -67,8 +67,8 @@ double title(QPainter& p, const QString& text, const QString& under) {
 
 void tablePages(QPainter& p, QPagedPaintDevice& device, const std::vector<Row>& rows, QDate day) {
     const QString heading = QStringLiteral("Урок %1: класс").arg(day.toString(QStringLiteral("dd.MM.yyyy")));
-    const QStringList columns{QStringLiteral("Ученик"), QStringLiteral("Класс"), QStringLiteral("Рисунок"),
-                              QStringLiteral("Шаги"), QStringLiteral("Ошибки"), QStringLiteral("Минут"),
+    const QStringList columns{QStringLiteral("Ученик"),    QStringLiteral("Класс"),    QStringLiteral("Рисунок"),
+                              QStringLiteral("Шаги"),      QStringLiteral("Ошибки"),   QStringLiteral("Минут"),
                               QStringLiteral("Состояние"), QStringLiteral("Компьютер")};
     const double widths[] = {0.25, 0.07, 0.14, 0.09, 0.08, 0.07, 0.14, 0.16};
     const double width = p.device()->width(), height = p.device()->height();
@@ -99,7 +99,8 @@ void tablePages(QPainter& p, QPagedPaintDevice& device, const std::vector<Row>& 
             const Row& r = rows[next++];
             cells({r.pupil, r.pupilClass, r.picture, QStringLiteral("%1 из %2").arg(r.stepsDone).arg(r.steps),
                    QString::number(r.mistakes), QString::number(r.seconds / 60.0, 'f', 1).replace('.', ','),
-                   russianState(r.state), (r.doubtful ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "))},
+                   russianState(r.state),
+                   (r.doubtful ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "))},
                   f);
         }
     } while (next < rows.size());
@@ -109,8 +110,9 @@ void picturePage(QPainter& p, const PictureMistakes& picture) {
     const double width = p.device()->width(), height = p.device()->height();
     int presses = 0;
     for (const StepMistakes& s : picture.steps) presses += int(s.all.size());
-    double y = title(p, QStringLiteral("Рисунок «%1»: ошибки класса").arg(QString::fromStdString(picture.sheetName)),
-                     QStringLiteral("Неверных нажатий: %1. Зелёный круг: точка, которую надо было нажать.").arg(presses));
+    double y =
+        title(p, QStringLiteral("Рисунок «%1»: ошибки класса").arg(QString::fromStdString(picture.sheetName)),
+              QStringLiteral("Неверных нажатий: %1. Зелёный круг: точка, которую надо было нажать.").arg(presses));
     const QImage map = mistakesMap(picture);
     const double mapHeight = std::min(height * 0.5, width * map.height() / map.width());
     paintFitted(p, map, QRectF(0, y, width, mapHeight));
@@ -180,9 +182,13 @@ QString russianSummary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QStringLiteral("%1 из %2 %3").arg(step.pupilsWith[int(k)]).arg(step.pupils).arg(QString::fromUtf8(whatPupilsDidInRussian(k)));
+        parts << QStringLiteral("%1 из %2 %3")
+                     .arg(step.pupilsWith[int(k)])
+                     .arg(step.pupils)
+                     .arg(QString::fromUtf8(whatPupilsDidInRussian(k)));
     const QString all = parts.join(QStringLiteral("; "));
-    return step.step == 0 ? QStringLiteral("До начала: %1").arg(all) : QStringLiteral("Шаг %1: %2").arg(step.step).arg(all);
+    return step.step == 0 ? QStringLiteral("До начала: %1").arg(all)
+                          : QStringLiteral("Шаг %1: %2").arg(step.step).arg(all);
 }
 
 bool drawReport(const std::vector<Row>& rows, const std::vector<PictureMistakes>& pictures, QDate day,

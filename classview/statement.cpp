@@ -117,8 +117,8 @@ bool drawing(const QJsonValue& v, records::Drawing* out) {
 
 bool verbOf(const QString& iri, Statement::Verb* out) {
     static const std::pair<const char*, Statement::Verb> verbs[] = {
-        {lesson::kLaunched, Statement::Launched}, {lesson::kRevealed, Statement::Revealed},
-        {lesson::kCleared, Statement::Cleared},   {lesson::kAnswered, Statement::Answered},
+        {lesson::kLaunched, Statement::Launched},   {lesson::kRevealed, Statement::Revealed},
+        {lesson::kCleared, Statement::Cleared},     {lesson::kAnswered, Statement::Answered},
         {lesson::kCompleted, Statement::Completed}, {lesson::kTerminated, Statement::Terminated}};
     for (const auto& [name, verb] : verbs)
         if (iri == QLatin1String(name)) {
@@ -129,8 +129,9 @@ bool verbOf(const QString& iri, Statement::Verb* out) {
 }
 
 bool pressWord(const std::string& w) {
-    for (const char* p : {lesson::press::kTarget, lesson::press::kAhead, lesson::press::kBehind, lesson::press::kOffChain, lesson::press::kMisplaced,
-                          lesson::press::kGrid, lesson::press::kMarker, lesson::press::kLabel})
+    for (const char* p :
+         {lesson::press::kTarget, lesson::press::kAhead, lesson::press::kBehind, lesson::press::kOffChain,
+          lesson::press::kMisplaced, lesson::press::kGrid, lesson::press::kMarker, lesson::press::kLabel})
         if (w == p) return true;
     return false;
 }
@@ -230,8 +231,9 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
     if (s.verb == Statement::Answered && !r.isObject()) return std::nullopt;
     if (!result(r.toObject(), &s)) return std::nullopt;
 
-    static constexpr lesson::Event::Kind kinds[] = {lesson::Event::Revealed, lesson::Event::Revealed, lesson::Event::Cleared,
-                                           lesson::Event::Answered, lesson::Event::Completed, lesson::Event::Completed};
+    static constexpr lesson::Event::Kind kinds[] = {lesson::Event::Revealed,  lesson::Event::Revealed,
+                                                    lesson::Event::Cleared,   lesson::Event::Answered,
+                                                    lesson::Event::Completed, lesson::Event::Completed};
     s.event.kind = kinds[s.verb];
     s.event.at = s.at;
     if (s.verb == Statement::Completed) s.event.success = true;

@@ -22,8 +22,8 @@ using notation::parseEquation;
 using Key = std::tuple<int, int, int>;
 
 struct Revealed {
-    int step;                         // 1-based
-    int place;                        // among the step's labels
+    int step;   // 1-based
+    int place;  // among the step's labels
     Equation equation;
 };
 
@@ -39,8 +39,7 @@ std::vector<Revealed> equations(const records::Sheet& sheet) {
 }
 
 // The first revealed equation that the test accepts, or nothing.
-template <class Test>
-std::optional<Key> first(const std::vector<Revealed>& eqs, int phase, Test test) {
+template<class Test> std::optional<Key> first(const std::vector<Revealed>& eqs, int phase, Test test) {
     for (const Revealed& r : eqs)
         if (test(r.equation)) return Key{r.step, r.place, phase};
     return std::nullopt;
@@ -122,8 +121,7 @@ std::vector<Stroke> placedStrokes(const records::Sheet& sheet) {
         if (const auto& d = sheet.steps[s].drawing)
             // A step draws the moment it is pressed, before the pupil clicks
             // the points it reveals.
-            placed.push_back({{static_cast<int>(s) + 1, -1, -1},
-                              {&*d, nullptr, static_cast<int>(s) + 1, {}}});
+            placed.push_back({{static_cast<int>(s) + 1, -1, -1}, {&*d, nullptr, static_cast<int>(s) + 1, {}}});
 
     Key previous{0, 0, 0};
     for (const records::Target& t : sheet.targets) {
@@ -131,11 +129,11 @@ std::vector<Stroke> placedStrokes(const records::Sheet& sheet) {
         const Key key = at.value_or(previous);
         previous = key;
         const auto& press = presses[session.find(t.name)];
-        placed.push_back({key, {&t.drawing, &t, std::get<0>(key), press.value_or(records::TwipPoint{}),
-                                at ? std::get<1>(key) : -1, press.has_value()}});
+        placed.push_back({key,
+                          {&t.drawing, &t, std::get<0>(key), press.value_or(records::TwipPoint{}),
+                           at ? std::get<1>(key) : -1, press.has_value()}});
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.key < b.key; });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.key < b.key; });
 
     std::vector<Stroke> key;
     for (const Placed& p : placed) key.push_back(p.stroke);

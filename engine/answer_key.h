@@ -23,12 +23,12 @@ Session allRevealed(const records::Sheet& sheet);
 // One drawing of the answer key: a target's, or a step's own.
 struct Stroke {
     const records::Drawing* drawing;
-    const records::Target* target;             // nullptr for a step's drawing
-    int step;                         // the step it belongs to, 1 for "Начать"; 0 for none
-    records::TwipPoint press;                  // where a press runs the target
-    int label = -1;                   // the place among the step's labels of the
-                                      // equation it stands at; -1 for none
-    bool reachable = true;            // false: no press runs the target
+    const records::Target* target;  // nullptr for a step's drawing
+    int step;                       // the step it belongs to, 1 for "Начать"; 0 for none
+    records::TwipPoint press;       // where a press runs the target
+    int label = -1;                 // the place among the step's labels of the
+                                    // equation it stands at; -1 for none
+    bool reachable = true;          // false: no press runs the target
 };
 
 // The drawings in the order in which the picture is built: each target at

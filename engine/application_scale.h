@@ -14,8 +14,8 @@
 namespace engine {
 
 struct DisplayScale {
-    double factor = 1;   // where not fit
-    bool fit = false;    // the largest factor at which the window fits its screen
+    double factor = 1;  // where not fit
+    bool fit = false;   // the largest factor at which the window fits its screen
 };
 
 inline constexpr double kMaxScale = 3;
@@ -27,10 +27,8 @@ inline constexpr double kMaxScale = 3;
 // own size: where fit finds a factor below 1, the application is made at 1
 // and `below`, where given, receives that factor for the window to be
 // shown at (else it receives 1).
-std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplayScale scale,
-                                              QSize fitting = {},
-                                              std::unique_ptr<QApplication> first = {},
-                                              double* below = nullptr);
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, DisplayScale scale, QSize fitting = {},
+                                              std::unique_ptr<QApplication> first = {}, double* below = nullptr);
 
 // The factor that fit takes for a window of client size `content`, measured
 // on the primary screen of the running application, frame included.

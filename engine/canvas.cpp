@@ -15,9 +15,7 @@ namespace {
 QColor qcolor(records::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Aliased, so that a black line reads back exactly black.
-void prepare(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-}
+void prepare(QPainter& p) { p.setRenderHint(QPainter::Antialiasing, false); }
 
 }  // namespace
 
@@ -45,8 +43,9 @@ void Canvas::line(double x1, double y1, double x2, double y2, records::Rgb colou
 
 void Canvas::filledBox(double x1, double y1, double x2, double y2, records::Rgb colour) {
     // Both corners belong to the box.
-    const QRect box = QRect(QPoint(records::pixelOf(x1), records::pixelOf(y1)), QPoint(records::pixelOf(x2), records::pixelOf(y2)))
-                          .normalized();
+    const QRect box =
+        QRect(QPoint(records::pixelOf(x1), records::pixelOf(y1)), QPoint(records::pixelOf(x2), records::pixelOf(y2)))
+            .normalized();
     QPainter p(&image_);
     prepare(p);
     p.fillRect(box, qcolor(colour));
@@ -89,9 +88,7 @@ int darkness(QRgb v) { return 3 * 255 - qRed(v) - qGreen(v) - qBlue(v); }
 
 }  // namespace
 
-QSize Shrink::size(QSize drawing) const {
-    return {to(drawing.width() - 1) + 1, to(drawing.height() - 1) + 1};
-}
+QSize Shrink::size(QSize drawing) const { return {to(drawing.width() - 1) + 1, to(drawing.height() - 1) + 1}; }
 
 QRect Shrink::rect(const QRect& drawing) const {
     if (drawing.isEmpty()) return {};

@@ -53,9 +53,7 @@ QRect GridCursor::square() const {
 }
 
 QString pointText(GridPoint p) {
-    auto number = [](int v) {
-        return v < 0 ? QString(QChar(0x2212)) + QString::number(-v) : QString::number(v);
-    };
+    auto number = [](int v) { return v < 0 ? QString(QChar(0x2212)) + QString::number(-v) : QString::number(v); };
     return QStringLiteral("(%1; %2)").arg(number(p.x), number(p.y));
 }
 

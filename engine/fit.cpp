@@ -9,8 +9,7 @@
 
 namespace engine {
 
-WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available,
-                    int scrollBar) {
+WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available, int scrollBar) {
     const QSize room = available.marginsRemoved(frame).size();
     WindowFit fit{content, at, false};
 
@@ -30,10 +29,8 @@ WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRe
         // The framed window, moved just enough to lie inside the area; it is
         // never larger than the area, except on a screen smaller than a frame.
         const QRect framed = QRect(*at, fit.size).marginsAdded(frame);
-        const int left = std::max(available.left(),
-                                  std::min(framed.left(), available.right() + 1 - framed.width()));
-        const int top = std::max(available.top(),
-                                 std::min(framed.top(), available.bottom() + 1 - framed.height()));
+        const int left = std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width()));
+        const int top = std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height()));
         fit.at = *at + QPoint(left - framed.left(), top - framed.top());
     }
     return fit;

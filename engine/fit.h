@@ -31,8 +31,7 @@ struct WindowFit {
 // scroll bar. A window that fits is returned exactly as asked; otherwise the
 // size is the content's, less what the area cannot hold, plus the scroll bars
 // that the cut needs, and the position moves just enough to lie inside.
-WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available,
-                    int scrollBar);
+WindowFit fitWindow(QSize content, QMargins frame, std::optional<QPoint> at, QRect available, int scrollBar);
 
 // The largest scale, in hundredths and at most maxScale, at which a window of
 // client size content fits the available area with its frame. The frame is

@@ -24,14 +24,12 @@ namespace {
 class ScrollArea : public QScrollArea {
 protected:
     void wheelEvent(QWheelEvent* e) override {
-        const bool sideways = e->angleDelta().x() == 0 &&
-                              ((e->modifiers() & Qt::ShiftModifier) ||
-                               verticalScrollBar()->maximum() == 0);
+        const bool sideways =
+            e->angleDelta().x() == 0 && ((e->modifiers() & Qt::ShiftModifier) || verticalScrollBar()->maximum() == 0);
         if (!sideways) return QScrollArea::wheelEvent(e);
         QWheelEvent turned(e->position(), e->globalPosition(), e->pixelDelta().transposed(),
-                           e->angleDelta().transposed(), e->buttons(),
-                           e->modifiers() & ~Qt::ShiftModifier, e->phase(), e->inverted(),
-                           e->source());
+                           e->angleDelta().transposed(), e->buttons(), e->modifiers() & ~Qt::ShiftModifier, e->phase(),
+                           e->inverted(), e->source());
         QCoreApplication::sendEvent(horizontalScrollBar(), &turned);
         e->setAccepted(turned.isAccepted());
     }
@@ -61,9 +59,7 @@ FittedWindow::FittedWindow(std::unique_ptr<QWidget> content, std::optional<QPoin
 
 FittedWindow::~FittedWindow() { delete window(); }
 
-QWidget* FittedWindow::window() const {
-    return area_ ? static_cast<QWidget*>(area_) : content_;
-}
+QWidget* FittedWindow::window() const { return area_ ? static_cast<QWidget*>(area_) : content_; }
 
 void FittedWindow::show() {
     // The frame is not known before the window is shown: fit the client
@@ -74,7 +70,7 @@ void FittedWindow::show() {
                               : fitWindow(content_->size(), {}, at_, available, scrollBarExtent(nullptr));
     if (fit.scroll) wrap();
     place(window(), fit);
-    window()->winId();   // creates the native window, to watch its first expose
+    window()->winId();  // creates the native window, to watch its first expose
     window()->windowHandle()->installEventFilter(this);
     window()->show();
 }

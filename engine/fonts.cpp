@@ -65,8 +65,7 @@ void useSheetFaces() {
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
             std::strncmp(reinterpret_cast<const char*>(file), kOlderFaces, sizeof kOlderFaces - 1) == 0)
             FcPatternDestroy(fonts->fonts[i]);
-        else
-            fonts->fonts[kept++] = fonts->fonts[i];
+        else fonts->fonts[kept++] = fonts->fonts[i];
     }
     fonts->nfont = kept;
 #endif
@@ -94,8 +93,8 @@ void paintCaption(QPainter& painter, const QRect& label, const records::Font& fo
     painter.save();
     painter.setClipRect(label);
     painter.setFont(toQFont(font));
-    const int flags = Qt::AlignTop | Qt::TextSingleLine |
-                      (align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    const int flags =
+        Qt::AlignTop | Qt::TextSingleLine | (align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.drawText(label, flags, text);
     painter.restore();
 }

@@ -13,11 +13,11 @@
 namespace engine {
 
 struct PlaneGeometry {
-    int left, right, top, bottom;     // the white box, in twips
+    int left, right, top, bottom;  // the white box, in twips
     int originX, originY;
-    int unit;                         // twips per plane unit
-    int xTickTop, xTickBottom;        // tick marks on the x axis span these y
-    std::vector<int> xTicks;          // x of each tick on the x axis, in drawing order
+    int unit;                   // twips per plane unit
+    int xTickTop, xTickBottom;  // tick marks on the x axis span these y
+    std::vector<int> xTicks;    // x of each tick on the x axis, in drawing order
     int yTickLeft, yTickRight;
     std::vector<int> yTicks;
 };

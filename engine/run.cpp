@@ -19,11 +19,9 @@ int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale
     const QSize client(records::pixelOf(sheet.client.width), records::pixelOf(sheet.client.height));
     std::unique_ptr<QApplication> own = std::move(running);
     double below = 1;
-    if (!qApp || (own && scale.fit))
-        own = makeApplication(argc, argv, scale, client, std::move(own), &below);
+    if (!qApp || (own && scale.fit)) own = makeApplication(argc, argv, scale, client, std::move(own), &below);
     // The program's picture as its icon, where the build embedded one.
-    if (QFile::exists(QStringLiteral(":/icon.png")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    if (QFile::exists(QStringLiteral(":/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to the program's menu entry.
     if (QGuiApplication::desktopFileName().isEmpty())
         QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".") + QLatin1String(sheet.alias.c_str()));

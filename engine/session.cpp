@@ -28,7 +28,7 @@ std::map<std::string, Control, std::less<>> collect(const records::Sheet& sheet)
     std::map<std::string, Control, std::less<>> all;
     auto add = [&](Control c) { all.emplace(c.name, std::move(c)); };
     auto button = [](Control::Kind kind, const records::Button& b) {
-        return Control{kind, b.name, {b.at.x, b.at.y, b.size.width, b.size.height},
+        return Control{kind,      b.name, {b.at.x, b.at.y, b.size.width, b.size.height},
                        b.caption, b.font, records::Align::Centre};
     };
 
@@ -39,22 +39,27 @@ std::map<std::string, Control, std::less<>> collect(const records::Sheet& sheet)
     for (std::size_t i = 0; i < sheet.steps.size(); ++i) {
         const records::Step& s = sheet.steps[i];
         if (i > 0) {
-            Control c{Control::StepButton, s.button, {s.at.x, s.at.y, s.size.width, s.size.height},
-                      s.caption, records::kDefaultFont, records::Align::Centre};
+            Control c{Control::StepButton,
+                      s.button,
+                      {s.at.x, s.at.y, s.size.width, s.size.height},
+                      s.caption,
+                      records::kDefaultFont,
+                      records::Align::Centre};
             c.step = &s;
             add(c);
         }
         for (const records::EquationLabel& e : s.reveals)
-            add({Control::Equation, e.name, {e.at.x, e.at.y, e.width, e.height},
-                 e.caption, e.font, e.align});
+            add({Control::Equation, e.name, {e.at.x, e.at.y, e.width, e.height}, e.caption, e.font, e.align});
     }
     for (const records::StaticLabel& l : sheet.labels)
-        add({kindOf(l.kind), l.name, {l.at.x, l.at.y, l.size.width, l.size.height},
-             l.caption, l.font, l.align});
+        add({kindOf(l.kind), l.name, {l.at.x, l.at.y, l.size.width, l.size.height}, l.caption, l.font, l.align});
     for (const records::Target& t : sheet.targets) {
-        Control c{Control::Target, t.name,
+        Control c{Control::Target,
+                  t.name,
                   {t.square.x, t.square.y, records::kTargetSize.width, records::kTargetSize.height},
-                  t.caption.value_or(std::string()), records::kDefaultFont, records::Align::Left};
+                  t.caption.value_or(std::string()),
+                  records::kDefaultFont,
+                  records::Align::Left};
         c.target = &t;
         add(c);
     }
@@ -73,7 +78,8 @@ struct Span {
 
 Span pixelSpan(int from, int length, int limit) {
     // -pixelOf(-t) is the first pixel whose first twip is t or beyond.
-    return {std::max(0, -records::pixelOf(-from)), std::min(records::pixelOf(from + length - 1), records::pixelOf(limit - 1))};
+    return {std::max(0, -records::pixelOf(-from)),
+            std::min(records::pixelOf(from + length - 1), records::pixelOf(limit - 1))};
 }
 
 // The pixels of one row that the controls looked at so far cover, as
@@ -103,7 +109,7 @@ public:
     }
 
 private:
-    std::map<int, int> runs_;         // first pixel -> last pixel
+    std::map<int, int> runs_;  // first pixel -> last pixel
 };
 
 Effect withOutcome(Effect effect, Outcome outcome) {
@@ -173,11 +179,11 @@ std::vector<std::optional<records::TwipPoint>> Session::findPresses(const std::v
     for (std::size_t i = 0; i < areas.size(); ++i) byTop[i] = byBottom[i] = static_cast<int>(i);
     std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return areas[a].y.first < areas[b].y.first; });
     std::stable_sort(byBottom.begin(), byBottom.end(), [&](int a, int b) { return areas[a].y.last < areas[b].y.last; });
-    std::set<int> active;             // areas, uppermost first
+    std::set<int> active;  // areas, uppermost first
     int activeTargets = 0;
     Covered covered;
     std::size_t in = 0, out = 0;
-    while (out < byBottom.size()) {   // every area that begins also ends
+    while (out < byBottom.size()) {  // every area that begins also ends
         int row = areas[byBottom[out]].y.last + 1;
         if (in < byTop.size()) row = std::min(row, areas[byTop[in]].y.first);
         for (; out < byBottom.size() && areas[byBottom[out]].y.last < row; ++out) {
@@ -194,7 +200,8 @@ std::vector<std::optional<records::TwipPoint>> Session::findPresses(const std::v
             const Area& area = areas[a];
             if (isTarget(a) && !presses[area.control]) {
                 const int x = covered.firstFree(area.x);
-                if (x <= area.x.last) presses[area.control] = records::TwipPoint{records::twipsOf(x), records::twipsOf(row)};
+                if (x <= area.x.last)
+                    presses[area.control] = records::TwipPoint{records::twipsOf(x), records::twipsOf(row)};
             }
             covered.add(area.x);
         }
@@ -213,8 +220,7 @@ int Session::find(std::string_view name) const {
 
 int Session::labelAt(records::TwipPoint p) const {
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (shown_[i] && controls_[i].isLabel() && controls_[i].rect.contains(p))
-            return static_cast<int>(i);
+        if (shown_[i] && controls_[i].isLabel() && controls_[i].rect.contains(p)) return static_cast<int>(i);
     return -1;
 }
 
@@ -228,7 +234,7 @@ Effect Session::click(int i) {
         return counted(withOutcome(runStep(*c.step), {Outcome::Step, i}));
     case Control::Clear: return counted(withOutcome(runClear(), {Outcome::Clear, i}));
     case Control::Target: return counted(withOutcome(runTarget(*c.target), {Outcome::Target, i}));
-    default: return {{}, false, false, {Outcome::Label, i}};   // other labels do nothing
+    default: return {{}, false, false, {Outcome::Label, i}};  // other labels do nothing
     }
 }
 
@@ -245,8 +251,7 @@ Effect Session::press(records::TwipPoint p) {
 Effect Session::cancel() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& c = controls_[i];
-        if ((c.kind == Control::Start && sheet_.start.cancel) ||
-            (c.kind == Control::Clear && sheet_.clear.cancel))
+        if ((c.kind == Control::Start && sheet_.start.cancel) || (c.kind == Control::Clear && sheet_.clear.cancel))
             return click(static_cast<int>(i));
     }
     return {};

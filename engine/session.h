@@ -22,12 +22,12 @@ namespace engine {
 struct Control {
     enum Kind { Start, Clear, StepButton, Equation, Heading, AxisNumber, Inert, Target };
     Kind kind;
-    std::string name;                 // with its index, "Lbl1_1(0)"
+    std::string name;  // with its index, "Lbl1_1(0)"
     records::TwipRect rect;
     std::string caption;
     records::Font font;
     records::Align align = records::Align::Left;
-    const records::Step* step = nullptr;       // the step a Start or step button runs
+    const records::Step* step = nullptr;  // the step a Start or step button runs
     const records::Target* target = nullptr;
 
     bool isButton() const { return kind == Start || kind == Clear || kind == StepButton; }
@@ -48,14 +48,14 @@ struct Outcome {
         Misplaced,  // a misplaced press anywhere else: the message
     };
     Kind kind = Nothing;
-    int control = -1;                 // the button or label, for Step to Label
+    int control = -1;  // the button or label, for Step to Label
 };
 
 // What an event changed, for the window to act on.
 struct Effect {
-    QRect dirty;                      // pixels of the canvas to repaint
-    bool shownChanged = false;        // some control was shown or hidden
-    bool message = false;             // show "Точка указана неправильно"
+    QRect dirty;                // pixels of the canvas to repaint
+    bool shownChanged = false;  // some control was shown or hidden
+    bool message = false;       // show "Точка указана неправильно"
     Outcome outcome = {};
 };
 
@@ -117,7 +117,7 @@ private:
     Effect runClear();
     Effect runTarget(const records::Target& target);
     Effect misplaced(records::TwipPoint p);
-    Effect counted(Effect effect);    // shownChanges_ moved where it changed what is shown
+    Effect counted(Effect effect);  // shownChanges_ moved where it changed what is shown
     void draw(const records::Drawing& drawing);
     void show(std::string_view name, bool on);
     std::vector<std::optional<records::TwipPoint>> findPresses(const std::vector<bool>& shown) const;
@@ -125,9 +125,9 @@ private:
     const records::Sheet& sheet_;
     Canvas canvas_;
     std::vector<Control> controls_;
-    std::vector<int> byName_;         // the controls' indices, sorted by name
+    std::vector<int> byName_;  // the controls' indices, sorted by name
     std::vector<bool> shown_;
-    std::vector<bool> reachable_;     // by control
+    std::vector<bool> reachable_;  // by control
     // For the closing message: the reachable targets not yet drawn.
     std::vector<int> reachableTargets_;
     std::vector<bool> drawnTargets_;

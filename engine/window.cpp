@@ -22,7 +22,8 @@ namespace engine {
 namespace {
 
 QRect pixels(const records::TwipRect& r) {
-    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width), records::pixelOf(r.height));
+    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width),
+                 records::pixelOf(r.height));
 }
 
 // A flat face in the button's own colour: with a border in the style sheet
@@ -42,8 +43,7 @@ const QColor kCursorColour(0, 0, 139);
 
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(const records::Sheet& sheet, QWidget* parent)
-    : QWidget(parent), session_(sheet) {
+ExerciseWindow::ExerciseWindow(const records::Sheet& sheet, QWidget* parent) : QWidget(parent), session_(sheet) {
     setObjectName(QString::fromStdString(sheet.form));
     setWindowTitle(QString::fromStdString(sheet.caption));
     setFixedSize(session_.canvas().image().size());
@@ -72,8 +72,7 @@ ExerciseWindow::ExerciseWindow(const records::Sheet& sheet, QWidget* parent)
     syncButtons();
 
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this,
-            [this] { apply(session_.cancel(), {Event::Escape, {}, {}}); });
+    connect(esc, &QShortcut::activated, this, [this] { apply(session_.cancel(), {Event::Escape, {}, {}}); });
 
     // A screen reader sees the window whatever the settings.
     makeAccessible(*this);
@@ -199,8 +198,7 @@ void ExerciseWindow::apply(const Effect& effect, Event event) {
         update(shrink_ ? shrink_->rect(effect.dirty) : effect.dirty);
     }
     if (effect.message)
-        message_(this, QString::fromStdString(session_.sheet().title),
-                 QString::fromUtf8(Session::kMessage));
+        message_(this, QString::fromStdString(session_.sheet().title), QString::fromUtf8(Session::kMessage));
     event.outcome = effect.outcome;
     for (const Follower& follow : followers_) follow(event);
 }
@@ -235,7 +233,8 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
     // Captions of the shown labels, the lowest first so that an upper
     // label's text lies over a lower one's. Each is clipped to its label.
     p.setPen(Qt::black);
-    auto caption = [&](const records::TwipRect& rect, const records::Font& font, records::Align align, const std::string& text) {
+    auto caption = [&](const records::TwipRect& rect, const records::Font& font, records::Align align,
+                       const std::string& text) {
         const QRect r = pixels(rect);
         if (r.intersects(area)) paintCaption(p, r, font, align, QString::fromStdString(text));
     };
@@ -277,8 +276,7 @@ void ExerciseWindow::paintCursor(QPainter& p, const QRect& area) {
         p.setPen(Qt::black);
         p.setFont(defaultQFont());
         const int left = records::pixelOf(planeGeometry(session_.sheet().layout).left);
-        p.drawText(readout.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   pointText(cursor_->point()));
+        p.drawText(readout.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, pointText(cursor_->point()));
     }
 }
 

@@ -56,8 +56,7 @@ public:
 
     // Shows the message of a misplaced click; the default opens the real
     // modal box. Tests may put a recorder here.
-    using MessageHandler = std::function<void(QWidget* parent, const QString& title,
-                                              const QString& text)>;
+    using MessageHandler = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     void setMessageHandler(MessageHandler handler) { message_ = std::move(handler); }
     static void showMessageBox(QWidget* parent, const QString& title, const QString& text);
 
@@ -108,12 +107,12 @@ private:
     void syncButtons();
     void paintCursor(QPainter& p, const QRect& area);
 
-    std::unique_ptr<const records::Sheet> own_;    // the sheet, where the window keeps it
+    std::unique_ptr<const records::Sheet> own_;  // the sheet, where the window keeps it
     Session session_;
-    std::vector<QPushButton*> buttons_;   // by control index
+    std::vector<QPushButton*> buttons_;  // by control index
     MessageHandler message_ = &ExerciseWindow::showMessageBox;
     std::vector<Follower> followers_;
-    std::optional<Shrink> shrink_;        // where shown smaller
+    std::optional<Shrink> shrink_;  // where shown smaller
     Access access_;
     std::optional<GridCursor> cursor_;
     std::vector<CursorFollower> cursorFollowers_;

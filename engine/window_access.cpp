@@ -49,18 +49,16 @@ private:
     QString text_;
 };
 
-template <typename T>
-T* part(const ExerciseWindow& window, const char* name) {
+template<typename T> T* part(const ExerciseWindow& window, const char* name) {
     return dynamic_cast<T*>(window.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
 }
 
 // Pixels of the window on the screen.
-QRect global(const QWidget* w, const QRect& r) {
-    return w ? QRect(w->mapToGlobal(r.topLeft()), r.size()) : QRect();
-}
+QRect global(const QWidget* w, const QRect& r) { return w ? QRect(w->mapToGlobal(r.topLeft()), r.size()) : QRect(); }
 
 QRect pixels(const records::TwipRect& r) {
-    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width), records::pixelOf(r.height));
+    return QRect(records::pixelOf(r.left), records::pixelOf(r.top), records::pixelOf(r.width),
+                 records::pixelOf(r.height));
 }
 
 // A text that cannot be edited or selected: what a label or the
@@ -293,9 +291,9 @@ private:
 
     mutable std::map<int, QAccessible::Id> labels_;
     mutable bool built_ = false;
-    mutable int builtAt_ = 0;                 // the session's shownChanges() when built
+    mutable int builtAt_ = 0;  // the session's shownChanges() when built
     mutable std::vector<Entry> entries_;
-    mutable std::map<const QAccessibleInterface*, int> places_;   // each child's index
+    mutable std::map<const QAccessibleInterface*, int> places_;  // each child's index
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {

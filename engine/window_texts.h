@@ -12,14 +12,14 @@
 namespace engine::window_texts {
 
 inline constexpr const char* kPlane = "Координатная плоскость";
-inline constexpr const char* kCursorAt = "Курсор в точке %1: %2";   // the point, what lies there
+inline constexpr const char* kCursorAt = "Курсор в точке %1: %2";  // the point, what lies there
 inline constexpr const char* kButton = "кнопка «%1»";
 inline constexpr const char* kLabel = "надпись «%1»";
 inline constexpr const char* kGridLine = "линия сетки";
 inline constexpr const char* kBlank = "пусто";
 inline constexpr const char* kDrawn = "нарисовано";
 inline constexpr const char* kStepDone = "шаг выполнен";
-inline constexpr const char* kRevealed = "открыто: ";   // before the captions a step reveals
+inline constexpr const char* kRevealed = "открыто: ";  // before the captions a step reveals
 inline constexpr const char* kCleared = "рисунок стёрт";
 inline constexpr const char* kSegmentDrawn = "отрезок нарисован";
 inline constexpr const char* kMarkerPlaced = "поставлена метка";

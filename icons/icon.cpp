@@ -65,7 +65,8 @@ const std::vector<Own>& ownTable() {
         // A rising line, y = x/2 + 1, with a point on it.
         {"tochkograf", {{{0.2, 2.4}, {3.8, 0.6}}}, {{3, 1}}},
         // A triangle drawn point by point.
-        {"maker", {{{0.8, 3.2}, {2, 0.8}}, {{2, 0.8}, {3.2, 2.6}}, {{3.2, 2.6}, {0.8, 3.2}}},
+        {"maker",
+         {{{0.8, 3.2}, {2, 0.8}}, {{2, 0.8}, {3.2, 2.6}}, {{3.2, 2.6}, {0.8, 3.2}}},
          {{0.8, 3.2}, {2, 0.8}, {3.2, 2.6}}},
     };
     return table;
@@ -76,10 +77,8 @@ IconArt fromOwn(const Own& own) {
     p.paper = true;
     p.sheet = {QRectF(0, 0, 4, 4), 1, QPointF(1, 3)};
     p.bounds = p.sheet.rect;
-    for (const auto& [a, b] : own.lines)
-        p.marks.push_back({Mark::Segment, a, b, 0, kOwnLine, {}});
-    for (const QPointF& c : own.dots)
-        p.marks.push_back({Mark::Dot, c, c, 0.3, kAxis, kOwnDot});
+    for (const auto& [a, b] : own.lines) p.marks.push_back({Mark::Segment, a, b, 0, kOwnLine, {}});
+    for (const QPointF& c : own.dots) p.marks.push_back({Mark::Dot, c, c, 0.3, kAxis, kOwnDot});
     return p;
 }
 
@@ -91,8 +90,7 @@ public:
     virtual ~Surface() = default;
     virtual void line(QPointF a, QPointF b, const QColor& colour, double width, bool round) = 0;
     virtual void disc(QPointF c, double r, const QColor& fill, const QColor& edge, double width) = 0;
-    virtual void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge,
-                             double width) = 0;
+    virtual void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge, double width) = 0;
 };
 
 class PainterSurface : public Surface {
@@ -106,8 +104,7 @@ public:
         set(fill, edge, width);
         p_.drawEllipse(c, r, r);
     }
-    void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge,
-                     double width) override {
+    void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge, double width) override {
         set(fill, edge, width);
         p_.drawRoundedRect(r, radius, radius);
     }
@@ -132,8 +129,7 @@ public:
         text += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" %4/>\n")
                     .arg(n(c.x()), n(c.y()), n(r), both(fill, edge, width));
     }
-    void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge,
-                     double width) override {
+    void roundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& edge, double width) override {
         text += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6/>\n")
                     .arg(n(r.x()), n(r.y()), n(r.width()), n(r.height()), n(radius), both(fill, edge, width));
     }
@@ -168,10 +164,10 @@ void drawPaper(Surface& out, const Paper& paper, const QTransform& t, const Styl
     for (double y = first_y; y < r.bottom(); y += paper.step)
         if (y > r.top()) out.line(t.map(QPointF(r.left(), y)), t.map(QPointF(r.right(), y)), kGrid, grid, false);
     const double axis = std::max(1.0, style.stroke * 0.7);
-    out.line(t.map(QPointF(paper.origin.x(), r.top())), t.map(QPointF(paper.origin.x(), r.bottom())), kAxis,
-             axis, false);
-    out.line(t.map(QPointF(r.left(), paper.origin.y())), t.map(QPointF(r.right(), paper.origin.y())), kAxis,
-             axis, false);
+    out.line(t.map(QPointF(paper.origin.x(), r.top())), t.map(QPointF(paper.origin.x(), r.bottom())), kAxis, axis,
+             false);
+    out.line(t.map(QPointF(r.left(), paper.origin.y())), t.map(QPointF(r.right(), paper.origin.y())), kAxis, axis,
+             false);
     const double edge = std::max(1.0, style.stroke * 0.6);
     const double in = edge / 2;
     out.roundedRect(px.adjusted(in, in, -in, -in), round - in, Qt::transparent, kPaperEdge, edge);
@@ -183,8 +179,7 @@ void draw(Surface& out, const IconArt& picture, int size) {
     const double longer = std::max({b.width(), b.height(), 1e-9});
     const double scale = (size - 2 * style.pad) / longer;
     // Marks in the picture's units, pens in the icon's pixels.
-    const QTransform t(scale, 0, 0, scale, size / 2.0 - b.center().x() * scale,
-                       size / 2.0 - b.center().y() * scale);
+    const QTransform t(scale, 0, 0, scale, size / 2.0 - b.center().x() * scale, size / 2.0 - b.center().y() * scale);
     if (picture.paper) drawPaper(out, picture.sheet, t, style);
 
     // A dot that would shrink inside its strokes is left out: at menu sizes
@@ -196,17 +191,13 @@ void draw(Surface& out, const IconArt& picture, int size) {
     for (const Mark& m : picture.marks) {
         if (!shown(m)) continue;
         const QColor halo = haloFor(m.colour);
-        if (m.kind == Mark::Segment)
-            out.line(t.map(m.a), t.map(m.b), halo, style.stroke + 2 * style.halo, true);
-        else
-            out.disc(t.map(m.a), radius(m) + style.stroke / 2 + style.halo, halo, Qt::transparent, 0);
+        if (m.kind == Mark::Segment) out.line(t.map(m.a), t.map(m.b), halo, style.stroke + 2 * style.halo, true);
+        else out.disc(t.map(m.a), radius(m) + style.stroke / 2 + style.halo, halo, Qt::transparent, 0);
     }
     for (const Mark& m : picture.marks) {
         if (!shown(m)) continue;
-        if (m.kind == Mark::Segment)
-            out.line(t.map(m.a), t.map(m.b), m.colour, style.stroke, true);
-        else
-            out.disc(t.map(m.a), radius(m), m.fill, m.colour, std::max(1.0, style.stroke * 0.7));
+        if (m.kind == Mark::Segment) out.line(t.map(m.a), t.map(m.b), m.colour, style.stroke, true);
+        else out.disc(t.map(m.a), radius(m), m.fill, m.colour, std::max(1.0, style.stroke * 0.7));
     }
 }
 

@@ -44,8 +44,8 @@ struct Paper {
 };
 
 struct IconArt {
-    std::vector<Mark> marks;     // in drawing order
-    QRectF bounds;               // what must show, strokes' centres
+    std::vector<Mark> marks;  // in drawing order
+    QRectF bounds;            // what must show, strokes' centres
     bool paper = false;
     Paper sheet;
 };

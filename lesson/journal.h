@@ -23,7 +23,7 @@ namespace lesson {
 struct TimedEvent {
     enum Kind { Launched, Event, Terminated };
     Kind kind = Event;
-    qint64 at = 0;                               // ms since the epoch
+    qint64 at = 0;  // ms since the epoch
     engine::ExerciseWindow::Event event{engine::ExerciseWindow::Event::Press, {}, {}};
 };
 
@@ -41,8 +41,8 @@ private:
     Statements statements_;
     qint64 start_ = 0;
     bool started_ = false;
-    int step_ = 0;                     // last revealed, 1-based
-    std::vector<bool> drawn_;          // by control, since the start or Clear
+    int step_ = 0;             // last revealed, 1-based
+    std::vector<bool> drawn_;  // by control, since the start or Clear
     int toDraw_ = 0;
     bool completed_ = false;
     bool terminated_ = false;

@@ -55,7 +55,7 @@ double distance(ExactPoint a, ExactPoint b) {
 
 records::PlanePoint planeOf(records::Layout layout, records::TwipPoint at) {
     const engine::PlaneGeometry& g = engine::planeGeometry(layout);
-    auto round = [](double v) { return std::round(v * 100) / 100 + 0.0; };   // + 0.0: no -0
+    auto round = [](double v) { return std::round(v * 100) / 100 + 0.0; };  // + 0.0: no -0
     return {round(static_cast<double>(at.x - g.originX) / g.unit),
             round(static_cast<double>(g.originY - at.y) / g.unit)};
 }
@@ -67,7 +67,7 @@ Chain::Chain(const engine::Session& session) : layout_(session.sheet().layout) {
     // The answer key places each target at the step whose equation names
     // what it draws; the last target placed at an equation ends it.
     const std::vector<engine::Stroke> key = engine::placedStrokes(sheet);
-    std::map<std::pair<int, int>, ExactPoint> ending;   // (step, label) -> point pressed last
+    std::map<std::pair<int, int>, ExactPoint> ending;  // (step, label) -> point pressed last
     std::map<std::string, int, std::less<>> stepOfTarget;
     for (const engine::Stroke& stroke : key) {
         if (!stroke.target || stroke.label < 0 || !stroke.reachable) continue;
@@ -126,9 +126,7 @@ const std::optional<Equation>& Chain::equation(int step) const {
     return step >= 1 && step <= steps() ? equations_[step - 1] : none;
 }
 
-int Chain::stepRunBy(int control) const {
-    return control >= 0 && control < controls() ? controls_[control].step : 0;
-}
+int Chain::stepRunBy(int control) const { return control >= 0 && control < controls() ? controls_[control].step : 0; }
 
 std::optional<int> Chain::targetStep(int control) const {
     return control >= 0 && control < controls() ? controls_[control].targetStep : std::nullopt;

@@ -51,12 +51,12 @@ public:
 private:
     struct Control {
         std::string name;
-        int step = 0;                      // the step it runs
+        int step = 0;  // the step it runs
         std::optional<int> targetStep;
-        std::optional<records::Drawing> drawing;   // a target's
+        std::optional<records::Drawing> drawing;  // a target's
     };
     records::Layout layout_;
-    std::vector<std::optional<Equation>> equations_;   // by step, 0-based
+    std::vector<std::optional<Equation>> equations_;  // by step, 0-based
     std::vector<Control> controls_;
     std::vector<int> reachable_;
 };

@@ -17,9 +17,9 @@ namespace lesson {
 inline constexpr int kMaxName = 200;
 
 struct Pupil {
-    QString name;        // "Иванов Пётр"
-    QString group;       // the class, "7б"; empty for identity = account
-    QString account;     // actor.account.name: "7б/Иванов Пётр", or the login
+    QString name;     // "Иванов Пётр"
+    QString group;    // the class, "7б"; empty for identity = account
+    QString account;  // actor.account.name: "7б/Иванов Пётр", or the login
 };
 
 // The computer's host name and the login of the account running the program.

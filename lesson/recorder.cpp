@@ -32,8 +32,7 @@ QString iriPart(const QString& name) {
     for (const QChar c : name) {
         if (c.unicode() <= 0x20 || QStringLiteral("<>\"{}|\\^`%#?").contains(c) || c.unicode() == 0x7f)
             out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
+        else out += c;
     }
     return out;
 }

@@ -40,7 +40,7 @@ QString idOf(const QByteArray& line) {
 
 struct Line {
     QString id;
-    QByteArray text;   // with its "\n"
+    QByteArray text;  // with its "\n"
 };
 
 // The complete statements of a file: a cut last line, or a line that is
@@ -139,7 +139,7 @@ int deliverEnded(const QString& folder) {
                 ++whole;
             }
         }
-        spool.rmdir(day);   // an emptied day's folder; fails while it holds files
+        spool.rmdir(day);  // an emptied day's folder; fails while it holds files
     }
     return whole;
 }

@@ -23,9 +23,8 @@ struct Verb {
     const char* en;
 };
 constexpr Verb kVerbs[] = {
-    {kLaunched, "начал", "launched"},       {kRevealed, "открыл шаг", "revealed"},
-    {kCleared, "очистил", "cleared"},       {kAnswered, "ответил", "answered"},
-    {kCompleted, "завершил", "completed"},  {kTerminated, "закрыл", "terminated"},
+    {kLaunched, "начал", "launched"},   {kRevealed, "открыл шаг", "revealed"}, {kCleared, "очистил", "cleared"},
+    {kAnswered, "ответил", "answered"}, {kCompleted, "завершил", "completed"}, {kTerminated, "закрыл", "terminated"},
 };
 
 QJsonObject verb(const char* id) {
@@ -60,8 +59,7 @@ QJsonObject drawingJson(const records::Drawing& d) {
     for (const records::Item& item : d.items) {
         if (item.kind == records::Item::Segment)
             items.append(QJsonObject{{"from", xy(item.a)}, {"to", xy(item.b)}, {"colour", hex(item.colour)}});
-        else
-            items.append(QJsonObject{{"dot", xy(item.a)}, {"radius", item.radius}, {"colour", hex(item.colour)}});
+        else items.append(QJsonObject{{"dot", xy(item.a)}, {"radius", item.radius}, {"colour", hex(item.colour)}});
     }
     return {{"fill", hex(d.fill)}, {"items", items}};
 }
@@ -83,7 +81,9 @@ QString timestamp(qint64 ms) {
     const int offset = local.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char(offset < 0 ? '-' : '+') +
-           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString duration(qint64 ms) {
@@ -123,8 +123,8 @@ Statements::Statements(const Pupil& pupil, const Picture& picture, const QString
 
 QByteArray Statements::line(const char* verbId, qint64 at, const char* source,
                             const std::optional<QJsonObject>& result) const {
-    QJsonObject s{{"id", uuid()}, {"actor", actor_}, {"verb", verb(verbId)}, {"object", object_},
-                  {"timestamp", timestamp(at)}};
+    QJsonObject s{
+        {"id", uuid()}, {"actor", actor_}, {"verb", verb(verbId)}, {"object", object_}, {"timestamp", timestamp(at)}};
     if (result) s.insert("result", *result);
     QJsonObject context = context_;
     if (source) {
@@ -138,7 +138,8 @@ QByteArray Statements::line(const char* verbId, qint64 at, const char* source,
 
 QByteArray Statements::launched(qint64 at) const { return line(kLaunched, at, nullptr, std::nullopt); }
 
-QByteArray Statements::revealed(qint64 at, const char* source, int step, const std::optional<Equation>& equation) const {
+QByteArray Statements::revealed(qint64 at, const char* source, int step,
+                                const std::optional<Equation>& equation) const {
     QJsonObject extensions{{ext::kStep, step}};
     if (equation) extensions.insert(ext::kEquation, equationJson(*equation));
     return line(kRevealed, at, source, QJsonObject{{"extensions", extensions}});

@@ -20,20 +20,20 @@ namespace lesson {
 
 // The picture an attempt is at.
 struct Picture {
-    QString id;          // after urn:tochkograf:sheet: an alias, or a sheet file's name
-    QString name;        // the program's name, "Краб"
-    QString hash;        // SHA-256 of the sheet file, hex
+    QString id;    // after urn:tochkograf:sheet: an alias, or a sheet file's name
+    QString name;  // the program's name, "Краб"
+    QString hash;  // SHA-256 of the sheet file, hex
     records::Layout layout = records::Layout::A;
     int steps = 0;
 };
 
 // What an answered statement says of a press.
 struct Press {
-    const char* press = nullptr;            // a word of lesson::press
+    const char* press = nullptr;  // a word of lesson::press
     records::PlanePoint point{};
     QPoint pixel;
     int step = 0;
-    const std::optional<Equation>* equation = nullptr;   // the one last revealed
+    const std::optional<Equation>* equation = nullptr;  // the one last revealed
     std::optional<QString> target;
     std::optional<int> targetStep;
     const records::Drawing* drawing = nullptr;

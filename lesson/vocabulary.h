@@ -26,34 +26,34 @@ inline constexpr char kSheetPrefix[] = "urn:tochkograf:sheet:";
 // Keys of extensions (all IRIs, as the standard asks).
 namespace ext {
 // object.definition.extensions
-inline constexpr char kSheetHash[] = "urn:tochkograf:ext:sheet-hash";       // SHA-256, hex
+inline constexpr char kSheetHash[] = "urn:tochkograf:ext:sheet-hash";  // SHA-256, hex
 // context.extensions
-inline constexpr char kComputer[] = "urn:tochkograf:ext:computer";          // host name
-inline constexpr char kAccount[] = "urn:tochkograf:ext:account";            // login that wrote it
-inline constexpr char kLayout[] = "urn:tochkograf:ext:layout";              // "A", "B" or "C"
-inline constexpr char kSteps[] = "urn:tochkograf:ext:steps";                // steps of the picture
-inline constexpr char kSource[] = "urn:tochkograf:ext:source";              // "button", "press", "escape"
+inline constexpr char kComputer[] = "urn:tochkograf:ext:computer";  // host name
+inline constexpr char kAccount[] = "urn:tochkograf:ext:account";    // login that wrote it
+inline constexpr char kLayout[] = "urn:tochkograf:ext:layout";      // "A", "B" or "C"
+inline constexpr char kSteps[] = "urn:tochkograf:ext:steps";        // steps of the picture
+inline constexpr char kSource[] = "urn:tochkograf:ext:source";      // "button", "press", "escape"
 // result.extensions
-inline constexpr char kPress[] = "urn:tochkograf:ext:press";                // a Press word below
-inline constexpr char kPoint[] = "urn:tochkograf:ext:point";                // {"x","y"} plane units
-inline constexpr char kPixel[] = "urn:tochkograf:ext:pixel";                // {"x","y"} window pixels
-inline constexpr char kStep[] = "urn:tochkograf:ext:step";                  // step last revealed, 1-based; 0 none
-inline constexpr char kEquation[] = "urn:tochkograf:ext:equation";          // {"text","from","to"}
-inline constexpr char kTarget[] = "urn:tochkograf:ext:target";              // control name
-inline constexpr char kTargetStep[] = "urn:tochkograf:ext:target-step";     // the step whose equation ends there
-inline constexpr char kDrawing[] = "urn:tochkograf:ext:drawing";            // what the target drew
+inline constexpr char kPress[] = "urn:tochkograf:ext:press";             // a Press word below
+inline constexpr char kPoint[] = "urn:tochkograf:ext:point";             // {"x","y"} plane units
+inline constexpr char kPixel[] = "urn:tochkograf:ext:pixel";             // {"x","y"} window pixels
+inline constexpr char kStep[] = "urn:tochkograf:ext:step";               // step last revealed, 1-based; 0 none
+inline constexpr char kEquation[] = "urn:tochkograf:ext:equation";       // {"text","from","to"}
+inline constexpr char kTarget[] = "urn:tochkograf:ext:target";           // control name
+inline constexpr char kTargetStep[] = "urn:tochkograf:ext:target-step";  // the step whose equation ends there
+inline constexpr char kDrawing[] = "urn:tochkograf:ext:drawing";         // what the target drew
 }  // namespace ext
 
 // What a press was, the value of ext::kPress.
 namespace press {
-inline constexpr char kTarget[] = "target";        // the revealed step's target: success
-inline constexpr char kAhead[] = "ahead";          // a target of a later step
-inline constexpr char kBehind[] = "behind";        // a target of an earlier step
-inline constexpr char kOffChain[] = "target-off-chain";   // a target no step's equation ends at
-inline constexpr char kMisplaced[] = "misplaced";  // the message
-inline constexpr char kGrid[] = "grid";            // on a black pixel of the grid: swallowed
-inline constexpr char kMarker[] = "marker";        // drew the marker dot
-inline constexpr char kLabel[] = "label";          // a label that does nothing took it
+inline constexpr char kTarget[] = "target";              // the revealed step's target: success
+inline constexpr char kAhead[] = "ahead";                // a target of a later step
+inline constexpr char kBehind[] = "behind";              // a target of an earlier step
+inline constexpr char kOffChain[] = "target-off-chain";  // a target no step's equation ends at
+inline constexpr char kMisplaced[] = "misplaced";        // the message
+inline constexpr char kGrid[] = "grid";                  // on a black pixel of the grid: swallowed
+inline constexpr char kMarker[] = "marker";              // drew the marker dot
+inline constexpr char kLabel[] = "label";                // a label that does nothing took it
 }  // namespace press
 
 }  // namespace lesson

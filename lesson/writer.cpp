@@ -22,8 +22,8 @@ namespace lesson {
 
 struct Writer::State {
     std::mutex mutex;
-    std::condition_variable wake;      // something to write, or stop
-    std::condition_variable written;   // a batch is through
+    std::condition_variable wake;     // something to write, or stop
+    std::condition_variable written;  // a batch is through
     std::deque<TimedEvent> queue;
     qint64 posted = 0, through = 0;
     bool stop = false, done = false;
@@ -68,8 +68,7 @@ public:
         // Behind: retry() catches up from the spool.
         if (!synced_) return;
         QFile record;
-        synced_ = all.isEmpty() ||
-                  (openRecord(record, s_.folder, s_.day, s_.name) && record.write(all) == all.size());
+        synced_ = all.isEmpty() || (openRecord(record, s_.folder, s_.day, s_.name) && record.write(all) == all.size());
         if (!synced_) sinceTry_.start();
     }
 
@@ -86,7 +85,7 @@ private:
     Writer::State& s_;
     QLockFile lock_;
     QFile spool_;
-    bool synced_ = true;              // the folder's file holds all written so far
+    bool synced_ = true;  // the folder's file holds all written so far
     QElapsedTimer sinceTry_;
 };
 
@@ -96,10 +95,8 @@ void run(std::shared_ptr<Writer::State> s) {
         std::unique_lock lock(s->mutex);
         while (true) {
             auto ready = [&] { return !s->queue.empty() || s->stop; };
-            if (record.synced())
-                s->wake.wait(lock, ready);
-            else
-                s->wake.wait_for(lock, std::chrono::milliseconds(Writer::kRetryMs), ready);
+            if (record.synced()) s->wake.wait(lock, ready);
+            else s->wake.wait_for(lock, std::chrono::milliseconds(Writer::kRetryMs), ready);
             std::deque<TimedEvent> batch;
             batch.swap(s->queue);
             const bool stopping = s->stop;

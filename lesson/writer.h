@@ -32,7 +32,7 @@ public:
     void sync();
 
     QString spoolFile() const;
-    QString recordFile() const;   // in the folder
+    QString recordFile() const;  // in the folder
 
     static constexpr int kLinger = 3000;
     static constexpr int kRetryMs = 1000;

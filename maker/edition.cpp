@@ -32,7 +32,7 @@ Key keyOf(records::PlanePoint p) { return {p.x, p.y}; }
 // dots the original does not draw (the start of Собака's blue stroke), and
 // a target left drawing nothing.
 void keepOriginalDrawing(const records::Sheet& original, records::Sheet& s) {
-    std::map<Key, records::PlanePoint> exact;   // by the half unit it went to
+    std::map<Key, records::PlanePoint> exact;  // by the half unit it went to
     std::set<Key> dotted;
     for (const records::Target& t : original.targets)
         for (const records::Item& item : t.drawing.items) {
@@ -60,14 +60,16 @@ void keepOriginalDrawing(const records::Sheet& original, records::Sheet& s) {
                     if (keyOf(a) == keyOf(item.a) && keyOf(b) == keyOf(item.b)) continue;
                     if (notation::equationOf(item.a, item.b) != e) continue;
                     label.caption = notation::caption(a, b).value_or(label.caption);
-                    const int px = QFontMetrics(engine::toQFont(label.font)).horizontalAdvance(QString::fromStdString(label.caption)) + 4;
+                    const int px = QFontMetrics(engine::toQFont(label.font))
+                                       .horizontalAdvance(QString::fromStdString(label.caption)) +
+                                   4;
                     label.width = std::max(label.width, px * records::kTwipsPerPixel);
                 }
         }
 
     std::vector<std::string> dropped;
     for (records::Target& t : s.targets) {
-        const records::PlanePoint own = t.drawing.items.back().a;   // a made target ends with its point's dot
+        const records::PlanePoint own = t.drawing.items.back().a;  // a made target ends with its point's dot
         std::vector<records::Item> kept;
         for (records::Item item : t.drawing.items) {
             item.a = back(item.a);
@@ -85,9 +87,12 @@ void keepOriginalDrawing(const records::Sheet& original, records::Sheet& s) {
             t.square = {static_cast<int>(std::lround(at.x)) - 100, static_cast<int>(std::lround(at.y)) - 100};
         }
     }
-    auto gone = [&](const std::string& name) { return std::find(dropped.begin(), dropped.end(), name) != dropped.end(); };
-    s.targets.erase(std::remove_if(s.targets.begin(), s.targets.end(), [&](const records::Target& t) { return gone(t.name); }),
-                    s.targets.end());
+    auto gone = [&](const std::string& name) {
+        return std::find(dropped.begin(), dropped.end(), name) != dropped.end();
+    };
+    s.targets.erase(
+        std::remove_if(s.targets.begin(), s.targets.end(), [&](const records::Target& t) { return gone(t.name); }),
+        s.targets.end());
     s.order.erase(std::remove_if(s.order.begin(), s.order.end(), gone), s.order.end());
 }
 
@@ -118,7 +123,8 @@ std::optional<std::string> correctedEditionFile(const records::Sheet& original, 
            "#\n"
            "# SPDX-License-Identifier: GPL-3.0-or-later\n"
            "\n"
-           "# " + original.program + " (исправлено): the corrected edition of " + original.alias +
+           "# " +
+           original.program + " (исправлено): the corrected edition of " + original.alias +
            ".tochkograf.toml, written by make-editions\n"
            "# from that sheet's drawing; edit the original and run it again, never this file.\n" +
            text;

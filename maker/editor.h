@@ -50,7 +50,7 @@ public:
 
     // Refused (false) like addPoint where the press on `to` would draw too much.
     bool movePoint(int line, int index, Point to);
-    bool deletePoint(int line, int index);   // a line left empty goes too
+    bool deletePoint(int line, int index);  // a line left empty goes too
     // The same for the point drawn at `at`, as the plane knows it: lines
     // drawn later lie on top, so the last line's point is the one taken.
     bool movePointAt(Point at, Point to);
@@ -94,8 +94,8 @@ private:
 
     State now_;
     std::deque<State> undo_, redo_;
-    long lastRevision_ = 0;           // never handed out twice
-    long saved_ = 0;                  // the revision saved, or -1
+    long lastRevision_ = 0;  // never handed out twice
+    long saved_ = 0;         // the revision saved, or -1
     QString refusal_;
     bool appended_ = false;
 };

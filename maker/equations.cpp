@@ -20,8 +20,8 @@ std::vector<Equation> equationsOf(const Picture& picture, int line) {
         return out;
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        out.push_back({line, static_cast<int>(i),
-                       notation::caption(points[i].plane(), points[i + 1].plane()).value_or("")});
+        out.push_back(
+            {line, static_cast<int>(i), notation::caption(points[i].plane(), points[i + 1].plane()).value_or("")});
     return out;
 }
 
@@ -29,7 +29,8 @@ Equation lastEquationOf(const Picture& picture, int line) {
     const auto& points = picture.lines[line].points;
     const std::size_t n = points.size();
     if (n == 1) return {line, -1, notation::caption(points[0].plane(), points[0].plane()).value_or("")};
-    return {line, static_cast<int>(n - 2), notation::caption(points[n - 2].plane(), points[n - 1].plane()).value_or("")};
+    return {line, static_cast<int>(n - 2),
+            notation::caption(points[n - 2].plane(), points[n - 1].plane()).value_or("")};
 }
 
 std::vector<Equation> equations(const Picture& picture) {
@@ -68,7 +69,7 @@ void revealWithTheirPress(const Picture& picture, std::vector<Step>& out) {
     for (bool moved = true; moved;) {
         moved = false;
         std::map<Point, int> touched;
-        std::map<std::pair<Point, Point>, int> revealed;   // a segment either way: its first step
+        std::map<std::pair<Point, Point>, int> revealed;  // a segment either way: its first step
         for (int s = 0; s < static_cast<int>(out.size()); ++s)
             for (const Equation& e : out[s].reveals) {
                 const auto [a, b] = endsOf(picture, e);

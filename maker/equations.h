@@ -17,8 +17,8 @@ namespace maker {
 
 struct Equation {
     int line = 0;
-    int segment = 0;                  // from point `segment` to the next; -1 for a dot
-    std::string caption;              // "[3;5] y=-0,5x+7,5", "(2;6)"
+    int segment = 0;      // from point `segment` to the next; -1 for a dot
+    std::string caption;  // "[3;5] y=-0,5x+7,5", "(2;6)"
 };
 
 // The equations of one line; a line of one point gives its point.
@@ -36,7 +36,7 @@ Point drawingEnd(const std::map<Point, int>& reached, Point a, Point b);
 
 // One press of a step's button, the first being the Start button.
 struct Step {
-    std::string heading;              // shown above the step's first equation, or empty
+    std::string heading;  // shown above the step's first equation, or empty
     std::vector<Equation> reveals;
 };
 

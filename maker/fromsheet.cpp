@@ -17,7 +17,7 @@ namespace maker {
 namespace {
 
 struct Piece {
-    Point a, b;                       // a == b for a dot
+    Point a, b;  // a == b for a dot
     Style style;
     bool used = false;
 };
@@ -28,7 +28,8 @@ const records::EquationLabel* labelUnder(const records::Sheet& sheet, const reco
     const records::EquationLabel* best = nullptr;
     for (const records::Step& step : sheet.steps)
         for (const records::EquationLabel& label : step.reveals) {
-            const bool beside = label.at.x < heading.at.x + heading.size.width && heading.at.x < label.at.x + label.width;
+            const bool beside =
+                label.at.x < heading.at.x + heading.size.width && heading.at.x < label.at.x + label.width;
             if (!beside || label.at.y < heading.at.y) continue;
             if (!best || label.at.y < best->at.y) best = &label;
         }
@@ -60,8 +61,8 @@ Picture pictureOf(const records::Sheet& sheet) {
     std::map<Point, Style> dots;
     for (const records::Drawing* d : drawings)
         for (const records::Item& item : d->items)
-            if (item.kind == records::Item::Dot && dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second &&
-                item.colour != d->fill)
+            if (item.kind == records::Item::Dot &&
+                dots.emplace(at(item.a), Style{item.colour, d->fill, item.radius}).second && item.colour != d->fill)
                 picture.rings.emplace(at(item.a), item.colour);
     for (const records::Drawing* d : drawings)
         for (const records::Item& item : d->items) {
@@ -104,7 +105,7 @@ Picture pictureOf(const records::Sheet& sheet) {
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
         if (!pieces[i].used && pieces[i].a != pieces[i].b) order.push_back(i);
 
-    std::set<Point> placed;               // the points of the lines so far
+    std::set<Point> placed;  // the points of the lines so far
     for (int i : order) {
         Piece p = pieces[i];
         const std::string heading = headings.count(i) ? headings[i] : std::string();

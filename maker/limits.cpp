@@ -37,30 +37,42 @@ std::optional<QString> beyondLimits(const Picture& picture) {
     const std::size_t most = sheetfile::kMaxTextBytes;
     if (!sheetfile::textFits(picture.title))
         return tr("the title is %1 bytes long in UTF-8, more than the %2 a sheet keeps: shorten it")
-            .arg(picture.title.size()).arg(most);
+            .arg(picture.title.size())
+            .arg(most);
     for (const Line& line : picture.lines)
         if (!sheetfile::textFits(line.heading))
             return tr("the heading \"%1\" is %2 bytes long in UTF-8, more than the %3 a sheet keeps: shorten it")
-                .arg(opening(line.heading)).arg(line.heading.size()).arg(most);
+                .arg(opening(line.heading))
+                .arg(line.heading.size())
+                .arg(most);
     if (!sheetfile::textFits(picture.closing))
         return tr("the closing message is %1 bytes long in UTF-8, more than the %2 a sheet keeps: shorten it")
-            .arg(picture.closing.size()).arg(most);
+            .arg(picture.closing.size())
+            .arg(most);
 
     const std::vector<Step> all = steps(picture);
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].reveals.size() > sheetfile::kMaxRevealsPerStep)
             return tr("step %1 reveals %2 equations, more than the %3 one step may: set fewer equations per step")
-                .arg(i + 1).arg(all[i].reveals.size()).arg(sheetfile::kMaxRevealsPerStep);
+                .arg(i + 1)
+                .arg(all[i].reveals.size())
+                .arg(sheetfile::kMaxRevealsPerStep);
 
     for (const PointDrawing& d : pointDrawings(picture)) {
         // The point's dot is one item more.
         if (d.segments.size() + 1 > sheetfile::kMaxItemsPerDrawing)
             return tr("a press on the point %1 would draw %2 different segments and its dot, more than the %3 "
                       "items one press may draw: end some of those segments at another point")
-                .arg(pointName(d.at)).arg(d.segments.size()).arg(sheetfile::kMaxItemsPerDrawing);
+                .arg(pointName(d.at))
+                .arg(d.segments.size())
+                .arg(sheetfile::kMaxItemsPerDrawing);
         if (d.style.radius < sheetfile::kRadius.low || d.style.radius > sheetfile::kRadius.high)
-            return tr("the dot on the point %1 has a radius of %2 twips, and a sheet takes %3 to %4: choose another radius")
-                .arg(pointName(d.at)).arg(d.style.radius).arg(sheetfile::kRadius.low).arg(sheetfile::kRadius.high);
+            return tr("the dot on the point %1 has a radius of %2 twips, and a sheet takes %3 to %4: choose another "
+                      "radius")
+                .arg(pointName(d.at))
+                .arg(d.style.radius)
+                .arg(sheetfile::kRadius.low)
+                .arg(sheetfile::kRadius.high);
     }
     return std::nullopt;
 }

@@ -30,15 +30,14 @@ QString tr(const char* text) { return QCoreApplication::translate("maker", text)
 // before; the Start and Clear buttons above the first column.
 constexpr int kFirstRow = 720;
 constexpr int kRowPitch = 360;
-constexpr int kButtonGap = 105;       // between a column's widest caption and its buttons
+constexpr int kButtonGap = 105;  // between a column's widest caption and its buttons
 constexpr int kColumnGap = 240;
-constexpr int kMargin = 240;          // right of the last column, below the plane
-constexpr int kBottomMargin = 660;    // below the last row
-constexpr int kClearOffset = 1560;    // the Clear button right of the Start button
+constexpr int kMargin = 240;        // right of the last column, below the plane
+constexpr int kBottomMargin = 660;  // below the last row
+constexpr int kClearOffset = 1560;  // the Clear button right of the Start button
 const records::Font kHeadingFont{"MS Sans Serif", 9.75, true, true};
 
 int firstColumn(records::Layout layout) { return layout == records::Layout::A ? 8280 : 10200; }
-
 
 int widthFor(const QString& text, const records::Font& font) {
     const int px = QFontMetrics(engine::toQFont(font)).horizontalAdvance(text) + 4;
@@ -48,7 +47,7 @@ int widthFor(const QString& text, const records::Font& font) {
 // One row of a column: a heading or an equation.
 struct Row {
     int step;
-    const Equation* equation;         // nullptr for the heading of the step
+    const Equation* equation;  // nullptr for the heading of the step
 };
 
 // Why the rows do not fit one window, from the first column that does not
@@ -71,7 +70,8 @@ QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0,
                  QString::number(most / records::kTwipsPerPixel));
     }
     const Equation& from = first.equation ? *first.equation : all[first.step].reveals.front();
-    return tr("the %1 equations do not fit one window: it holds %2 columns of %3 rows; equation %4 (\"%5\", line %6 of the picture) and those after it do not fit")
+    return tr("the %1 equations do not fit one window: it holds %2 columns of %3 rows; equation %4 (\"%5\", line %6 of "
+              "the picture) and those after it do not fit")
         .arg(equations(picture).size())
         .arg(fit)
         .arg(perColumn)
@@ -84,7 +84,7 @@ QString notFitting(const Picture& picture, const std::vector<Step>& all, int x0,
 
 std::vector<PointDrawing> pointDrawings(const Picture& picture) {
     std::vector<PointDrawing> out;
-    const std::map<Point, int> first = firstReached(picture);   // the index of each point in `out`
+    const std::map<Point, int> first = firstReached(picture);  // the index of each point in `out`
     for (const Line& line : picture.lines)
         for (Point p : line.points)
             if (first.at(p) == static_cast<int>(out.size())) out.push_back({p, line.style, {}, {}});
@@ -137,7 +137,8 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
         for (Point p : l.points)
             if (!holds(*layout, p))
                 return fail(tr("the point %1 lies outside plane %2")
-                                .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")), QLatin1String(layoutName(*layout))));
+                                .arg(QString::fromStdString(notation::bookPoint(p.plane()).value_or("")),
+                                     QLatin1String(layoutName(*layout))));
     if (const auto beyond = beyondLimits(picture)) return fail(*beyond);
 
     records::Sheet s{};
@@ -183,7 +184,8 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
         }
         // A column fits while its buttons and the margin end inside the window.
         if (x + width + kButtonGap + records::kStepButtonSize.width + kMargin > kMaxClient.width)
-            return fail(notFitting(picture, all, x0, columnX.size(), before, perColumn, column.front(), *widest, width));
+            return fail(
+                notFitting(picture, all, x0, columnX.size(), before, perColumn, column.front(), *widest, width));
         for (const Row& r : column) before += r.equation != nullptr;
         columnX.push_back(x);
         buttonX.push_back(x + width + kButtonGap);
@@ -203,17 +205,21 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
             records::Step& step = s.steps[row.step];
             const int width = buttonX[c] - kButtonGap - columnX[c];
             if (!row.equation) {
-                records::StaticLabel h{records::StaticLabel::Heading, "Head" + std::to_string(++headingNo),
-                                  all[row.step].heading, {columnX[c], y}, {width, records::kEquationHeight}, kHeadingFont, records::Align::Left};
+                records::StaticLabel h{records::StaticLabel::Heading,
+                                       "Head" + std::to_string(++headingNo),
+                                       all[row.step].heading,
+                                       {columnX[c], y},
+                                       {width, records::kEquationHeight},
+                                       kHeadingFont,
+                                       records::Align::Left};
                 s.labels.push_back(h);
                 continue;
             }
-            step.reveals.push_back({"Lbl" + std::to_string(++equationNo), row.equation->caption,
-                                    {columnX[c], y}, width});
+            step.reveals.push_back(
+                {"Lbl" + std::to_string(++equationNo), row.equation->caption, {columnX[c], y}, width});
             // The next step's button beside the step's last equation.
             const bool last = row.equation == &all[row.step].reveals.back();
-            if (last && row.step + 1 < static_cast<int>(all.size()))
-                s.steps[row.step + 1].at = {buttonX[c], y};
+            if (last && row.step + 1 < static_cast<int>(all.size())) s.steps[row.step + 1].at = {buttonX[c], y};
         }
     }
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
@@ -235,20 +241,22 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
     for (const PointDrawing& d : pointDrawings(picture)) {
         const engine::TwipPointF t = engine::toTwips(*layout, d.at.plane());
         records::Target target{"Pt" + std::to_string(++number),
-                          {static_cast<int>(std::lround(t.x)) - 100, static_cast<int>(std::lround(t.y)) - 100},
-                          {d.style.dot, {}}};
+                               {static_cast<int>(std::lround(t.x)) - 100, static_cast<int>(std::lround(t.y)) - 100},
+                               {d.style.dot, {}}};
         for (std::size_t i = 0; i < d.segments.size(); ++i)
-            target.drawing.items.push_back(records::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
+            target.drawing.items.push_back(
+                records::segment(d.segments[i].first.plane(), d.segments[i].second.plane(), d.colours[i]));
         const auto ring = picture.rings.find(d.at);
-        target.drawing.items.push_back(records::dot(d.at.plane(), d.style.radius, ring != picture.rings.end() ? ring->second : d.style.dot));
+        target.drawing.items.push_back(
+            records::dot(d.at.plane(), d.style.radius, ring != picture.rings.end() ? ring->second : d.style.dot));
         s.targets.push_back(std::move(target));
     }
 
     const engine::PlaneGeometry& plane = engine::planeGeometry(*layout);
     int bottom = std::max(plane.bottom + kMargin, lastBottom + kBottomMargin);
     if (!picture.closing.empty()) {
-        s.closing = records::ClosingMessage{picture.closing, {plane.left, plane.bottom + 120},
-                                       {plane.right - plane.left, records::kEquationHeight}};
+        s.closing = records::ClosingMessage{
+            picture.closing, {plane.left, plane.bottom + 120}, {plane.right - plane.left, records::kEquationHeight}};
         bottom = std::max(bottom, plane.bottom + 120 + records::kEquationHeight + kMargin);
     }
     s.client = {right, bottom};

@@ -19,7 +19,7 @@ namespace maker {
 // The largest client area a sheet gets: a 1366 x 768 screen with a frame
 // and a panel.
 inline constexpr records::TwipSize kMaxClient{records::kMaxClientWidth * records::kTwipsPerPixel,
-                                        records::kMaxClientHeight * records::kTwipsPerPixel};
+                                              records::kMaxClientHeight* records::kTwipsPerPixel};
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
 // point outside its layout, with more equations than the window holds, or
@@ -41,7 +41,7 @@ struct PointDrawing {
     Point at;
     Style style;
     std::vector<std::pair<Point, Point>> segments;
-    std::vector<records::Rgb> colours;     // of each segment
+    std::vector<records::Rgb> colours;  // of each segment
 };
 std::vector<PointDrawing> pointDrawings(const Picture& picture);
 

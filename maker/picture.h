@@ -32,14 +32,14 @@ struct Point {
 struct Style {
     records::Rgb segment = records::palette(13);
     records::Rgb dot = records::palette(13);
-    int radius = 60;                  // twips
+    int radius = 60;  // twips
     friend bool operator==(const Style&, const Style&) = default;
 };
 
 struct Line {
-    std::vector<Point> points;        // one point: a dot on its own
+    std::vector<Point> points;  // one point: a dot on its own
     Style style;
-    std::string heading;              // starts a group of equations when not empty
+    std::string heading;  // starts a group of equations when not empty
     friend bool operator==(const Line&, const Line&) = default;
 };
 
@@ -48,12 +48,12 @@ inline constexpr const char* kClosing = "Рисунок готов!";
 inline constexpr const char* kUntitled = "Рисунок";
 
 struct Picture {
-    std::string title;                // empty: untitled, named for its file
-    std::optional<records::Layout> layout; // nothing: the first of C, A, B that holds it
-    bool halfUnits = false;           // points may lie on half units
+    std::string title;                      // empty: untitled, named for its file
+    std::optional<records::Layout> layout;  // nothing: the first of C, A, B that holds it
+    bool halfUnits = false;                 // points may lie on half units
     std::vector<Line> lines;
-    int perStep = 1;                  // equations one step reveals
-    std::string closing = kClosing;   // empty: no closing message
+    int perStep = 1;                 // equations one step reveals
+    std::string closing = kClosing;  // empty: no closing message
     // The ring of a dot where it differs from its inside, as some of the
     // nine draw theirs; elsewhere a dot is one colour.
     std::map<Point, records::Rgb> rings;

@@ -109,7 +109,7 @@ std::optional<Picture> readPoints(std::string_view text, const QString& name, sh
     picture.title.clear();
     std::string heading;
     std::size_t total = 0;
-    bool said = false;                // a line other than a comment came
+    bool said = false;  // a line other than a comment came
     try {
         while (!text.empty()) {
             ++lineNo;

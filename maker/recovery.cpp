@@ -48,7 +48,8 @@ std::unique_ptr<QLockFile> lockFor(const QString& path) {
 
 }  // namespace
 
-LeftDrawing::LeftDrawing(QString path, std::unique_ptr<QLockFile> lock) : path_(std::move(path)), lock_(std::move(lock)) {}
+LeftDrawing::LeftDrawing(QString path, std::unique_ptr<QLockFile> lock)
+    : path_(std::move(path)), lock_(std::move(lock)) {}
 LeftDrawing::LeftDrawing(LeftDrawing&&) noexcept = default;
 LeftDrawing& LeftDrawing::operator=(LeftDrawing&&) noexcept = default;
 LeftDrawing::~LeftDrawing() = default;
@@ -90,7 +91,8 @@ Recovery::Recovery(QString folder) : folder_(std::move(folder)) {
     do {
         path_ = folder_ + QLatin1Char('/') + kPrefix + QLatin1Char('-') +
                 QString::number(QRandomGenerator::system()->generate(), 16) + QLatin1String(sheetfile::kExtension);
-    } while (QFile::exists(path_) || QFile::exists(pointsPathOf(path_)) || QFile::exists(path_ + QStringLiteral(".lock")));
+    } while (QFile::exists(path_) || QFile::exists(pointsPathOf(path_)) ||
+             QFile::exists(path_ + QStringLiteral(".lock")));
 }
 
 Recovery::~Recovery() = default;
@@ -101,7 +103,8 @@ bool Recovery::lock(QString* error) {
     if (!lock->tryLock(0)) {
         if (error) {
             *error = lock->error() == QLockFile::PermissionError
-                         ? QCoreApplication::translate("maker", "cannot write in the folder %1").arg(QDir::toNativeSeparators(folder_))
+                         ? QCoreApplication::translate("maker", "cannot write in the folder %1")
+                               .arg(QDir::toNativeSeparators(folder_))
                          : QCoreApplication::translate("maker", "cannot make the lock file %1")
                                .arg(QDir::toNativeSeparators(lock->fileName()));
         }

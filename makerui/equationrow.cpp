@@ -39,12 +39,10 @@ void EquationRow::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (fontKeys_.size() > 16) fontKeys_.clear();
     auto known = fontKeys_.find(font);
     if (known == fontKeys_.end()) known = fontKeys_.insert(font, font.key());
-    const QString key = QLatin1String("maker-row:") + *known + QLatin1Char(':') +
-                        QString::number(option.rect.width()) + QLatin1Char('x') +
-                        QString::number(option.rect.height()) + QLatin1Char(':') +
-                        QString::number(back.color().rgba(), 16) + QLatin1Char(':') +
-                        QString::number(ink.rgba(), 16) + QLatin1Char(':') +
-                        QString::number(device->logicalDpiY()) + QLatin1Char(':') + text;
+    const QString key = QLatin1String("maker-row:") + *known + QLatin1Char(':') + QString::number(option.rect.width()) +
+                        QLatin1Char('x') + QString::number(option.rect.height()) + QLatin1Char(':') +
+                        QString::number(back.color().rgba(), 16) + QLatin1Char(':') + QString::number(ink.rgba(), 16) +
+                        QLatin1Char(':') + QString::number(device->logicalDpiY()) + QLatin1Char(':') + text;
     QPixmap row;
     if (!QPixmapCache::find(key, &row)) {
         row = QPixmap(option.rect.size());

@@ -318,8 +318,9 @@ void MakerWindow::newFile() {
 
 void MakerWindow::openFile() {
     if (!maybeSave()) return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
-                                                      tr("Pictures and points lists (*%1 *.txt);;All files (*)").arg(QLatin1String(sheetfile::kExtension)));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open"), QString(),
+        tr("Pictures and points lists (*%1 *.txt);;All files (*)").arg(QLatin1String(sheetfile::kExtension)));
     if (!path.isEmpty()) open(path);
 }
 
@@ -359,9 +360,9 @@ bool MakerWindow::saveAs() {
     // The user's own folder, which the chooser lists.
     const QString dir = suite::userSheetFolder();
     QDir().mkpath(dir);
-    QString path = QFileDialog::getSaveFileName(this, tr("Save the sheet"),
-                                                dir + QLatin1Char('/') + shownTitle() + QLatin1String(sheetfile::kExtension),
-                                                tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save the sheet"), dir + QLatin1Char('/') + shownTitle() + QLatin1String(sheetfile::kExtension),
+        tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
     if (path.isEmpty()) return false;
     return saveTo(path);
 }
@@ -381,8 +382,8 @@ bool MakerWindow::saveTo(const QString& path) {
 }
 
 void MakerWindow::exportPoints() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as points list"), shownTitle() + QStringLiteral(".txt"),
-                                                      tr("Points lists (*.txt)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save as points list"), shownTitle() + QStringLiteral(".txt"), tr("Points lists (*.txt)"));
     QString why;
     if (!path.isEmpty() && !savePoints(editor_.picture(), path, &why)) error(tr("The list was not saved: %1").arg(why));
 }
@@ -399,7 +400,8 @@ void MakerWindow::saveAsPdf() {
     QString why;
     const auto made = makeSheet(editor_.picture(), &why);
     if (!made) return error(why);
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the worksheet as PDF"), shownTitle() + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the worksheet as PDF"),
+                                                      shownTitle() + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (!path.isEmpty() && !worksheet::writeWorksheet(*made, path, &why)) error(why);
 }
 
@@ -414,9 +416,9 @@ void MakerWindow::tryIt() {
 
 bool MakerWindow::maybeSave() {
     if (!editor_.isModified()) return true;
-    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                              tr("The picture has changed. Save it?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(this, QGuiApplication::applicationDisplayName(), tr("The picture has changed. Save it?"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
 }
@@ -495,10 +497,11 @@ void MakerWindow::showCursor() {
         if (std::find(points.begin(), points.end(), at) != points.end()) lines << QString::number(l + 1);
         else if (passesThrough(points, at)) crossing << QString::number(l + 1);
     }
-    QString there = !lines.isEmpty()     ? (lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
-                                                              : tr("a point of lines %1").arg(lines.join(QStringLiteral(", "))))
-                    : !crossing.isEmpty() ? tr("a segment of line %1 passes here").arg(crossing.join(QStringLiteral(", ")))
-                                          : tr("nothing is drawn here");
+    QString there =
+        !lines.isEmpty()      ? (lines.size() == 1 ? tr("a point of line %1").arg(lines.front())
+                                                   : tr("a point of lines %1").arg(lines.join(QStringLiteral(", "))))
+        : !crossing.isEmpty() ? tr("a segment of line %1 passes here").arg(crossing.join(QStringLiteral(", ")))
+                              : tr("nothing is drawn here");
     const int open = editor_.openLine();
     if (open >= 0 && p.lines[open].points.back() == at) there += tr("; the open line ends here");
     plane_->setAccessibleDescription(tr("Cursor at %1: %2.").arg(point(at), there));
@@ -519,7 +522,8 @@ void MakerWindow::editHeading() {
 
 void MakerWindow::editPerStep() {
     bool ok = false;
-    const int n = QInputDialog::getInt(this, tr("Steps"), tr("Equations one step reveals:"), editor_.picture().perStep, 1, 10, 1, &ok);
+    const int n = QInputDialog::getInt(this, tr("Steps"), tr("Equations one step reveals:"), editor_.picture().perStep,
+                                       1, 10, 1, &ok);
     if (ok && editor_.setPerStep(n)) changed();
 }
 
@@ -549,12 +553,14 @@ void MakerWindow::pickColour(bool dot, const QColor& swatch) {
     const int line = editor_.currentLine();
     records::Rgb c;
     if (swatch.isValid()) {
-        c = {static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()), static_cast<std::uint8_t>(swatch.blue())};
+        c = {static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()),
+             static_cast<std::uint8_t>(swatch.blue())};
     } else {
         const records::Rgb now = dot ? editor_.style.dot : editor_.style.segment;
         const QColor chosen = QColorDialog::getColor(QColor(now.r, now.g, now.b), this);
         if (!chosen.isValid()) return;
-        c = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()), static_cast<std::uint8_t>(chosen.blue())};
+        c = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+             static_cast<std::uint8_t>(chosen.blue())};
     }
     (dot ? editor_.style.dot : editor_.style.segment) = c;
     if (line < 0) return;
@@ -565,7 +571,8 @@ void MakerWindow::pickColour(bool dot, const QColor& swatch) {
 
 void MakerWindow::editRadius() {
     bool ok = false;
-    const int r = QInputDialog::getInt(this, tr("Dot"), tr("Radius of the dots, in twips (15 a pixel):"), editor_.style.radius, 15, 300, 15, &ok);
+    const int r = QInputDialog::getInt(this, tr("Dot"), tr("Radius of the dots, in twips (15 a pixel):"),
+                                       editor_.style.radius, 15, 300, 15, &ok);
     if (!ok) return;
     editor_.style.radius = r;
     const int line = editor_.currentLine();
@@ -632,8 +639,8 @@ void MakerWindow::rebuildList() {
 
 void MakerWindow::updateTitle() {
     const QString name = path_.isEmpty() ? shownTitle() : QFileInfo(path_).fileName();
-    setWindowTitle(name + (editor_.isModified() ? QStringLiteral(" *") : QString()) +
-                   QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
+    setWindowTitle(name + (editor_.isModified() ? QStringLiteral(" *") : QString()) + QStringLiteral(" — ") +
+                   QGuiApplication::applicationDisplayName());
 }
 
 QString MakerWindow::shownTitle() const { return q(titleFor(editor_.picture(), path_)); }
@@ -681,7 +688,8 @@ void MakerWindow::offerRecovery() {
         if (!picture) {
             // Perhaps a later version reads it: never deleted unread.
             error(tr("A picture was not saved when the maker last ended, and it cannot be read. "
-                     "It is kept in %1.\n\n%2").arg(QDir::toNativeSeparators(left.path()), why));
+                     "It is kept in %1.\n\n%2")
+                      .arg(QDir::toNativeSeparators(left.path()), why));
             continue;
         }
         const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),

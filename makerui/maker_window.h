@@ -62,7 +62,7 @@ private slots:
     bool save();
     bool saveAs();
     void exportPoints();
-    void print();       // through the print dialog
+    void print();  // through the print dialog
     void saveAsPdf();
     void undo();
     void redo();
@@ -70,7 +70,7 @@ private slots:
     void deleteLine();
     void movePoint(maker::Point from, maker::Point to);
     void showPointer(std::optional<maker::Point> at);
-    void showCursor();                  // in the status bar and to a screen reader
+    void showCursor();  // in the status bar and to a screen reader
     void deletePoint(maker::Point at);
     void editTitle();
     void editHeading();
@@ -88,34 +88,34 @@ private slots:
 private:
     // How a picture that takes the place of the drawing stands to a file.
     enum class Kept {
-        Saved,     // it is what the file holds, or empty
-        Changed,   // a change like any other: undo brings back the drawing
-        Nowhere,   // restored after a crash: saved nowhere yet
+        Saved,    // it is what the file holds, or empty
+        Changed,  // a change like any other: undo brings back the drawing
+        Nowhere,  // restored after a crash: saved nowhere yet
     };
 
     void createActions();
     void createMenus();
     void replacePicture(Picture picture, const QString& path, Kept kept);
-    void pickColour(bool dot, const QColor& swatch);   // invalid: ask for any colour
-    void renderPlane();                // anew, in line styles where they are shown
-    void changed();                    // after every change of the editor
-    void keepForRecovery();            // after every change of the saved state
+    void pickColour(bool dot, const QColor& swatch);  // invalid: ask for any colour
+    void renderPlane();                               // anew, in line styles where they are shown
+    void changed();                                   // after every change of the editor
+    void keepForRecovery();                           // after every change of the saved state
     void rebuildList();
     void updateTitle();
-    QString shownTitle() const;        // the picture's title, or its file's name
-    bool maybeSave();                  // false: the teacher cancelled
+    QString shownTitle() const;  // the picture's title, or its file's name
+    bool maybeSave();            // false: the teacher cancelled
     void error(const QString& text);
     void showRecoveryFailure(const QString& text);
 
     Editor editor_;
     PlaneView* plane_ = nullptr;
     QListWidget* list_ = nullptr;
-    QString path_;                     // the sheet file, or empty
+    QString path_;  // the sheet file, or empty
     Recovery recovery_;
     QTimer recoveryTimer_;
-    QLabel* recoveryFailure_ = nullptr; // in the status bar, made at the first failure
-    QLabel* pointer_ = nullptr;         // in the status bar: the point a click would add
-    QLabel* cursor_ = nullptr;          // and the keyboard's point
+    QLabel* recoveryFailure_ = nullptr;  // in the status bar, made at the first failure
+    QLabel* pointer_ = nullptr;          // in the status bar: the point a click would add
+    QLabel* cursor_ = nullptr;           // and the keyboard's point
 
     QAction* newAct_ = nullptr;
     QAction* openAct_ = nullptr;
@@ -136,7 +136,7 @@ private:
     QAction* closingAct_ = nullptr;
     QActionGroup* planeGroup_ = nullptr;
     QAction* halfAct_ = nullptr;
-    QActionGroup* segmentColourGroup_ = nullptr;   // data: the colour, nothing for any colour
+    QActionGroup* segmentColourGroup_ = nullptr;  // data: the colour, nothing for any colour
     QActionGroup* dotColourGroup_ = nullptr;
     QAction* radiusAct_ = nullptr;
     QAction* stylesAct_ = nullptr;

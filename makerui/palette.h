@@ -15,7 +15,7 @@ namespace maker {
 
 struct NamedColour {
     records::Rgb rgb;
-    const char* name;                 // translated in the context "maker::MakerWindow"
+    const char* name;  // translated in the context "maker::MakerWindow"
 };
 
 inline constexpr NamedColour kApartColours[] = {

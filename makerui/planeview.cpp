@@ -91,7 +91,9 @@ void PlaneView::styledLine(Point from, Point to, records::Rgb colour, Qt::PenSty
     // its wider pen: dashes, dots and gaps the eye tells apart at once.
     const QList<qreal> pattern = QPen(style).dashPattern();
     const double length = std::hypot(b.x - a.x, b.y - a.y), unit = 2 * records::kTwipsPerPixel;
-    const auto at = [&](double d) { return engine::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length}; };
+    const auto at = [&](double d) {
+        return engine::TwipPointF{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
+    };
     double done = 0;
     for (qsizetype i = 0; done < length && !pattern.isEmpty(); i = (i + 1) % pattern.size()) {
         const double piece = pattern[i] * unit;
@@ -187,9 +189,7 @@ void PlaneView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: to.x2 += step; break;
     case Qt::Key_Up: to.y2 += step; break;
     case Qt::Key_Down: to.y2 -= step; break;
-    case Qt::Key_Space:
-        emit clicked(cursor_);
-        return;
+    case Qt::Key_Space: emit clicked(cursor_); return;
     case Qt::Key_Delete:
         if (event->modifiers() & ~Qt::KeypadModifier) break;
         emit rightClicked(cursor_);

@@ -49,8 +49,8 @@ public:
     const QString& announcement() const { return announcement_; }
 
 signals:
-    void clicked(maker::Point at);                    // a click on a grid point
-    void dragged(maker::Point from, maker::Point to); // a drawn point moved
+    void clicked(maker::Point at);                     // a click on a grid point
+    void dragged(maker::Point from, maker::Point to);  // a drawn point moved
     void rightClicked(maker::Point at);
     void doubleClicked();
     // The grid point a click would add, or nothing once the pointer left.
@@ -79,11 +79,11 @@ private:
     bool halfUnits_ = false;
     engine::Canvas canvas_;
     std::optional<Point> pressed_;
-    std::optional<Point> openEnd_;               // marked: the next click continues from it
-    std::vector<Point> points_;                  // every point drawn, to know what a drag takes
-    std::optional<Point> hovered_;               // the last point reported under the pointer
-    Point cursor_;                               // the keyboard's point
-    records::Layout cursorGrid_ = records::Layout::B;      // the grid it keeps to
+    std::optional<Point> openEnd_;                     // marked: the next click continues from it
+    std::vector<Point> points_;                        // every point drawn, to know what a drag takes
+    std::optional<Point> hovered_;                     // the last point reported under the pointer
+    Point cursor_;                                     // the keyboard's point
+    records::Layout cursorGrid_ = records::Layout::B;  // the grid it keeps to
     QString announcement_;
 };
 

@@ -19,9 +19,9 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
 // Latin x, no blanks, no "при", decimal points, single ASCII minus signs.
 std::string normalise(std::string_view caption) {
     std::string s(caption);
-    replaceAll(s, "\xD1\x85", "x");                   // Cyrillic х
-    replaceAll(s, "\xD0\xBF\xD1\x80\xD0\xB8", "");    // "при"
-    replaceAll(s, "\xE2\x88\x92", "-");               // the minus of the book form
+    replaceAll(s, "\xD1\x85", "x");                 // Cyrillic х
+    replaceAll(s, "\xD0\xBF\xD1\x80\xD0\xB8", "");  // "при"
+    replaceAll(s, "\xE2\x88\x92", "-");             // the minus of the book form
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     std::replace(s.begin(), s.end(), ',', '.');
     while (s.find("--") != std::string::npos) replaceAll(s, "--", "-");
@@ -84,7 +84,7 @@ public:
             first = false;
             const std::size_t before = at_;
             auto k = magnitude();
-            if (!k && at_ != before) return false;   // a number that does not fit
+            if (!k && at_ != before) return false;  // a number that does not fit
             const bool isX = take('x');
             if (!k && !isX) return false;
             const Rational term = negative ? neg(k.value_or(1)) : k.value_or(1);
@@ -241,8 +241,7 @@ bool Equation::spans(records::PlanePoint a, records::PlanePoint b) const {
     if (!p || !q) return false;
     switch (kind) {
     case Line: return std::min(p->x, q->x) == from && std::max(p->x, q->x) == to;
-    case Vertical:
-        return p->x == x && q->x == x && std::min(p->y, q->y) == from && std::max(p->y, q->y) == to;
+    case Vertical: return p->x == x && q->x == x && std::min(p->y, q->y) == from && std::max(p->y, q->y) == to;
     case Point: return false;
     }
     return false;

@@ -30,9 +30,9 @@ std::optional<ExactPoint> exact(records::PlanePoint p);
 struct Equation {
     enum Kind { Line, Vertical, Point };
     Kind kind = Line;
-    Rational from, to;                // the interval of x (Line) or of y (Vertical), from <= to
-    Rational slope, intercept;        // Line: y = slope * x + intercept
-    Rational x, y;                    // Vertical: x; Point: x and y
+    Rational from, to;          // the interval of x (Line) or of y (Vertical), from <= to
+    Rational slope, intercept;  // Line: y = slope * x + intercept
+    Rational x, y;              // Vertical: x; Point: x and y
 
     friend bool operator==(const Equation&, const Equation&) = default;
 

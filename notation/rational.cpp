@@ -40,8 +40,7 @@ std::optional<Rational> reduce(Wide num, Wide den) {
 }  // namespace
 
 std::optional<Rational> Rational::of(std::int64_t num, std::int64_t den) {
-    if (den == 0 || num == std::numeric_limits<std::int64_t>::min() ||
-        den == std::numeric_limits<std::int64_t>::min())
+    if (den == 0 || num == std::numeric_limits<std::int64_t>::min() || den == std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     if (den < 0) num = -num, den = -den;
     const auto g = static_cast<std::int64_t>(gcd(num, den));
@@ -61,13 +60,9 @@ std::optional<Rational> add(Rational a, Rational b) {
 
 std::optional<Rational> sub(Rational a, Rational b) { return add(a, neg(b)); }
 
-std::optional<Rational> mul(Rational a, Rational b) {
-    return reduce(Wide(a.num()) * b.num(), Wide(a.den()) * b.den());
-}
+std::optional<Rational> mul(Rational a, Rational b) { return reduce(Wide(a.num()) * b.num(), Wide(a.den()) * b.den()); }
 
-std::optional<Rational> div(Rational a, Rational b) {
-    return reduce(Wide(a.num()) * b.den(), Wide(a.den()) * b.num());
-}
+std::optional<Rational> div(Rational a, Rational b) { return reduce(Wide(a.num()) * b.den(), Wide(a.den()) * b.num()); }
 
 Rational neg(Rational a) { return *Rational::of(-a.num(), a.den()); }
 

@@ -41,8 +41,8 @@ private:
 std::optional<Rational> add(Rational a, Rational b);
 std::optional<Rational> sub(Rational a, Rational b);
 std::optional<Rational> mul(Rational a, Rational b);
-std::optional<Rational> div(Rational a, Rational b);   // nothing for b == 0
-Rational neg(Rational a);                               // safe: num > INT64_MIN
+std::optional<Rational> div(Rational a, Rational b);  // nothing for b == 0
+Rational neg(Rational a);                             // safe: num > INT64_MIN
 
 // The largest denominator a plane coordinate is read with. The sheets use
 // halves, quarters and thirds; a hundredth is the finest a sheet file can

@@ -18,8 +18,7 @@ struct Rgb {
 
 // A colour number of the form &HBBGGRR: 255 is red, &HFF0000 blue.
 constexpr Rgb fromBgr(std::uint32_t bbggrr) {
-    return {static_cast<std::uint8_t>(bbggrr & 0xFF),
-            static_cast<std::uint8_t>((bbggrr >> 8) & 0xFF),
+    return {static_cast<std::uint8_t>(bbggrr & 0xFF), static_cast<std::uint8_t>((bbggrr >> 8) & 0xFF),
             static_cast<std::uint8_t>((bbggrr >> 16) & 0xFF)};
 }
 
@@ -28,10 +27,9 @@ inline constexpr Rgb kWhite{255, 255, 255};
 
 // The sixteen-colour palette, entry N at index N.
 inline constexpr Rgb kPalette[16] = {
-    {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-    {128, 0, 0},   {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-    {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
+    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+    {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 constexpr Rgb palette(int n) { return kPalette[n]; }
 

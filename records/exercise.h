@@ -67,12 +67,8 @@ struct Item {
     Rgb colour;
 };
 
-constexpr Item segment(PlanePoint from, PlanePoint to, Rgb colour) {
-    return {Item::Segment, from, to, 0, colour};
-}
-constexpr Item dot(PlanePoint centre, int radius, Rgb outline) {
-    return {Item::Dot, centre, {}, radius, outline};
-}
+constexpr Item segment(PlanePoint from, PlanePoint to, Rgb colour) { return {Item::Segment, from, to, 0, colour}; }
+constexpr Item dot(PlanePoint centre, int radius, Rgb outline) { return {Item::Dot, centre, {}, radius, outline}; }
 
 // The fill colour is set (fill style solid) before the items are drawn.
 struct Drawing {
@@ -86,7 +82,7 @@ struct Button {
     Text caption;
     TwipPoint at;
     Font font;
-    bool cancel = false;              // the Esc key presses it
+    bool cancel = false;  // the Esc key presses it
     TwipSize size = kBigButtonSize;
     Rgb face = kBigButtonFace;
 };
@@ -96,7 +92,7 @@ struct Button {
 struct StaticLabel {
     enum Kind { Heading, AxisNumber, Inert };
     Kind kind;
-    Text name;                        // with its index, e.g. "ly5(0)"
+    Text name;  // with its index, e.g. "ly5(0)"
     Text caption;
     TwipPoint at;
     TwipSize size;
@@ -122,10 +118,10 @@ struct EquationLabel {
 // font are those of `Sheet::start`.
 struct Step {
     Text button;
-    Text caption;                     // "Начать", "Шаг 2", ...
+    Text caption;  // "Начать", "Шаг 2", ...
     TwipPoint at;
     std::vector<EquationLabel> reveals;
-    std::optional<Text> next;         // none for the last step
+    std::optional<Text> next;  // none for the last step
     std::optional<Drawing> drawing = std::nullopt;
     TwipSize size = kStepButtonSize;
 };
@@ -133,9 +129,9 @@ struct Step {
 // An invisible square on a point of the picture.
 struct Target {
     Text name;
-    TwipPoint square;                 // top-left of the 240 x 240 hit square
+    TwipPoint square;  // top-left of the 240 x 240 hit square
     Drawing drawing;
-    std::optional<Text> caption = std::nullopt;   // drawn in the default font, clipped
+    std::optional<Text> caption = std::nullopt;  // drawn in the default font, clipped
 };
 
 // A message shown once every target a press can reach has drawn, painted
@@ -149,14 +145,14 @@ struct ClosingMessage {
 };
 
 struct Sheet {
-    Text program;                     // "Краб"
-    Text alias;                       // Latin alias, "krab"
-    Text title;                       // caption of the message box
+    Text program;  // "Краб"
+    Text alias;    // Latin alias, "krab"
+    Text title;    // caption of the message box
     Text form;
-    Text caption;                     // window title
+    Text caption;  // window title
     TwipSize client;
     Placement placement;
-    TwipPoint clientPosition;         // used with manual placement only
+    TwipPoint clientPosition;  // used with manual placement only
     Rgb background;
     Layout layout;
     Button start;
@@ -164,7 +160,7 @@ struct Sheet {
     std::vector<StaticLabel> labels;
     std::vector<Step> steps;
     std::vector<Target> targets;
-    std::vector<Text> order;          // every control, uppermost first
+    std::vector<Text> order;  // every control, uppermost first
     std::optional<ClosingMessage> closing = std::nullopt;
 };
 

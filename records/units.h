@@ -39,7 +39,7 @@ struct TwipRect {
 constexpr int pixelOf(double twips) {
     const double p = twips / kTwipsPerPixel;
     const int i = static_cast<int>(p);
-    return (p < i) ? i - 1 : i;   // floor, also below zero
+    return (p < i) ? i - 1 : i;  // floor, also below zero
 }
 constexpr int twipsOf(int pixel) { return pixel * kTwipsPerPixel; }
 

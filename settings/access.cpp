@@ -26,21 +26,19 @@ std::optional<QString> textOf(const QVariant& value) {
 Access readAccess(const Warn& warn) {
     const Warn& say = warn ? warn : Warn(&warnOnStderr);
     Access access;
-    const auto found =
-        firstSettings({kKeyboard, kContrast}, QStringLiteral("keyboard and contrast stay off"), say);
+    const auto found = firstSettings({kKeyboard, kContrast}, QStringLiteral("keyboard and contrast stay off"), say);
     if (const auto it = found.find(kKeyboard); it != found.end()) {
         const std::optional<QString> t = textOf(it->second.value);
-        if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("yes"))
-            access.keyboard = true;
+        if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("yes")) access.keyboard = true;
         else if (t != QLatin1String("false") && t != QLatin1String("0") && t != QLatin1String("no"))
             say(QStringLiteral("%1: [access] keyboard is neither true nor false; it stays off").arg(it->second.file));
     }
     if (const auto it = found.find(kContrast); it != found.end()) {
         const std::optional<QString> t = textOf(it->second.value);
-        if (t == QLatin1String("high"))
-            access.highContrast = true;
+        if (t == QLatin1String("high")) access.highContrast = true;
         else if (t != QLatin1String("normal"))
-            say(QStringLiteral("%1: [access] contrast is neither high nor normal; it stays normal").arg(it->second.file));
+            say(QStringLiteral("%1: [access] contrast is neither high nor normal; it stays normal")
+                    .arg(it->second.file));
     }
     return access;
 }

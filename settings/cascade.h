@@ -26,7 +26,7 @@ using Warn = std::function<void(const QString&)>;
 void warnOnStderr(const QString& text);
 
 struct Setting {
-    QString file;   // the file that set it
+    QString file;  // the file that set it
     QVariant value;
 };
 

@@ -20,14 +20,12 @@ std::optional<Scale> parseScale(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0) return Scale{1, true};
     bool ok = false;
-    const double f = t.toDouble(&ok);   // the C locale: 1.5, never 1,5
+    const double f = t.toDouble(&ok);  // the C locale: 1.5, never 1,5
     if (!ok || !std::isfinite(f) || f < kMinScale || f > kMaxScale) return std::nullopt;
     return Scale{f, false};
 }
 
-QString scaleText(Scale scale) {
-    return scale.fit ? QStringLiteral("fit") : QString::number(scale.factor);
-}
+QString scaleText(Scale scale) { return scale.fit ? QStringLiteral("fit") : QString::number(scale.factor); }
 
 Scale readScale(const Warn& warn) {
     const Warn& say = warn ? warn : Warn(&warnOnStderr);
@@ -39,8 +37,8 @@ Scale readScale(const Warn& warn) {
     const std::optional<Scale> scale =
         value.typeId() == QMetaType::QString ? parseScale(value.toString()) : std::nullopt;
     if (scale) return *scale;
-    const QString shown = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", "))
-                                                                    : value.toString();
+    const QString shown =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", ")) : value.toString();
     say(QStringLiteral("%1: [display] scale \"%2\" is neither a factor from 1 to 3 nor fit; "
                        "the scale stays 1")
             .arg(it->second.file, shown));

@@ -17,8 +17,8 @@
 namespace settings {
 
 struct Scale {
-    double factor = 1;   // where not fit
-    bool fit = false;    // the largest factor at which the window fits its screen
+    double factor = 1;  // where not fit
+    bool fit = false;   // the largest factor at which the window fits its screen
     friend bool operator==(const Scale&, const Scale&) = default;
 };
 

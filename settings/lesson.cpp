@@ -14,8 +14,7 @@ const QString kIdentity = QStringLiteral("lesson/identity");
 
 // A value with a comma reads as a list: joined back as it was written.
 QString text(const QVariant& value) {
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", "))
-                                                    : value.toString();
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", ")) : value.toString();
 }
 
 }  // namespace
@@ -23,8 +22,9 @@ QString text(const QVariant& value) {
 Lesson readLesson(const Warn& warn) {
     const Warn& say = warn ? warn : Warn(&warnOnStderr);
     Lesson lesson;
-    const auto found = firstSettings(
-        {kFolder, kIdentity}, QStringLiteral("no lesson folder or identity is read from it or the files after it"), say);
+    const auto found =
+        firstSettings({kFolder, kIdentity},
+                      QStringLiteral("no lesson folder or identity is read from it or the files after it"), say);
     if (const auto it = found.find(kFolder); it != found.end()) {
         const QString folder = text(it->second.value).trimmed();
         // "~/" as a user would write it in their own file.
@@ -32,8 +32,7 @@ Lesson readLesson(const Warn& warn) {
     }
     if (const auto it = found.find(kIdentity); it != found.end()) {
         const QString identity = text(it->second.value).trimmed();
-        if (identity.compare(QLatin1String("account"), Qt::CaseInsensitive) == 0)
-            lesson.identity = Lesson::Account;
+        if (identity.compare(QLatin1String("account"), Qt::CaseInsensitive) == 0) lesson.identity = Lesson::Account;
         else if (identity.compare(QLatin1String("ask"), Qt::CaseInsensitive) != 0)
             say(QStringLiteral("%1: [lesson] identity \"%2\" is neither ask nor account; "
                                "the pupil is asked")

@@ -16,10 +16,10 @@ namespace settings {
 
 struct Lesson {
     enum Identity {
-        Ask,       // a dialog asks the pupil's name and class once a login session
-        Account,   // the account's full name, for schools with an account per pupil
+        Ask,      // a dialog asks the pupil's name and class once a login session
+        Account,  // the account's full name, for schools with an account per pupil
     };
-    QString folder;   // empty: no lesson is recorded
+    QString folder;  // empty: no lesson is recorded
     Identity identity = Ask;
     bool recording() const { return !folder.isEmpty(); }
 };

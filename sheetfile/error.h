@@ -12,8 +12,8 @@ namespace sheetfile {
 
 struct Error {
     QString file;
-    int line = 0;                     // 0 where the file as a whole is at fault
-    QString field;                    // such as "steps[3].reveals[1].caption"
+    int line = 0;   // 0 where the file as a whole is at fault
+    QString field;  // such as "steps[3].reveals[1].caption"
     QString what;
     // "FILE:LINE: FIELD: WHAT", the line and field left out where unknown.
     QString text() const;

@@ -19,16 +19,16 @@
 namespace sheetfile {
 
 inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
-inline constexpr std::size_t kMaxControls = 2000;   // labels, steps, reveals and targets together
-inline constexpr std::size_t kMaxOrder = 2 * kMaxControls;   // names in the order of controls
+inline constexpr std::size_t kMaxControls = 2000;           // labels, steps, reveals and targets together
+inline constexpr std::size_t kMaxOrder = 2 * kMaxControls;  // names in the order of controls
 inline constexpr std::size_t kMaxSteps = 500;
 inline constexpr std::size_t kMaxRevealsPerStep = 50;
 inline constexpr std::size_t kMaxItemsPerDrawing = 50;
-inline constexpr std::size_t kMaxTextBytes = 256;    // a name or a caption, in UTF-8
-inline constexpr int kMaxClientTwips = 3840 * 15;     // a client area of at most 3840 px a side
-inline constexpr int kMaxTwips = 2 * kMaxClientTwips; // any position or size, either sign
-inline constexpr double kMaxPlaneUnits = 100;         // a plane coordinate, either sign
-inline constexpr int kMaxRadiusTwips = 1500;          // a dot of at most 100 px
+inline constexpr std::size_t kMaxTextBytes = 256;      // a name or a caption, in UTF-8
+inline constexpr int kMaxClientTwips = 3840 * 15;      // a client area of at most 3840 px a side
+inline constexpr int kMaxTwips = 2 * kMaxClientTwips;  // any position or size, either sign
+inline constexpr double kMaxPlaneUnits = 100;          // a plane coordinate, either sign
+inline constexpr int kMaxRadiusTwips = 1500;           // a dot of at most 100 px
 inline constexpr double kMaxFontPoints = 72;
 
 // The ranges numbers keep within, both ends included.
@@ -40,7 +40,7 @@ struct Number {
 };
 inline constexpr Whole kClientSide{1, kMaxClientTwips};
 inline constexpr Whole kPosition{-kMaxTwips, kMaxTwips};
-inline constexpr Whole kExtent{0, kMaxTwips};        // a size, a width, a height
+inline constexpr Whole kExtent{0, kMaxTwips};  // a size, a width, a height
 inline constexpr Whole kRadius{1, kMaxRadiusTwips};
 inline constexpr Number kPlaneUnits{-kMaxPlaneUnits, kMaxPlaneUnits};
 inline constexpr Number kFontSize{1, kMaxFontPoints};

@@ -123,7 +123,8 @@ public:
         child.parent_ = this;
         child.key_ = key;
         child.index_ = index;
-        if (!t) throw Bad{child.line_, child.path(), QCoreApplication::translate("sheetfile", "must be a table in { }")};
+        if (!t)
+            throw Bad{child.line_, child.path(), QCoreApplication::translate("sheetfile", "must be a table in { }")};
         return child;
     }
 
@@ -137,16 +138,17 @@ public:
             ++i;
         }
         QStringList all;
-        for (std::string_view name : names)
-            all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))), &n);
+        for (std::string_view name : names) all << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        fail(key, QCoreApplication::translate("sheetfile", "must be one of %1").arg(all.join(QStringLiteral(", "))),
+             &n);
     }
 
     // [a, b], each a whole number in the range.
     std::pair<int, int> pair(std::string_view key, Whole range) const {
         const toml::node& n = need(key);
         const auto* a = n.as_array();
-        if (!a || a->size() != 2) fail(key, QCoreApplication::translate("sheetfile", "must be a pair of whole numbers [a, b]"), &n);
+        if (!a || a->size() != 2)
+            fail(key, QCoreApplication::translate("sheetfile", "must be a pair of whole numbers [a, b]"), &n);
         return {static_cast<int>(integerOf(key, *a->get(0), range)),
                 static_cast<int>(integerOf(key, *a->get(1), range))};
     }
@@ -166,8 +168,7 @@ public:
         for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i]));
         if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a colour written #RRGGBB"), &n);
         const unsigned v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
-        return {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
-                static_cast<unsigned char>(v)};
+        return {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
     }
 
     // A plane coordinate: a number, or a fraction in quotes such as "-28/3".
@@ -187,15 +188,20 @@ public:
             ok = e == std::errc() && p == end && den > 0 && den <= 1000 &&
                  std::llabs(num) <= static_cast<long long>(kPlaneUnits.high) * den;
         }
-        if (!ok) fail(key, QCoreApplication::translate("sheetfile", "must be a number or a fraction such as \"-28/3\" between %1 and %2")
-                               .arg(kPlaneUnits.low).arg(kPlaneUnits.high), &n);
+        if (!ok)
+            fail(key,
+                 QCoreApplication::translate("sheetfile",
+                                             "must be a number or a fraction such as \"-28/3\" between %1 and %2")
+                     .arg(kPlaneUnits.low)
+                     .arg(kPlaneUnits.high),
+                 &n);
         return static_cast<double>(num) / static_cast<double>(den);
     }
 
 private:
     const toml::table& table_;
     int line_;
-    const Fields* parent_ = nullptr;   // where this table lies, for messages
+    const Fields* parent_ = nullptr;  // where this table lies, for messages
     std::string_view key_;
     std::optional<std::size_t> index_;
 };
@@ -210,13 +216,15 @@ public:
 
     void read(const toml::table& root) {
         const Fields f(root, 1);
-        f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement",
-                "position", "background", "layout", "start", "clear", "closing", "labels",
-                "steps", "targets", "order"});
+        f.only({"format", "program", "alias", "title", "form", "caption", "client", "placement", "position",
+                "background", "layout", "start", "clear", "closing", "labels", "steps", "targets", "order"});
         const long long format = f.integerOf("format", f.need("format"), Whole{0, 1LL << 40});
         if (format != kFormat)
-            f.fail("format", QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
-                                 .arg(format).arg(kFormat), f.find("format"));
+            f.fail("format",
+                   QCoreApplication::translate("sheetfile", "format %1 is not one this program reads (it reads %2)")
+                       .arg(format)
+                       .arg(kFormat),
+                   f.find("format"));
 
         records::Sheet& s = out_.sheet;
         s.program = f.text("program");
@@ -227,8 +235,8 @@ public:
         out_.lines.emplace("window", lineOf(f.need("client"), 1));
         const auto [w, h] = f.pair("client", kClientSide);
         s.client = {w, h};
-        s.placement = f.choice("placement", {"default", "manual"}) ? records::Placement::Manual
-                                                                   : records::Placement::Default;
+        s.placement =
+            f.choice("placement", {"default", "manual"}) ? records::Placement::Manual : records::Placement::Default;
         s.clientPosition = f.point("position");
         s.background = f.colour("background");
         s.layout = static_cast<records::Layout>(f.choice("layout", {"A", "B", "C"}));
@@ -243,8 +251,7 @@ public:
             s.labels.push_back(label(f.tableOf("labels", i, *labels.get(i))));
         const toml::array& steps = f.array("steps", kMaxSteps);
         s.steps.reserve(steps.size());
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            s.steps.push_back(step(f.tableOf("steps", i, *steps.get(i))));
+        for (std::size_t i = 0; i < steps.size(); ++i) s.steps.push_back(step(f.tableOf("steps", i, *steps.get(i))));
         const toml::array& targets = f.array("targets", kMaxControls);
         s.targets.reserve(targets.size());
         for (std::size_t i = 0; i < targets.size(); ++i)
@@ -252,8 +259,7 @@ public:
 
         const toml::array& order = f.array("order", kMaxOrder);
         s.order.reserve(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            s.order.push_back(f.textOf(indexed("order", i), *order.get(i)));
+        for (std::size_t i = 0; i < order.size(); ++i) s.order.push_back(f.textOf(indexed("order", i), *order.get(i)));
     }
 
 private:
@@ -318,7 +324,7 @@ private:
     records::EquationLabel equation(const Fields& f) {
         f.only({"name", "caption", "at", "width", "height", "align", "font"});
         records::EquationLabel e{name(f, "name"), f.text("caption"), f.point("at"),
-                            static_cast<int>(f.integer("width", kExtent))};
+                                 static_cast<int>(f.integer("width", kExtent))};
         e.align = align(f, records::Align::Left);
         if (f.find("height")) e.height = static_cast<int>(f.integer("height", kExtent));
         e.font = font(f, "font", records::kEquationFont);
@@ -362,7 +368,8 @@ private:
             return records::segment({c[0], c[1]}, {c[2], c[3]}, f.colour("colour"));
         }
         f.only({"dot", "radius", "colour"});
-        if (!f.find("dot")) f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
+        if (!f.find("dot"))
+            f.fail("segment", QCoreApplication::translate("sheetfile", "missing: an item is a segment or a dot"));
         const records::Rgb colour = f.colour("colour");
         const auto c = coordinates(f, "dot", 2);
         const int radius = static_cast<int>(f.integer("radius", kRadius));
@@ -373,7 +380,8 @@ private:
         const toml::node& n = f.need(key);
         const auto* a = n.as_array();
         if (!a || a->size() != count)
-            f.fail(key, QCoreApplication::translate("sheetfile", "must be a list of %1 plane coordinates").arg(count), &n);
+            f.fail(key, QCoreApplication::translate("sheetfile", "must be a list of %1 plane coordinates").arg(count),
+                   &n);
         std::vector<double> out;
         for (std::size_t i = 0; i < count; ++i) out.push_back(f.coordinateOf(key, *a->get(i)));
         return out;
@@ -405,7 +413,11 @@ std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Erro
     int badLine = 0;
     const std::optional<std::string> ascii = asciiText(bytes, &badLine);
     if (!ascii)
-        return fail(badLine, {}, QCoreApplication::translate("sheetfile", "not a valid sheet file: bytes that are no UTF-8, or a backslash before a letter beyond ASCII"));
+        return fail(
+            badLine, {},
+            QCoreApplication::translate(
+                "sheetfile",
+                "not a valid sheet file: bytes that are no UTF-8, or a backslash before a letter beyond ASCII"));
 
     SheetFile out;
     out.name = QFileInfo(name).fileName().toStdString();
@@ -413,9 +425,10 @@ std::optional<SheetFile> parse(std::string_view bytes, const QString& name, Erro
         const toml::table root = toml::parse(*ascii);
         Reader(out).read(root);
     } catch (const toml::parse_error& e) {
-        return fail(static_cast<int>(e.source().begin.line), {},
-                    QCoreApplication::translate("sheetfile", "not a valid sheet file: %1").arg(QString::fromUtf8(e.description().data(),
-                                                                        static_cast<qsizetype>(e.description().size()))));
+        return fail(
+            static_cast<int>(e.source().begin.line), {},
+            QCoreApplication::translate("sheetfile", "not a valid sheet file: %1")
+                .arg(QString::fromUtf8(e.description().data(), static_cast<qsizetype>(e.description().size()))));
     } catch (const Bad& bad) {
         return fail(bad.line, QString::fromStdString(bad.field), bad.what);
     } catch (const std::bad_alloc&) {
@@ -433,7 +446,8 @@ std::optional<QByteArray> readFile(const QString& path, std::size_t most, Error*
     if (!info.exists()) return fail(QCoreApplication::translate("sheetfile", "no such file"));
     if (!info.isFile()) return fail(QCoreApplication::translate("sheetfile", "is not a file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QCoreApplication::translate("sheetfile", "cannot be read: %1").arg(file.errorString()));
     // Read one byte past the limit, so that a file that grows while it is
     // read is still caught, and never more.
     QByteArray bytes = file.read(static_cast<qint64>(most) + 1);

@@ -3,7 +3,6 @@
 
 #include "sheetfile/utf8_text.h"
 
-
 namespace sheetfile {
 namespace {
 

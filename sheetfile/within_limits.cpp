@@ -20,7 +20,6 @@ struct Fault {
     QString what;
 };
 
-
 std::string indexed(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i + 1) + "]"; }
 std::string member(const std::string& table, const char* key) { return table.empty() ? key : table + "." + key; }
 
@@ -82,7 +81,8 @@ private:
     // not read back as written.
     static void noNul(const std::string& field, const std::string& value) {
         if (value.find('\0') != std::string::npos)
-            throw Fault{field, QCoreApplication::translate("sheetfile", "holds the character U+0000, which a sheet file cannot keep")};
+            throw Fault{field, QCoreApplication::translate(
+                                   "sheetfile", "holds the character U+0000, which a sheet file cannot keep")};
     }
     void text(const std::string& field, const std::string& value) {
         check(field, textFault(value));
@@ -95,7 +95,9 @@ private:
     static void entries(const std::string& field, std::size_t count, std::size_t most) {
         check(field, entriesFault(count, most));
     }
-    static void whole(const std::string& field, long long value, Whole range) { check(field, wholeFault(value, range)); }
+    static void whole(const std::string& field, long long value, Whole range) {
+        check(field, wholeFault(value, range));
+    }
     static void point(const std::string& field, records::TwipPoint p) {
         whole(field, p.x, kPosition);
         whole(field, p.y, kPosition);
@@ -155,11 +157,9 @@ private:
             }
         }
     }
-    static void coordinate(const std::string& field, double v) {
-        check(field, numberFault(v, kPlaneUnits));
-    }
+    static void coordinate(const std::string& field, double v) { check(field, numberFault(v, kPlaneUnits)); }
 
-    std::size_t controls_ = 0;        // counted as the reader counts them
+    std::size_t controls_ = 0;  // counted as the reader counts them
 };
 
 }  // namespace

@@ -118,8 +118,8 @@ std::string drawing(const records::Drawing& d) {
         if (items.size() > 1) items += ", ";
         Row r;
         if (item.kind == records::Item::Segment) {
-            r.add("segment", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + ", " +
-                                 coordinate(item.b.x) + ", " + coordinate(item.b.y) + "]");
+            r.add("segment", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + ", " + coordinate(item.b.x) +
+                                 ", " + coordinate(item.b.y) + "]");
         } else {
             r.add("dot", "[" + coordinate(item.a.x) + ", " + coordinate(item.a.y) + "]");
             r.add("radius", std::to_string(item.radius));
@@ -178,7 +178,8 @@ std::string write(const records::Sheet& s, Error* error) {
         r.add("caption", quoted(s.closing->caption)).add("at", pair(s.closing->at));
         r.add("size", pair(s.closing->size));
         if (!sameFont(s.closing->font, records::kEquationFont)) r.add("font", font(s.closing->font));
-        if (s.closing->align != records::Align::Centre) r.add("align", std::string("\"") + alignName(s.closing->align) + "\"");
+        if (s.closing->align != records::Align::Centre)
+            r.add("align", std::string("\"") + alignName(s.closing->align) + "\"");
         field("closing", r.done());
     }
 

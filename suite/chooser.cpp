@@ -109,8 +109,7 @@ Chooser::Chooser(const QString& folder, QWidget* parent)
     connect(list_, &QListWidget::currentItemChanged, this,
             [this](const QListWidgetItem* item) { worksheet_->setEnabled(item != nullptr); });
 
-    auto* where = new QLabel(tr("Your own pictures are the files in %1").arg(QDir::toNativeSeparators(folder)),
-                             this);
+    auto* where = new QLabel(tr("Your own pictures are the files in %1").arg(QDir::toNativeSeparators(folder)), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
 
@@ -210,18 +209,18 @@ void Chooser::reload() {
         if (const sheetfile::SheetFile* edition = builtin::edition(sheet->alias)) {
             item->setToolTip(tr("Some of this picture's equations do not match what it draws; "
                                 "its corrected edition stands beside it"));
-            auto* fixed = new QListWidgetItem(pictureIcon(alias), tr("%1 (corrected)").arg(QString::fromUtf8(sheet->program)),
-                                              list_);
+            auto* fixed = new QListWidgetItem(pictureIcon(alias),
+                                              tr("%1 (corrected)").arg(QString::fromUtf8(sheet->program)), list_);
             fixed->setData(kAliasRole, QString::fromStdString(edition->sheet.alias));
             fixed->setToolTip(tr("The corrected edition of %1: every equation as its points draw it")
                                   .arg(QString::fromUtf8(sheet->program)));
         }
     }
-    const QIcon fileIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"),
-                                            style()->standardIcon(QStyle::SP_FileIcon));
+    const QIcon fileIcon =
+        QIcon::fromTheme(QStringLiteral("text-x-generic"), style()->standardIcon(QStyle::SP_FileIcon));
     const QString extension = QLatin1String(sheetfile::kExtension);
-    const QFileInfoList files = QDir(folder_).entryInfoList(
-        {QLatin1Char('*') + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QFileInfoList files = QDir(folder_).entryInfoList({QLatin1Char('*') + extension}, QDir::Files,
+                                                            QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo& file : files) {
         auto* item = new QListWidgetItem(ownIcon(file, fileIcon), file.fileName().chopped(extension.size()), list_);
         item->setData(kPathRole, file.filePath());
@@ -276,12 +275,10 @@ void Chooser::openFile(const QString& path) {
 }
 
 void Chooser::browse() {
-    const QString start = QFileInfo(folder_).isDir()
-                              ? folder_
-                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a picture"), start,
-        tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
+    const QString start =
+        QFileInfo(folder_).isDir() ? folder_ : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a picture"), start,
+                                                      tr("Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -310,9 +307,7 @@ void Chooser::accessChosen() {
         error_(this, tr("The settings could not be saved in %1").arg(QDir::toNativeSeparators(settings::userFile())));
 }
 
-void Chooser::about() {
-    QMessageBox::about(this, tr("About Tochkograf"), aboutText());
-}
+void Chooser::about() { QMessageBox::about(this, tr("About Tochkograf"), aboutText()); }
 
 QString aboutText() {
     return Chooser::tr("<p><b>Tochkograf %1</b></p>"
@@ -342,7 +337,8 @@ int openChooser(int, char**) {
         QObject::connect(&exercise, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart) wait.quit();
         });
-        exercise.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gui-errors"), chooser.chosenInput()});
+        exercise.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gui-errors"), chooser.chosenInput()});
         if (exercise.waitForStarted(-1)) {
             if (exercise.state() != QProcess::NotRunning) wait.exec();
         } else {

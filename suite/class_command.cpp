@@ -28,14 +28,17 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
     if (reader.skipped() == 0) return;
     for (const classview::Record& r : reader.records())
         if (r.attempt.skipped > 0)
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate("tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
-                                                                r.attempt.skipped)
-                                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
-                                        .arg(r.firstSkipped)));
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(
+                    QCoreApplication::translate("tochkograf",
+                                                "%1:%2: %n line(s) of this file could not be read and were skipped", "",
+                                                r.attempt.skipped)
+                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
+                        .arg(r.firstSkipped)));
     std::fprintf(stderr, "%s\n",
-                 qPrintable(QCoreApplication::translate("tochkograf", "class: %n line(s) or file(s) of the records skipped", "",
-                                                        reader.skipped())));
+                 qPrintable(QCoreApplication::translate(
+                     "tochkograf", "class: %n line(s) or file(s) of the records skipped", "", reader.skipped())));
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
 int classView(const QString& given, const Options& options) {
     const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
     if (folder.isEmpty()) {
-        report(QCoreApplication::translate("tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
+        report(QCoreApplication::translate(
+                   "tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
                options.guiErrors);
         return 2;
     }
@@ -71,8 +75,8 @@ int classView(const QString& given, const Options& options) {
         return 2;
     }
     if (!options.report.isEmpty() &&
-        !classview::writeReport(classview::byClassAndName(rows), classview::classMistakes(reader.records()), day, options.report,
-                             &error)) {
+        !classview::writeReport(classview::byClassAndName(rows), classview::classMistakes(reader.records()), day,
+                                options.report, &error)) {
         report(error, options.guiErrors);
         return 2;
     }

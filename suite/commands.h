@@ -16,20 +16,20 @@
 namespace suite {
 
 struct Options {
-    bool guiErrors = false;   // errors also in a message box (menu, file manager)
-    QString output;           // print: the PDF to write
-    bool display = true;      // there is a screen to open a window on
-    bool mono = false;        // print: the key in black with line styles
-    bool points = false;      // print: the points worksheet
-    bool open = false;        // print: show the worksheet in the desktop's PDF viewer
-    bool printer = false;     // print: on a printer, with no window
-    QString printerName;      // print: that printer; empty, the default one
-    engine::DisplayScale scale;   // the exercise's, from the settings
-    bool keyboard = false;    // the exercise played with the keyboard, from the settings
-    bool highContrast = false;  // the exercise's segments and dots drawn wider
-    QString csv;              // class: the table to write as CSV
-    QString report;           // class: the table and the mistakes to write as PDF
-    QDate date;               // class: the day; invalid, today
+    bool guiErrors = false;      // errors also in a message box (menu, file manager)
+    QString output;              // print: the PDF to write
+    bool display = true;         // there is a screen to open a window on
+    bool mono = false;           // print: the key in black with line styles
+    bool points = false;         // print: the points worksheet
+    bool open = false;           // print: show the worksheet in the desktop's PDF viewer
+    bool printer = false;        // print: on a printer, with no window
+    QString printerName;         // print: that printer; empty, the default one
+    engine::DisplayScale scale;  // the exercise's, from the settings
+    bool keyboard = false;       // the exercise played with the keyboard, from the settings
+    bool highContrast = false;   // the exercise's segments and dots drawn wider
+    QString csv;                 // class: the table to write as CSV
+    QString report;              // class: the table and the mistakes to write as PDF
+    QDate date;                  // class: the day; invalid, today
 };
 
 // The window of the nine pictures and the user's own; the exercise picked

@@ -25,7 +25,7 @@ namespace {
 // says which command runs.
 bool headless(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--open")) return false;   // the viewer needs the desktop
+        if (!std::strcmp(argv[i], "--open")) return false;  // the viewer needs the desktop
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
             if (!std::strcmp(argv[i], "-o") || !std::strcmp(argv[i], "--output") ||
@@ -71,48 +71,63 @@ int runTochkograf(int argc, char** argv) {
     const lesson::EndedSpoolDelivery spools(settings::readLesson());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("tochkograf", "Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
-           "  tochkograf                             opens the chooser of pictures\n"
-           "  tochkograf FILE                        opens the exercise of a sheet file\n"
-           "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
-           "                                         exit code 1 when there are any\n"
-           "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
-           "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
-           "  tochkograf print FILE|NAME --printer   prints it on the default printer\n"
-           "  tochkograf guide                       opens the teachers' guide\n"
-           "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n"
-           "  tochkograf class [FOLDER]              shows the class's lesson, live\n"
-           "  tochkograf class FOLDER --csv OUT.csv  writes the class's table as CSV\n"
-           "  tochkograf class FOLDER --report OUT.pdf  writes the table and the mistakes\n\n"
-           "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
-           "Exit code 2: a file or an argument is bad."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tochkograf", "Opens, checks and prints the sheet files of Tochkograf's exercises.\n\n"
+                      "  tochkograf                             opens the chooser of pictures\n"
+                      "  tochkograf FILE                        opens the exercise of a sheet file\n"
+                      "  tochkograf check FILE|NAME...          prints the findings of each sheet:\n"
+                      "                                         exit code 1 when there are any\n"
+                      "  tochkograf print FILE|NAME -o OUT.pdf  writes the two-page worksheet\n"
+                      "  tochkograf print --open FILE|NAME      shows the worksheet in the PDF viewer\n"
+                      "  tochkograf print FILE|NAME --printer   prints it on the default printer\n"
+                      "  tochkograf guide                       opens the teachers' guide\n"
+                      "  tochkograf make POINTS.txt -o SHEET    makes the sheet of a points list\n"
+                      "  tochkograf class [FOLDER]              shows the class's lesson, live\n"
+                      "  tochkograf class FOLDER --csv OUT.csv  writes the class's table as CSV\n"
+                      "  tochkograf class FOLDER --report OUT.pdf  writes the table and the mistakes\n\n"
+                      "NAME is a built-in picture, by its alias (krab) or its name (Краб).\n"
+                      "Exit code 2: a file or an argument is bad."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QCoreApplication::translate("tochkograf", "print: the PDF file to write."), QCoreApplication::translate("tochkograf", "OUT.pdf"));
-    const QCommandLineOption guiErrors(QStringLiteral("gui-errors"),
-                                       QCoreApplication::translate("tochkograf", "Also show errors in a message box (for the menu and the file manager)."));
-    const QCommandLineOption mono(QStringLiteral("mono"),
-                                  QCoreApplication::translate("tochkograf", "print: the answer key in black, with line styles for the colours."));
-    const QCommandLineOption points(QStringLiteral("points"),
-                                    QCoreApplication::translate("tochkograf", "print: the points worksheet, the points in order in place of the equations."));
-    const QCommandLineOption open(QStringLiteral("open"), QCoreApplication::translate("tochkograf", "print: show the worksheet in the desktop's PDF viewer."));
-    const QCommandLineOption printer(QStringLiteral("printer"),
-                                     QCoreApplication::translate("tochkograf", "print: send the worksheet to the default printer."));
-    const QCommandLineOption printerName(QStringLiteral("printer-name"),
-                                         QCoreApplication::translate("tochkograf", "print: send the worksheet to this printer."),
-                                         QCoreApplication::translate("tochkograf", "NAME"));
-    const QCommandLineOption csv(QStringLiteral("csv"), QCoreApplication::translate("tochkograf", "class: the CSV file to write."),
+                                    QCoreApplication::translate("tochkograf", "print: the PDF file to write."),
+                                    QCoreApplication::translate("tochkograf", "OUT.pdf"));
+    const QCommandLineOption guiErrors(
+        QStringLiteral("gui-errors"),
+        QCoreApplication::translate("tochkograf",
+                                    "Also show errors in a message box (for the menu and the file manager)."));
+    const QCommandLineOption mono(
+        QStringLiteral("mono"),
+        QCoreApplication::translate("tochkograf", "print: the answer key in black, with line styles for the colours."));
+    const QCommandLineOption points(
+        QStringLiteral("points"),
+        QCoreApplication::translate("tochkograf",
+                                    "print: the points worksheet, the points in order in place of the equations."));
+    const QCommandLineOption open(
+        QStringLiteral("open"),
+        QCoreApplication::translate("tochkograf", "print: show the worksheet in the desktop's PDF viewer."));
+    const QCommandLineOption printer(
+        QStringLiteral("printer"),
+        QCoreApplication::translate("tochkograf", "print: send the worksheet to the default printer."));
+    const QCommandLineOption printerName(
+        QStringLiteral("printer-name"),
+        QCoreApplication::translate("tochkograf", "print: send the worksheet to this printer."),
+        QCoreApplication::translate("tochkograf", "NAME"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QCoreApplication::translate("tochkograf", "class: the CSV file to write."),
                                  QCoreApplication::translate("tochkograf", "OUT.csv"));
     const QCommandLineOption report(QStringLiteral("report"),
                                     QCoreApplication::translate("tochkograf", "class: the PDF report to write."),
                                     QCoreApplication::translate("tochkograf", "OUT.pdf"));
-    const QCommandLineOption date(QStringLiteral("date"), QCoreApplication::translate("tochkograf", "class: the day, not today."),
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  QCoreApplication::translate("tochkograf", "class: the day, not today."),
                                   QCoreApplication::translate("tochkograf", "YYYY-MM-DD"));
     parser.addOptions({output, mono, points, open, printer, printerName, csv, report, date});
     parser.addOption(guiErrors);
-    parser.addPositionalArgument(QCoreApplication::translate("tochkograf", "command"), QCoreApplication::translate("tochkograf", "FILE to open, or check, print, make, guide or class; none for the chooser."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("tochkograf", "command"),
+        QCoreApplication::translate("tochkograf",
+                                    "FILE to open, or check, print, make, guide or class; none for the chooser."));
 
     suite::Options options;
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -141,21 +156,24 @@ int runTochkograf(int argc, char** argv) {
     const QStringList args = parser.positionalArguments();
     auto usage = [&](const QString& what) {
         suite::report(QStringLiteral("tochkograf: ") + what + QLatin1Char('\n') +
-                               QCoreApplication::translate("tochkograf", "Try 'tochkograf --help'."),
-                           options.guiErrors);
+                          QCoreApplication::translate("tochkograf", "Try 'tochkograf --help'."),
+                      options.guiErrors);
         return 2;
     };
     if (args.isEmpty()) {
-        if (!display) return usage(QCoreApplication::translate("tochkograf", "there is no display to show the chooser on"));
+        if (!display)
+            return usage(QCoreApplication::translate("tochkograf", "there is no display to show the chooser on"));
         return suite::openChooser(argc, argv);
     }
     const QString command = args.front();
     if (command == QLatin1String("check")) {
-        if (args.size() < 2) return usage(QCoreApplication::translate("tochkograf", "check: name at least one sheet file or picture"));
+        if (args.size() < 2)
+            return usage(QCoreApplication::translate("tochkograf", "check: name at least one sheet file or picture"));
         return suite::checkSheets(args.mid(1));
     }
     if (command == QLatin1String("print")) {
-        if (args.size() != 2) return usage(QCoreApplication::translate("tochkograf", "print: name one sheet file or picture"));
+        if (args.size() != 2)
+            return usage(QCoreApplication::translate("tochkograf", "print: name one sheet file or picture"));
         return suite::printSheet(args[1], options);
     }
     if (command == QLatin1String("make")) {
@@ -167,7 +185,9 @@ int runTochkograf(int argc, char** argv) {
         if (parser.isSet(date)) {
             options.date = QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"));
             if (!options.date.isValid())
-                return usage(QCoreApplication::translate("tochkograf", "class: --date %1 is no day of the form YYYY-MM-DD").arg(parser.value(date)));
+                return usage(
+                    QCoreApplication::translate("tochkograf", "class: --date %1 is no day of the form YYYY-MM-DD")
+                        .arg(parser.value(date)));
         }
         if (options.csv.isEmpty() && options.report.isEmpty() && !display)
             return usage(QCoreApplication::translate("tochkograf", "there is no display to show the class on"));

@@ -17,11 +17,11 @@ namespace suite {
 
 int openGuide(const Options& options) {
     // Russian for a Russian desktop, the English version elsewhere.
-    const QString name = QLocale().language() == QLocale::Russian ? QStringLiteral("guide.pdf")
-                                                                  : QStringLiteral("guide.en.pdf");
+    const QString name =
+        QLocale().language() == QLocale::Russian ? QStringLiteral("guide.pdf") : QStringLiteral("guide.en.pdf");
     // Installed with the programs: PREFIX/bin and PREFIX/share/<package>/guide.
-    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/" EX_DATA_FROM_BIN "/guide/") + name);
+    const QString path =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" EX_DATA_FROM_BIN "/guide/") + name);
     if (!QFileInfo(path).isFile()) {
         report(QCoreApplication::translate("tochkograf", "The teachers' guide is not installed: %1").arg(path),
                options.guiErrors);
@@ -32,8 +32,7 @@ int openGuide(const Options& options) {
         return 2;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        report(QCoreApplication::translate("tochkograf", "No program to show %1").arg(path),
-               options.guiErrors);
+        report(QCoreApplication::translate("tochkograf", "No program to show %1").arg(path), options.guiErrors);
         return 1;
     }
     return 0;

@@ -24,7 +24,8 @@ namespace {
 bool sameFile(const QString& a, const QString& b) {
     const QString canonical = QFileInfo(a).canonicalFilePath();
     if (!canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath()) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
            sa.st_ino != 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -40,8 +41,9 @@ int makeFromPoints(const QString& points, const QString& output, bool guiErrors)
         return bad(QCoreApplication::translate("maker", "make: say where to write the sheet with -o FILE"));
     // The sheet would take the place of the list it is made from.
     if (sameFile(points, output))
-        return bad(QCoreApplication::translate("maker", "make: %1 is the points list itself; write the sheet to another file")
-                       .arg(output));
+        return bad(
+            QCoreApplication::translate("maker", "make: %1 is the points list itself; write the sheet to another file")
+                .arg(output));
     sheetfile::Error error;
     const auto picture = maker::loadPoints(points, &error);
     if (!picture) return bad(error.text());

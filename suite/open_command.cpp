@@ -17,8 +17,7 @@
 
 namespace suite {
 
-int openSheet(const QString& file, const Options& options, int argc, char** argv,
-              std::unique_ptr<QApplication> app) {
+int openSheet(const QString& file, const Options& options, int argc, char** argv, std::unique_ptr<QApplication> app) {
     QString error;
     const Input in = Input::resolve(file, &error);
     if (!in) {
@@ -26,9 +25,9 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         return 2;
     }
     if (!options.display) {
-        report(QCoreApplication::translate("tochkograf", "%1: there is no display to show the exercise on")
-                   .arg(in.name()),
-               false);
+        report(
+            QCoreApplication::translate("tochkograf", "%1: there is no display to show the exercise on").arg(in.name()),
+            false);
         return 2;
     }
     // A built-in picture wears its own icon, as its program does.
@@ -43,13 +42,14 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
     const engine::Access access{options.keyboard, options.highContrast};
     const settings::Lesson lesson = settings::readLesson();
     const engine::Attach record =
-        lesson.recording() ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
-                           : engine::Attach();
+        lesson.recording()
+            ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
+            : engine::Attach();
     return engine::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
-                           [access, record](engine::ExerciseWindow& window) {
-                               window.setAccess(access);
-                               return !record || record(window);
-                           });
+                               [access, record](engine::ExerciseWindow& window) {
+                                   window.setAccess(access);
+                                   return !record || record(window);
+                               });
 }
 
 }  // namespace suite

@@ -28,9 +28,9 @@ namespace {
 
 // PREFIX/bin/tochkograf and PREFIX/share/<package>/worksheets/<alias>.pdf.
 QString installedWorksheet(const QString& alias) {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral(EX_DATA_FROM_BIN "/worksheets/") + alias +
-                                         QStringLiteral(".pdf")));
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral(EX_DATA_FROM_BIN "/worksheets/") + alias + QStringLiteral(".pdf")));
 }
 
 // Where a worksheet to show is written: the cache, named for the sheet and
@@ -53,13 +53,15 @@ QString cachedWorksheet(const QString& name, const Options& options) {
 bool choosePrinter(QPrinter& printer, const QString& asked, QString* error) {
     const QString name = asked.isEmpty() ? QPrinterInfo::defaultPrinterName() : asked;
     if (name.isEmpty()) {
-        *error = QCoreApplication::translate("tochkograf", "print: there is no default printer; name one with --printer-name");
+        *error = QCoreApplication::translate("tochkograf",
+                                             "print: there is no default printer; name one with --printer-name");
         return false;
     }
     if (QPrinterInfo::printerInfo(name).isNull()) {
         const QStringList known = QPrinterInfo::availablePrinterNames();
         *error = known.isEmpty()
-                     ? QCoreApplication::translate("tochkograf", "print: there is no printer %1: no printer is set up").arg(name)
+                     ? QCoreApplication::translate("tochkograf", "print: there is no printer %1: no printer is set up")
+                           .arg(name)
                      : QCoreApplication::translate("tochkograf", "print: there is no printer %1; the printers are %2")
                            .arg(name, known.join(QStringLiteral(", ")));
         return false;
@@ -77,9 +79,12 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
         return code;
     };
     if (options.printer && (!options.output.isEmpty() || options.open))
-        return fail(QCoreApplication::translate("tochkograf", "print: --printer goes to the printer alone, without -o or --open"), 2);
+        return fail(QCoreApplication::translate("tochkograf",
+                                                "print: --printer goes to the printer alone, without -o or --open"),
+                    2);
     if (options.output.isEmpty() && !options.open && !options.printer)
-        return fail(QCoreApplication::translate("tochkograf", "print: say where to write the worksheet with -o FILE.pdf"), 2);
+        return fail(
+            QCoreApplication::translate("tochkograf", "print: say where to write the worksheet with -o FILE.pdf"), 2);
     QString error;
     const Input in = Input::resolve(input, &error);
     if (!in) return fail(error, 2);
@@ -91,11 +96,10 @@ int printSheet(const QString& input, const Options& options, const Reporter& rep
         return 0;
     }
     QString path = options.output;
-    bool installed = false;   // shipped with the package: shown as it is
+    bool installed = false;  // shipped with the package: shown as it is
     if (path.isEmpty()) {
         const QString alias = QString::fromLatin1(in.file().sheet.alias.c_str());
-        installed = in.builtIn() && !options.mono && !options.points &&
-                    QFileInfo(installedWorksheet(alias)).isFile();
+        installed = in.builtIn() && !options.mono && !options.points && QFileInfo(installedWorksheet(alias)).isFile();
         path = installed ? installedWorksheet(alias) : cachedWorksheet(in.name(), options);
     }
     if (!installed && !worksheet::writeWorksheet(in.file().sheet, path, {options.mono, options.points}, &error))

@@ -32,12 +32,11 @@ void preparePrinter(QPrinter& printer, const records::Sheet& sheet) {
     printer.setCreator(QStringLiteral("tochkograf"));
 }
 
-bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
-                    QString* error) {
+bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options, QString* error) {
     if (worksheet::drawWorksheet(sheet, printer, options)) return true;
     if (error) {
-        const QString where = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                             : printer.printerName();
+        const QString where =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
         *error = QCoreApplication::translate("tochkograf", "The worksheet was not printed on %1").arg(where);
     }
     return false;

@@ -23,8 +23,7 @@ namespace suite {
 void preparePrinter(QPrinter& printer, const records::Sheet& sheet);
 
 // Prints the two pages on `printer` as it is set; false with a reason.
-bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options,
-                    QString* error);
+bool printWorksheet(const records::Sheet& sheet, QPrinter& printer, const worksheet::Options& options, QString* error);
 
 // Asks where and how to print: Qt's print dialog over `parent`, true to
 // print. Tests put their own here; an empty one brings Qt's back.

@@ -38,8 +38,7 @@ void loadTranslations(QCoreApplication& app) {
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    else delete qt;
 }
 
 }  // namespace suite

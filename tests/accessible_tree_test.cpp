@@ -25,9 +25,12 @@ namespace {
 Sheet withHeadings(int extra) {
     Sheet sheet = builtin::krab;
     for (int i = 0; i < extra; ++i) {
-        StaticLabel l{StaticLabel::Heading, "extra" + std::to_string(i), "h" + std::to_string(i),
+        StaticLabel l{StaticLabel::Heading,
+                      "extra" + std::to_string(i),
+                      "h" + std::to_string(i),
                       // Rows from the bottom up, so that the order of the sheet is not reading order.
-                      {(i % 40) * 200, (extra / 40 - i / 40) * 100}, {180, 90}};
+                      {(i % 40) * 200, (extra / 40 - i / 40) * 100},
+                      {180, 90}};
         sheet.labels.push_back(l);
     }
     return sheet;
@@ -89,9 +92,9 @@ private slots:
     void treeFollowsWhatIsShown() {
         const Sheet sheet = withHeadings(50);
         ExerciseWindow window(sheet);
-        window.show();   // a hidden button has no place on the screen
+        window.show();  // a hidden button has no place on the screen
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
-        auto names = [&] {   // but the announcer's, last, which says what was done
+        auto names = [&] {  // but the announcer's, last, which says what was done
             QStringList all;
             for (int i = 0; i + 1 < tree->childCount(); ++i) all << tree->child(i)->text(QAccessible::Name);
             return all;

@@ -58,8 +58,8 @@ void DazererCases::unitOf300Twips() {
     h.press({5300, 1900});
     QCOMPARE(h.pixel({5300, 1900}), kLine);
     QCOMPARE(h.pixel({4250, 1915}), kLine);
-    QCOMPARE(h.pixel({3500, 1900}), kLine);     // (-4, 5), the segment's start
-    QCOMPARE(h.pixel({3400, 1915}), kWhite);    // not beyond it
+    QCOMPARE(h.pixel({3500, 1900}), kLine);   // (-4, 5), the segment's start
+    QCOMPARE(h.pixel({3400, 1915}), kWhite);  // not beyond it
     QVERIFY(h.messages.empty());
 }
 
@@ -72,12 +72,12 @@ void DazererCases::label25Stroke() {
     QCOMPARE(h.pixel({2100, 3500}), kWhite);
     h.press({2100, 3600});
     QCOMPARE(h.pixel({1960, 3360}), kStroke);
-    QCOMPARE(h.pixel({2000, 3400}), kStroke);   // through (-9, 0)
+    QCOMPARE(h.pixel({2000, 3400}), kStroke);  // through (-9, 0)
     QCOMPARE(h.pixel({2040, 3440}), kStroke);
-    QCOMPARE(h.pixel({2100, 3500}), kStroke);   // the dot at (-26/3, -1/3)
-    QCOMPARE(h.pixel({2160, 3500}), kWhite);    // 4 pixels off: the dot is small
+    QCOMPARE(h.pixel({2100, 3500}), kStroke);  // the dot at (-26/3, -1/3)
+    QCOMPARE(h.pixel({2160, 3500}), kWhite);   // 4 pixels off: the dot is small
     QCOMPARE(h.pixel({2100, 3560}), kWhite);
-    QCOMPARE(h.pixelAt({-8, 0}), kBlack);       // Lbl8 did not run
+    QCOMPARE(h.pixelAt({-8, 0}), kBlack);  // Lbl8 did not run
     QVERIFY(h.messages.empty());
 }
 
@@ -116,13 +116,12 @@ void DazererCases::step29AndItsClosingTarget() {
     h.runSteps(28);
     const QStringList before = h.shownNames();
     h.clickButton("cmd31");
-    QCOMPARE(testing::newlyShown(before, h.shownNames()),
-             (QStringList{"Label42", "Label43", "Label48"}));
+    QCOMPARE(testing::newlyShown(before, h.shownNames()), (QStringList{"Label42", "Label43", "Label48"}));
 
-    h.pressPoint({-6, -2});     // Label45
-    QCOMPARE(h.pixel({3050, 4015}), kLine);     // (-5, -2) -> (-6, -2)
-    QCOMPARE(h.pixel({2450, 3550}), kLine);     // (-8, 0) -> (-6, -2)
-    QCOMPARE(h.pixelAt({-8, 0}), kLine);        // the second segment's start
+    h.pressPoint({-6, -2});                  // Label45
+    QCOMPARE(h.pixel({3050, 4015}), kLine);  // (-5, -2) -> (-6, -2)
+    QCOMPARE(h.pixel({2450, 3550}), kLine);  // (-8, 0) -> (-6, -2)
+    QCOMPARE(h.pixelAt({-8, 0}), kLine);     // the second segment's start
     // One dot, at (-6, -2); none at the segments' other ends.
     const QPoint dot = pixelOf({2900, 4000});
     QCOMPARE(rgbAt(h.image(), dot), kLine);

@@ -19,8 +19,8 @@ using namespace records;
 using namespace engine;
 using cases::delfin::kBlue;
 using cases::delfin::kSteps;
-using testing::Harness;
 using testing::dotProbe;
+using testing::Harness;
 using testing::rgbAt;
 using testing::strayPixels;
 
@@ -53,13 +53,13 @@ void DelfinCasesTest::window() {
     Harness h(builtin::delfin);
     QCOMPARE(h.window->objectName(), QStringLiteral("Дельфин"));
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Дельфин"));
-    QCOMPARE(h.window->size(), QSize(903, 692));   // 13545 x 10380 twips
+    QCOMPARE(h.window->size(), QSize(903, 692));  // 13545 x 10380 twips
 
     // The Clear button is cmd25; cmd16 is the hidden step button "Шаг 16".
     QPushButton* clear = h.button("cmd25");
     QVERIFY(clear);
     QCOMPARE(clear->text(), QStringLiteral("Очистить"));
-    QCOMPARE(clear->geometry(), QRect(736, 8, 89, 25));   // 11040,120, 1335 x 375
+    QCOMPARE(clear->geometry(), QRect(736, 8, 89, 25));  // 11040,120, 1335 x 375
     QVERIFY(clear->isVisible());
     QPushButton* sixteen = h.button("cmd16");
     QVERIFY(sixteen);
@@ -92,8 +92,8 @@ void DelfinCasesTest::stepTwentyFour() {
     Harness h(builtin::delfin);
     const QImage bare = h.image().copy();
     QVERIFY(h.runSteps(23, kChain));
-    QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);   // on the segment, off the grid
-    QVERIFY(h.image() == bare);   // the steps before it draw nothing
+    QCOMPARE(h.pixelAt({8.25, 6.5}), kWhite);  // on the segment, off the grid
+    QVERIFY(h.image() == bare);                // the steps before it draw nothing
     if (clearAndRepeat) {
         h.clickButton("cmd24");
         h.clickButton("cmd25");
@@ -161,7 +161,7 @@ void DelfinCasesTest::captionedTarget() {
         return n;
     };
     const QRect square(320, 120, 16, 16);
-    const QRect rightOfSquare(336, 120, 16, 16);   // where the rest of the text would run
+    const QRect rightOfSquare(336, 120, 16, 16);  // where the rest of the text would run
     QVERIFY(captionPixels(square) > 0);
     QCOMPARE(captionPixels(rightOfSquare), 0);
 
@@ -174,7 +174,7 @@ void DelfinCasesTest::captionedTarget() {
     // A press on the caption, at the square's top-left, runs the target.
     h.press({4810, 1810});
     QVERIFY(h.messages.empty());
-    QCOMPARE(h.pixelAt({6, 7.5}), kBlue);   // (7, 8) -> (5, 7)
+    QCOMPARE(h.pixelAt({6, 7.5}), kBlue);  // (7, 8) -> (5, 7)
     QCOMPARE(h.pixelAt({5, 7}), kBlue);
 }
 
@@ -194,7 +194,7 @@ void DelfinCasesTest::onlyStepFifteenHasCyrillicX() {
             QVERIFY(!text.contains(u'x'));
             QCOMPARE(text.indexOf(QString::fromUtf16(u"\u0445-50/3")), text.size() - 6);
         }
-        QVERIFY2(!text.contains(QChar(0x0443)), e->name.c_str());   // every y is Latin
+        QVERIFY2(!text.contains(QChar(0x0443)), e->name.c_str());  // every y is Latin
     }
 }
 

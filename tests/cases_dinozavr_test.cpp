@@ -47,22 +47,20 @@ void DinozavrTest::clearButtonIsCommand1() {
 
 void DinozavrTest::sharedSquares_data() {
     // A press anywhere in the shared square runs the upper target of the two.
-    QTest::addColumn<QPoint>("at");          // twips
-    QTest::addColumn<QPointF>("segment");    // a point of the upper target's segment
+    QTest::addColumn<QPoint>("at");        // twips
+    QTest::addColumn<QPointF>("segment");  // a point of the upper target's segment
     QTest::addColumn<QPointF>("dot");
     QTest::addColumn<QPointF>("lowerOnly");  // a point only the lower target's segment covers
 
     const QPointF none(qQNaN(), qQNaN());
     // lbl33 over Lbl2: the closing segment (0, 13) to (1, 12) on the first click.
-    QTest::newRow("(0, 13): grid point") << QPoint(3900, 700) << QPointF(0.5, 12.5)
-                                         << QPointF(0, 13) << none;
+    QTest::newRow("(0, 13): grid point") << QPoint(3900, 700) << QPointF(0.5, 12.5) << QPointF(0, 13) << none;
     QTest::newRow("(0, 13): under the axis number 15")
         << QPoint(3900, 605) << QPointF(0.5, 12.5) << QPointF(0, 13) << none;
-    QTest::newRow("(0, 13): lower right corner")
-        << QPoint(4035, 825) << QPointF(0.5, 12.5) << QPointF(0, 13) << none;
+    QTest::newRow("(0, 13): lower right corner") << QPoint(4035, 825) << QPointF(0.5, 12.5) << QPointF(0, 13) << none;
     // lbl13 over lbl9: (-8, 1) to (-10, 1); lbl9's (-4, 4) to (-8, 1) never.
-    QTest::newRow("(-8, 1): grid point") << QPoint(2300, 3100) << QPointF(-9.5, 1)
-                                         << QPointF(-8, 1) << QPointF(-4.5, 3.625);
+    QTest::newRow("(-8, 1): grid point") << QPoint(2300, 3100) << QPointF(-9.5, 1) << QPointF(-8, 1)
+                                         << QPointF(-4.5, 3.625);
     QTest::newRow("(-8, 1): upper left corner")
         << QPoint(2205, 3000) << QPointF(-9.5, 1) << QPointF(-8, 1) << QPointF(-4.5, 3.625);
     QTest::newRow("(-8, 1): lower right corner")
@@ -107,7 +105,7 @@ void DinozavrTest::eyeStaysOpen() {
         QCOMPARE(h.pixelAt(corner), kDot);
     }
     for (QPointF side : {left, top, right}) QCOMPARE(h.pixelAt(plane(side)), kRed);
-    QCOMPARE(h.pixelAt(plane(bottom)), kBlack);   // the grid line y = 7 only
+    QCOMPARE(h.pixelAt(plane(bottom)), kBlack);  // the grid line y = 7 only
     QVERIFY(h.messages.empty());
 
     // Step 34 shows the side all the same.
@@ -127,10 +125,10 @@ void DinozavrTest::eyeHeading() {
     QVERIFY(h.paintsOver(heading));
 
     const QImage bare = h.image();
-    h.press({12600, 5100});   // inside the heading, on the window background
+    h.press({12600, 5100});  // inside the heading, on the window background
     QVERIFY(h.messages.empty());
     QCOMPARE(h.image(), bare);
-    h.press({12600, 4890});   // just above it
+    h.press({12600, 4890});  // just above it
     QCOMPARE(h.messages.size(), 1u);
     QCOMPARE(h.messages[0].title, QStringLiteral("Динозавр"));
 

@@ -22,8 +22,8 @@ using namespace engine;
 using cases::porosenok::kFill;
 using cases::porosenok::kRed;
 using cases::porosenok::kSteps;
-using testing::Harness;
 using testing::dotProbe;
+using testing::Harness;
 using testing::rgbAt;
 
 namespace {
@@ -60,10 +60,9 @@ void PorosenokCasesTest::closingSegments() {
 
     const PlanePoint toTail = midpoint({9, -2}, {9, 1});
     const PlanePoint toLeg = midpoint({9, -2}, {6, -6});
-    const PlanePoint onLeg{7.875, -3.5};   // on (9, -2) -> (6, -6), off the grid
+    const PlanePoint onLeg{7.875, -3.5};  // on (9, -2) -> (6, -6), off the grid
     auto barePixel = [&](PlanePoint p) { return rgbAt(bare, h.pixelOfPoint(p)); };
-    for (PlanePoint p : {toTail, toLeg, onLeg, PlanePoint{9, -1.5}})
-        QCOMPARE(h.pixelAt(p), barePixel(p));
+    for (PlanePoint p : {toTail, toLeg, onLeg, PlanePoint{9, -1.5}}) QCOMPARE(h.pixelAt(p), barePixel(p));
     QCOMPARE(h.pixelAt(onLeg), kWhite);
 
     h.pressPoint({9, -2});
@@ -71,9 +70,8 @@ void PorosenokCasesTest::closingSegments() {
     QCOMPARE(h.pixelAt({9, -2}), kFill);
 
     // The whole outline, tail first, is now drawn and closed.
-    const PlanePoint outline[] = {{11, 3}, {9, 1},  {7, 4},   {-2, 4},  {-4, 6},
-                                  {-4, 4}, {-8, 2}, {-8, 1},  {-4, -2}, {-2, -7},
-                                  {1, -3}, {4, -3}, {6, -6},  {9, -2},  {9, 1}};
+    const PlanePoint outline[] = {{11, 3},  {9, 1},   {7, 4},  {-2, 4}, {-4, 6}, {-4, 4}, {-8, 2}, {-8, 1},
+                                  {-4, -2}, {-2, -7}, {1, -3}, {4, -3}, {6, -6}, {9, -2}, {9, 1}};
     for (std::size_t i = 0; i + 1 < std::size(outline); ++i)
         QCOMPARE(h.pixelAt(midpoint(outline[i], outline[i + 1])), kRed);
     QVERIFY(h.messages.empty());
@@ -97,7 +95,7 @@ void PorosenokCasesTest::lastStep() {
     QCOMPARE(eye.align, Align::Centre);
     QCOMPARE(eye.rect.left, 11640);
     QCOMPARE(eye.rect.top, 1080);
-    QVERIFY(h.shown("Label19"));   // the heading "Глаз" above it
+    QVERIFY(h.shown("Label19"));  // the heading "Глаз" above it
 
     QCOMPARE(h.shownButtons(), before);
     for (QPushButton* b : h.window->findChildren<QPushButton*>())
@@ -128,10 +126,10 @@ void PorosenokCasesTest::markerBoxBelongsToLbl14() {
             if (!kMarkerBox.contains(t)) continue;
             ++pressed;
             h.clickButton("Cmd16");
-            QCOMPARE(h.pixelAt({-6, 3}), kBlack);   // a grid crossing: the bare plane
+            QCOMPARE(h.pixelAt({-6, 3}), kBlack);  // a grid crossing: the bare plane
             h.press(t, button);
             QVERIFY2(h.messages.empty(), qPrintable(QStringLiteral("%1,%2").arg(t.x).arg(t.y)));
-            QCOMPARE(h.pixelAt({-6, 3}), kRed);     // Lbl14's segment
+            QCOMPARE(h.pixelAt({-6, 3}), kRed);  // Lbl14's segment
             QCOMPARE(rgbAt(h.image(), centre), kFill);
             QCOMPARE(rgbAt(h.image(), ring), kRed);  // not the marker's palette 4 outline
         }

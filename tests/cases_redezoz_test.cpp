@@ -77,16 +77,15 @@ void RedezozTest::clearRedrawsLayoutB() {
     Harness h(kSheet);
     const QImage bare = h.image();
     QVERIFY(h.runSteps(kSteps, kChain));
-    for (PlanePoint p : {PlanePoint{-16, 4}, {-2, -3}, {-5, 0}, {6, 1}, {19, -12}})
-        h.pressPoint(p);
+    for (PlanePoint p : {PlanePoint{-16, 4}, {-2, -3}, {-5, 0}, {6, 1}, {19, -12}}) h.pressPoint(p);
     QVERIFY(h.image() != bare);
 
     h.clickButton("Cmd16");
     // The bare plane of layout B again; the edges of the white box may grow
     // by a pixel under the wider pen.
     const PlaneGeometry& g = planeGeometry(Layout::B);
-    const QRect edges(pixelOf(g.left) - 1, pixelOf(g.top) - 1,
-                      pixelOf(g.right) - pixelOf(g.left) + 3, pixelOf(g.bottom) - pixelOf(g.top) + 3);
+    const QRect edges(pixelOf(g.left) - 1, pixelOf(g.top) - 1, pixelOf(g.right) - pixelOf(g.left) + 3,
+                      pixelOf(g.bottom) - pixelOf(g.top) + 3);
     const QRect inner = edges.adjusted(2, 2, -2, -2);
     const QImage& after = h.image();
     int differ = 0;
@@ -108,15 +107,17 @@ void RedezozTest::clearRedrawsLayoutB() {
 void RedezozTest::headings_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("rect");      // twips
-    QTest::addColumn<QPoint>("inside");   // on the window background
+    QTest::addColumn<QRect>("rect");     // twips
+    QTest::addColumn<QPoint>("inside");  // on the window background
     QTest::addColumn<QPoint>("beside");
-    QTest::newRow("Плавник 1") << "Label29" << "Плавник 1" << QRect(13920, 600, 1815, 255)
-                               << QPoint(14500, 700) << QPoint(13905, 700);
-    QTest::newRow("Плавник 2") << "Label35" << "Плавник 2" << QRect(13920, 3600, 1815, 255)
-                               << QPoint(14500, 3700) << QPoint(14500, 3870);
-    QTest::newRow("Глаз") << "Label47" << "Глаз" << QRect(13920, 7320, 1695, 255)
-                          << QPoint(14500, 7400) << QPoint(14500, 7290);
+    QTest::newRow("Плавник 1") << "Label29"
+                               << "Плавник 1" << QRect(13920, 600, 1815, 255) << QPoint(14500, 700)
+                               << QPoint(13905, 700);
+    QTest::newRow("Плавник 2") << "Label35"
+                               << "Плавник 2" << QRect(13920, 3600, 1815, 255) << QPoint(14500, 3700)
+                               << QPoint(14500, 3870);
+    QTest::newRow("Глаз") << "Label47"
+                          << "Глаз" << QRect(13920, 7320, 1695, 255) << QPoint(14500, 7400) << QPoint(14500, 7290);
 }
 
 void RedezozTest::headings() {
@@ -161,13 +162,11 @@ void RedezozTest::headings() {
 
 void RedezozTest::twoSegmentTargets_data() {
     QTest::addColumn<QPointF>("target");
-    QTest::addColumn<QList<QLineF>>("segments");   // plane units
+    QTest::addColumn<QList<QLineF>>("segments");  // plane units
     // Lbl11 closes the outline at (-16, 4): from (-14, 6) and from (-16, -1).
-    QTest::newRow("Lbl11") << QPointF(-16, 4)
-                           << QList<QLineF>{{-14, 6, -16, 4}, {-16, -1, -16, 4}};
+    QTest::newRow("Lbl11") << QPointF(-16, 4) << QList<QLineF>{{-14, 6, -16, 4}, {-16, -1, -16, 4}};
     // Label27 closes the first fin at (-2, -3): from (1, -3) and from (-3, -2).
-    QTest::newRow("Label27") << QPointF(-2, -3)
-                             << QList<QLineF>{{1, -3, -2, -3}, {-3, -2, -2, -3}};
+    QTest::newRow("Label27") << QPointF(-2, -3) << QList<QLineF>{{1, -3, -2, -3}, {-3, -2, -2, -3}};
 }
 
 void RedezozTest::twoSegmentTargets() {
@@ -175,15 +174,14 @@ void RedezozTest::twoSegmentTargets() {
     QFETCH(QList<QLineF>, segments);
     Harness h(kSheet);
     const QImage before = h.image();
-    h.pressPoint(plane(target));   // one click
+    h.pressPoint(plane(target));  // one click
     QVERIFY(h.messages.empty());
     std::vector<std::pair<QPoint, QPoint>> inPixels;
     for (const QLineF& s : segments) {
         // The middle and a quarter of the way along, both away from the dot.
         for (double t : {0.25, 0.5}) {
             const QPointF p = s.pointAt(t);
-            QVERIFY2(h.pixelAt(plane(p)) == kBlue,
-                     qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+            QVERIFY2(h.pixelAt(plane(p)) == kBlue, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
         }
         inPixels.push_back({h.pixelOfPoint(plane(s.p1())), h.pixelOfPoint(plane(s.p2()))});
     }
@@ -195,7 +193,7 @@ void RedezozTest::twoSegmentTargets() {
 void RedezozTest::eyeDotRadius_data() {
     // Radius 80 twips is 5.3 px, radius 50 is 3.3 px; the outline adds 1.5.
     QTest::addColumn<QPointF>("target");
-    QTest::addColumn<QPoint>("offset");   // px from the centre, off the grid lines
+    QTest::addColumn<QPoint>("offset");  // px from the centre, off the grid lines
     QTest::addColumn<Rgb>("colour");
     QTest::newRow("eye, 5.7 px up right") << QPointF(-5, 0) << QPoint(4, -4) << kDot;
     QTest::newRow("eye, 5.7 px down left") << QPointF(-5, 0) << QPoint(-4, 4) << kDot;
@@ -222,15 +220,18 @@ void RedezozTest::axisNumberNames_data() {
     // ly20(0) the "-20" of the x axis.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("rect");      // twips
-    QTest::addColumn<QPoint>("inside");   // off the grid lines
+    QTest::addColumn<QRect>("rect");     // twips
+    QTest::addColumn<QPoint>("inside");  // off the grid lines
     QTest::addColumn<QPoint>("beside");
-    QTest::newRow("ly5(0) under x = 5") << "ly5(0)" << "5" << QRect(5500, 3360, 375, 375)
-                                        << QPoint(5620, 3420) << QPoint(5920, 3420);
-    QTest::newRow("ly5(1) beside y = 5") << "ly5(1)" << "5" << QRect(4700, 2200, 370, 370)
-                                         << QPoint(4820, 2350) << QPoint(5120, 2350);
-    QTest::newRow("ly20(0) under x = -20") << "ly20(0)" << "-20" << QRect(440, 3360, 495, 375)
-                                           << QPoint(460, 3520) << QPoint(460, 3760);
+    QTest::newRow("ly5(0) under x = 5") << "ly5(0)"
+                                        << "5" << QRect(5500, 3360, 375, 375) << QPoint(5620, 3420)
+                                        << QPoint(5920, 3420);
+    QTest::newRow("ly5(1) beside y = 5") << "ly5(1)"
+                                         << "5" << QRect(4700, 2200, 370, 370) << QPoint(4820, 2350)
+                                         << QPoint(5120, 2350);
+    QTest::newRow("ly20(0) under x = -20")
+        << "ly20(0)"
+        << "-20" << QRect(440, 3360, 495, 375) << QPoint(460, 3520) << QPoint(460, 3760);
 }
 
 void RedezozTest::axisNumberNames() {
@@ -251,7 +252,7 @@ void RedezozTest::axisNumberNames() {
     QVERIFY(h.pixel(twip(beside)) != kBlack);
 
     const QImage bare = h.image();
-    h.press(twip(inside));   // the label takes it
+    h.press(twip(inside));  // the label takes it
     QVERIFY(h.messages.empty());
     QCOMPARE(h.image(), bare);
     h.press(twip(beside));
@@ -264,17 +265,16 @@ void RedezozTest::secondFinStaysOpen() {
     // round to (19, -6): its nine sides are drawn and the gap between its
     // first and last point stays open.
     Harness h(kSheet);
-    const QList<QPointF> points{{19, -5}, {18, -3}, {19, -1}, {21, 0}, {20, -1}, {21, -4},
-                                {21, -7}, {19, -12}, {18, -10}, {19, -6}};
+    const QList<QPointF> points{{19, -5}, {18, -3}, {19, -1},  {21, 0},   {20, -1},
+                                {21, -4}, {21, -7}, {19, -12}, {18, -10}, {19, -6}};
     for (QPointF p : points) h.pressPoint(plane(p));
     QVERIFY(h.messages.empty());
     for (int i = 1; i < points.size(); ++i) {
         const QPointF mid = (points[i - 1] + points[i]) / 2;
-        QVERIFY2(h.pixelAt(plane(mid)) == kBlue,
-                 qPrintable(QStringLiteral("(%1, %2)").arg(mid.x()).arg(mid.y())));
+        QVERIFY2(h.pixelAt(plane(mid)) == kBlue, qPrintable(QStringLiteral("(%1, %2)").arg(mid.x()).arg(mid.y())));
     }
     QCOMPARE(h.pixelAt({19, -6}), kDot);
-    QCOMPARE(h.pixelAt({19, -5.5}), kBlack);   // the grid line x = 19 only
+    QCOMPARE(h.pixelAt({19, -5.5}), kBlack);  // the grid line x = 19 only
 }
 
 QTEST_MAIN(RedezozTest)

@@ -17,8 +17,8 @@ using namespace records;
 
 using namespace engine;
 using cases::ruzivazu::kGreen;
-using testing::Harness;
 using testing::colourRun;
+using testing::Harness;
 using testing::rgbAt;
 
 Q_DECLARE_METATYPE(records::PlanePoint)
@@ -66,8 +66,7 @@ void RuzivazuCases::lastStep() {
 
     const QStringList buttonsAfterAll = h.shownButtons();
     QCOMPARE(buttonsAfterAll.size(), 2 + 22);
-    for (const char* label : {"Label19", "Label33", "Label34", "Label48"})
-        QVERIFY2(h.shown(label), label);
+    for (const char* label : {"Label19", "Label33", "Label34", "Label48"}) QVERIFY2(h.shown(label), label);
 
     const auto& controls = h.session().controls();
     auto rectOf = [&](const char* n) { return controls[h.session().find(n)].rect; };
@@ -90,17 +89,23 @@ void RuzivazuCases::lastStep() {
 void RuzivazuCases::inertLabels_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("uppermost");
-    QTest::addColumn<QPoint>("at");   // twips, on white inside the label
+    QTest::addColumn<QPoint>("at");  // twips, on white inside the label
     // Label49 and Lbl1_2(1) share one square, Label49 above.
-    QTest::newRow("Label49, near its top-left") << "Label49" << "Label49" << QPoint(4850, 3050);
-    QTest::newRow("Lbl1_2(1), the same square, near its bottom-right")
-        << "Lbl1_2(1)" << "Label49" << QPoint(5020, 3220);
+    QTest::newRow("Label49, near its top-left") << "Label49"
+                                                << "Label49" << QPoint(4850, 3050);
+    QTest::newRow("Lbl1_2(1), the same square, near its bottom-right") << "Lbl1_2(1)"
+                                                                       << "Label49" << QPoint(5020, 3220);
     // Label27 lies wholly inside the axis number "15", below it in the order.
-    QTest::newRow("Label27, off the target's strip") << "Label27" << "Label27" << QPoint(7750, 3450);
-    QTest::newRow("Label41") << "Label41" << "Label41" << QPoint(7950, 3350);
-    QTest::newRow("Label40") << "Label40" << "Label40" << QPoint(8150, 3250);
-    QTest::newRow("Lbl6, below the target's strip") << "Lbl6" << "Lbl6" << QPoint(2150, 3750);
-    QTest::newRow("Lbl10, high on the plane") << "Lbl10" << "Lbl10" << QPoint(6050, 450);
+    QTest::newRow("Label27, off the target's strip") << "Label27"
+                                                     << "Label27" << QPoint(7750, 3450);
+    QTest::newRow("Label41") << "Label41"
+                             << "Label41" << QPoint(7950, 3350);
+    QTest::newRow("Label40") << "Label40"
+                             << "Label40" << QPoint(8150, 3250);
+    QTest::newRow("Lbl6, below the target's strip") << "Lbl6"
+                                                    << "Lbl6" << QPoint(2150, 3750);
+    QTest::newRow("Lbl10, high on the plane") << "Lbl10"
+                                              << "Lbl10" << QPoint(6050, 450);
 }
 
 // The press, on white, would otherwise be a misplaced click; a label
@@ -130,9 +135,9 @@ void RuzivazuCases::inertLabels() {
 }
 
 void RuzivazuCases::overlapStrips_data() {
-    QTest::addColumn<QPoint>("at");            // twips
-    QTest::addColumn<bool>("runs");            // does the target draw?
-    QTest::addColumn<PlanePoint>("dot");       // the target's own point
+    QTest::addColumn<QPoint>("at");       // twips
+    QTest::addColumn<bool>("runs");       // does the target draw?
+    QTest::addColumn<PlanePoint>("dot");  // the target's own point
     const PlanePoint end23{14, -1}, end25{-13, -1};
     QTest::newRow("Label27 above Label23 in their strip") << QPoint(7620, 3450) << false << end23;
     QTest::newRow("Label27 above Label23, strip's last pixel") << QPoint(7635, 3600) << false << end23;
@@ -159,7 +164,7 @@ void RuzivazuCases::overlapStrips() {
 
 void RuzivazuCases::dotSizes_data() {
     QTest::addColumn<PlanePoint>("point");
-    QTest::addColumn<int>("least");   // pixels down the dot's centre column
+    QTest::addColumn<int>("least");  // pixels down the dot's centre column
     QTest::addColumn<int>("most");
     // A dot of radius r twips with a 3-pixel outline spans about
     // 2r/15 + 3 pixels; its neighbours' sizes lie outside each range.

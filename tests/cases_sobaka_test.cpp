@@ -19,8 +19,8 @@ using namespace engine;
 using cases::sobaka::kBlue;
 using cases::sobaka::kBrown;
 using cases::sobaka::kRadius;
-using testing::Harness;
 using testing::countColour;
+using testing::Harness;
 using testing::rgbAt;
 
 namespace {
@@ -36,8 +36,7 @@ QRect squarePixels(const Harness& h, const char* name) {
 
 // Pixels of the painted window that differ from the drawing beneath: the
 // captions of labels.
-QList<QPoint> captionPixels(const QImage& painted, const QImage& drawing, const QRect& area,
-                            bool darkOnly) {
+QList<QPoint> captionPixels(const QImage& painted, const QImage& drawing, const QRect& area, bool darkOnly) {
     QList<QPoint> out;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -94,8 +93,7 @@ void SobakaCases::lastStep() {
     QVERIFY(rectOf("Label28").top > rectOf("Label27").top);
 
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].isButton())
-            QVERIFY(h.window->button(static_cast<int>(i))->text() != QStringLiteral("Шаг 26"));
+        if (controls[i].isButton()) QVERIFY(h.window->button(static_cast<int>(i))->text() != QStringLiteral("Шаг 26"));
 
     h.clickButton("cmd26");
     QCOMPARE(h.shownButtons(), buttons);
@@ -170,7 +168,7 @@ void SobakaCases::earInOnePress() {
 // (-5, -6): the grid row y = -6 stays bare left of x = -5.
 void SobakaCases::step7SegmentFromMinus5() {
     Harness h(sheet());
-    const int rowBelow = 4500 + 15;   // the pixel row under the grid line y = -6
+    const int rowBelow = 4500 + 15;  // the pixel row under the grid line y = -6
     const TwipPoint drawn{3200, rowBelow}, bareNear{2800, rowBelow}, bareFar{2600, rowBelow};
     QCOMPARE(h.pixel(bareNear), kWhite);
     QCOMPARE(h.pixel(bareFar), kWhite);

@@ -44,16 +44,15 @@ Q_DECLARE_METATYPE(const cases::DotOrderCase*)
 namespace {
 
 const std::vector<const SheetCases*>& allSheets() {
-    static const std::vector<const SheetCases*> sheets{
-        &dinozavr::table, &redezoz::table, &velmor::table,    &dazerer::table,
-        &ruzivazu::table, &sobaka::table,  &delfin::table,    &porosenok::table};
+    static const std::vector<const SheetCases*> sheets{&dinozavr::table, &redezoz::table,  &velmor::table,
+                                                       &dazerer::table,  &ruzivazu::table, &sobaka::table,
+                                                       &delfin::table,   &porosenok::table};
     return sheets;
 }
 
 // A row "alias: tag" for every case of that kind of every sheet: the sheet's
 // cases and the case.
-template <class Case>
-void addRows(std::vector<Case> SheetCases::*kind) {
+template<class Case> void addRows(std::vector<Case> SheetCases::*kind) {
     QTest::addColumn<const SheetCases*>("sheet");
     QTest::addColumn<const Case*>("row");
     for (const SheetCases* s : allSheets())
@@ -66,18 +65,14 @@ std::string stepButton(const SheetCases& s, int step) {
 }
 
 void press(Harness& h, const Spot& at, Qt::MouseButton button = Qt::LeftButton) {
-    if (at.onPlane)
-        h.pressPoint(at.point, button);
-    else
-        h.press(at.twip, button);
+    if (at.onPlane) h.pressPoint(at.point, button);
+    else h.press(at.twip, button);
 }
 Rgb pixel(const Harness& h, const Spot& at) { return at.onPlane ? h.pixelAt(at.point) : h.pixel(at.twip); }
 
 void check(const Harness& h, const Probe& p) {
-    if (p.dotRadius > 0)
-        QVERIFY(h.hasDot(p.at.point, p.dotRadius, p.colour));
-    else
-        QCOMPARE(pixel(h, p.at), p.colour);
+    if (p.dotRadius > 0) QVERIFY(h.hasDot(p.at.point, p.dotRadius, p.colour));
+    else QCOMPARE(pixel(h, p.at), p.colour);
 }
 
 // Shown by the session and, for a button, on screen.
@@ -164,7 +159,7 @@ void CasesTest::stepReveals() {
     h.clickButton(name);
     const QStringList now = h.shownNames();
 
-    QCOMPARE(newlyShown(now, was), QStringList{});   // nothing hidden
+    QCOMPARE(newlyShown(now, was), QStringList{});  // nothing hidden
     std::vector<const char*> expected;
     for (const Reveal& r : row->labels) expected.push_back(r.name);
     if (row->next) expected.push_back(row->next);
@@ -261,12 +256,9 @@ void CasesTest::clearRestoresStartUp() {
     if (!row->presses.empty()) QVERIFY(h.image() != bare);
     for (const Probe& p : row->drawn) check(h, p);
 
-    if (row->pressAt)
-        h.press(*row->pressAt);   // through the window, onto the button
-    else if (row->button)
-        h.clickButton(row->button);
-    else
-        h.pressEsc();
+    if (row->pressAt) h.press(*row->pressAt);  // through the window, onto the button
+    else if (row->button) h.clickButton(row->button);
+    else h.pressEsc();
 
     QVERIFY(h.messages.empty());
     QCOMPARE(h.image(), bare);

@@ -89,15 +89,15 @@ void VelmorCases::label41MissesTheLineOfStep27() {
     Harness h(builtin::velmor);
     h.runSteps(27);
     QVERIFY(h.shown("Label46"));
-    h.pressPoint({17, 0});      // Label40
+    h.pressPoint({17, 0});  // Label40
     QCOMPARE(h.pixelAt({17, 0}), kDot);
-    QCOMPARE(h.pixel({8400, 3200}), kLine);        // (17, 0) -> (20, 1)
-    h.press({8025, 3525});      // Label41
-    QCOMPARE(h.pixel({7950, 3350}), kLine);        // (17, 0) -> (15.5, -0.5)
+    QCOMPARE(h.pixel({8400, 3200}), kLine);  // (17, 0) -> (20, 1)
+    h.press({8025, 3525});                   // Label41
+    QCOMPARE(h.pixel({7950, 3350}), kLine);  // (17, 0) -> (15.5, -0.5)
     QCOMPARE(h.pixelAt({15.5, -0.5}), kDot);
     QCOMPARE(h.pixelAt({15.25, -0.875}), kWhite);  // on the line of step 27
 
-    h.pressPoint({15, -1});     // Label27 draws (15, -1) -> (14, -2)
+    h.pressPoint({15, -1});  // Label27 draws (15, -1) -> (14, -2)
     QCOMPARE(h.pixel({7600, 3600}), kLine);
 }
 
@@ -148,17 +148,16 @@ void VelmorCases::step17AndItsTwoSegmentTarget() {
     h.runSteps(16);
     const QStringList before = h.shownNames();
     h.clickButton("cmd18");
-    QCOMPARE(testing::newlyShown(before, h.shownNames()),
-             (QStringList{"Label20", "Label21", "cmd19"}));
+    QCOMPARE(testing::newlyShown(before, h.shownNames()), (QStringList{"Label20", "Label21", "cmd19"}));
 
-    h.pressPoint({-20, -7});    // Lbl1_1(0)
+    h.pressPoint({-20, -7});  // Lbl1_1(0)
     QCOMPARE(h.pixelAt({-20, -7}), kDot);
-    QCOMPARE(h.pixelAt({-20, -6.5}), kLine);    // (-20, -7) -> (-20, -6)
-    QCOMPARE(h.pixelAt({-19.5, -7}), kLine);    // (-20, -7) -> (-19, -7)
+    QCOMPARE(h.pixelAt({-20, -6.5}), kLine);  // (-20, -7) -> (-20, -6)
+    QCOMPARE(h.pixelAt({-19.5, -7}), kLine);  // (-20, -7) -> (-19, -7)
     // One dot: none at the far ends.
     QCOMPARE(h.pixelAt({-20, -6}), kLine);
     QCOMPARE(h.pixelAt({-19, -7}), kLine);
-    QCOMPARE(h.pixel({915, 4740}), kWhite);     // beside (-19, -7), inside a dot there
+    QCOMPARE(h.pixel({915, 4740}), kWhite);  // beside (-19, -7), inside a dot there
 }
 
 // Step 21 ends the first fin in the second column and starts the second fin

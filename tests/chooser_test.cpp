@@ -38,9 +38,21 @@ QStringList names(const QListWidget* list) {
 // The nine in the order of the programs, each with mistakes followed by its
 // corrected edition.
 QStringList builtinNames() {
-    return {"Краб", "Динозавр", "Динозавр (corrected)", "Redezoz", "Redezoz (corrected)", "Вельмор",
-            "Вельмор (corrected)", "Dazerer", "Dazerer (corrected)", "Ruzivazu", "Собака", "Собака (corrected)",
-            "Дельфин", "Дельфин (corrected)", "Поросенок"};
+    return {"Краб",
+            "Динозавр",
+            "Динозавр (corrected)",
+            "Redezoz",
+            "Redezoz (corrected)",
+            "Вельмор",
+            "Вельмор (corrected)",
+            "Dazerer",
+            "Dazerer (corrected)",
+            "Ruzivazu",
+            "Собака",
+            "Собака (corrected)",
+            "Дельфин",
+            "Дельфин (corrected)",
+            "Поросенок"};
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -88,7 +100,7 @@ class ChooserTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
-        QCOMPARE(int(builtin::all().size()), 9);   // and the sheets' resource registered
+        QCOMPARE(int(builtin::all().size()), 9);  // and the sheets' resource registered
         qputenv("HOME", QFile::encodeName(home_.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
@@ -108,20 +120,21 @@ private slots:
         QTest::newRow("no folder yet") << QStringList() << QStringList();
         // Only sheet files, sorted by name whatever the case; a folder of
         // that name is no file to open.
-        QTest::newRow("sheets and others")
-            << QStringList{"zebra.tochkograf.toml", "Ёжик.tochkograf.toml", "alpha.tochkograf.toml",
-                           "notes.txt", "plain.toml", "dir.tochkograf.toml/"}
-            << QStringList{"alpha", "zebra", "Ёжик"};
+        QTest::newRow("sheets and others") << QStringList{"zebra.tochkograf.toml",
+                                                          "Ёжик.tochkograf.toml",
+                                                          "alpha.tochkograf.toml",
+                                                          "notes.txt",
+                                                          "plain.toml",
+                                                          "dir.tochkograf.toml/"}
+                                           << QStringList{"alpha", "zebra", "Ёжик"};
     }
     void lists() {
         QFETCH(QStringList, files);
         QFETCH(QStringList, shown);
         for (const QString& f : files) {
             QVERIFY(QDir().mkpath(folder_));
-            if (f.endsWith(QLatin1Char('/')))
-                QVERIFY(QDir(folder_).mkdir(f.chopped(1)));
-            else
-                write(QDir(folder_).filePath(f), builtinText("krab"));
+            if (f.endsWith(QLatin1Char('/'))) QVERIFY(QDir(folder_).mkdir(f.chopped(1)));
+            else write(QDir(folder_).filePath(f), builtinText("krab"));
         }
         Chooser c(folder_);
         QCOMPARE(names(c.list()), builtinNames() + shown);
@@ -152,7 +165,8 @@ private slots:
         };
         {
             Chooser c(folder_);
-            QCOMPARE(iconOf(c, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn("krab"));
+            QCOMPARE(iconOf(c, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn("krab"));
             const QImage plain = iconOf(c, QStringLiteral("broken"));
             QVERIFY(!plain.isNull());
             QVERIFY(plain.convertToFormat(QImage::Format_ARGB32_Premultiplied) != drawn("krab"));
@@ -164,7 +178,8 @@ private slots:
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         f.close();
         Chooser again(folder_);
-        QCOMPARE(iconOf(again, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn("sobaka"));
+        QCOMPARE(iconOf(again, QStringLiteral("mine")).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 drawn("sobaka"));
     }
 
     // Keys from the first picture, then Enter: the sheet that would open.
@@ -175,8 +190,8 @@ private slots:
         QTest::newRow("right") << QList<int>{Qt::Key_Right} << QStringLiteral("dinozavr.tochkograf.toml");
         QTest::newRow("right, left") << QList<int>{Qt::Key_Right, Qt::Key_Left}
                                      << QStringLiteral("krab.tochkograf.toml");
-        QTest::newRow("corrected edition") << QList<int>{Qt::Key_Right, Qt::Key_Right}
-                                           << QStringLiteral("dinozavr-fixed.tochkograf.toml");
+        QTest::newRow("corrected edition")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right} << QStringLiteral("dinozavr-fixed.tochkograf.toml");
         QTest::newRow("last picture") << QList<int>{Qt::Key_End} << QStringLiteral("porosenok.tochkograf.toml");
         QTest::newRow("own file") << QList<int>{Qt::Key_End} << QStringLiteral("mine");
     }
@@ -281,9 +296,9 @@ private slots:
     // a file that does not read gives its error and no dialog.
     void worksheet_data() {
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<QByteArray>("own");     // the text of the user's one file, if any
-        QTest::addColumn<bool>("accept");        // the teacher presses Print
-        QTest::addColumn<QString>("program");    // the job's name; empty: an error
+        QTest::addColumn<QByteArray>("own");   // the text of the user's one file, if any
+        QTest::addColumn<bool>("accept");      // the teacher presses Print
+        QTest::addColumn<QString>("program");  // the job's name; empty: an error
         QTest::newRow("first picture") << QList<int>{} << QByteArray() << true << QStringLiteral("Краб");
         QTest::newRow("another picture") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << QByteArray()
                                          << true << QStringLiteral("Redezoz");
@@ -307,7 +322,7 @@ private slots:
         }
         const QString out = home_.filePath(QStringLiteral("printed.pdf"));
         QFile::remove(out);
-        QStringList asked;   // the job names the dialog was shown for
+        QStringList asked;  // the job names the dialog was shown for
         QList<QPageLayout> layouts;
         suite::setPrintDialog([&](QPrinter& printer, QWidget*) {
             asked << printer.docName();
@@ -446,8 +461,7 @@ private slots:
         QFETCH(QString, language);
         QTranslator t;
         if (!language.isEmpty()) {
-            QVERIFY(t.load(QLocale(language), QStringLiteral("suite"), QStringLiteral("_"),
-                           QStringLiteral(":/i18n")));
+            QVERIFY(t.load(QLocale(language), QStringLiteral("suite"), QStringLiteral("_"), QStringLiteral(":/i18n")));
             QVERIFY(QCoreApplication::installTranslator(&t));
         }
         const QString text = suite::aboutText();

@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-Drawing line(PlanePoint a, PlanePoint b) { return {palette(12), {segment(a, b, palette(12)), dot(b, 60, palette(12))}}; }
+Drawing line(PlanePoint a, PlanePoint b) {
+    return {palette(12), {segment(a, b, palette(12)), dot(b, 60, palette(12))}};
+}
 
 // Three targets on layout A: T1 and T2 free, T3 wholly under the inert label
 // Cover, which lies above it. The closing message lies over T2's square.
@@ -60,8 +62,8 @@ private slots:
         Session s(sheet);
         QVERIFY(s.reachable(s.find("T1")));
         QVERIFY(s.reachable(s.find("T2")));
-        QVERIFY(!s.reachable(s.find("T3")));      // its square wholly under Cover
-        QVERIFY(!s.reachable(s.find("Cover")));   // not a target
+        QVERIFY(!s.reachable(s.find("T3")));     // its square wholly under Cover
+        QVERIFY(!s.reachable(s.find("Cover")));  // not a target
         // A target wholly under a big button cannot be pressed either,
         // whatever the order of controls says.
         Sheet under = fixture();
@@ -75,16 +77,16 @@ private slots:
         Session s(sheet);
         QVERIFY(!s.closingShown());
         s.press(centre(s, "T1"));
-        s.press(centre(s, "T1"));                 // twice counts once
+        s.press(centre(s, "T1"));  // twice counts once
         QVERIFY(!s.closingShown());
-        s.click(s.find("Cmd1"));                  // Начать does not start the count again
-        const Effect last = s.press(centre(s, "T2"));   // under the message: the press still reaches it
+        s.click(s.find("Cmd1"));                       // Начать does not start the count again
+        const Effect last = s.press(centre(s, "T2"));  // under the message: the press still reaches it
         QVERIFY(s.closingShown());
         QVERIFY(last.shownChanged);
         s.click(s.find("Cmd2"));
         QVERIFY(!s.closingShown());
         s.press(centre(s, "T2"));
-        QVERIFY(!s.closingShown());               // T1 again since Clear
+        QVERIFY(!s.closingShown());  // T1 again since Clear
         s.press(centre(s, "T1"));
         QVERIFY(s.closingShown());
     }

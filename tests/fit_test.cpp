@@ -16,7 +16,7 @@ using engine::fitWindow;
 using engine::WindowFit;
 
 const QMargins kNone;
-const QMargins kTitled(1, 20, 1, 1);   // left, top, right, bottom
+const QMargins kTitled(1, 20, 1, 1);  // left, top, right, bottom
 constexpr int kBar = 14;
 
 }  // namespace
@@ -42,28 +42,24 @@ private slots:
         QTest::newRow("fits, placed by hand")
             << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 243)) << QRect(0, 0, 1152, 800)
             << QSize(1088, 520) << std::optional(QPoint(4, 243)) << false;
-        QTest::newRow("fits to the last pixel")
-            << QSize(1022, 747) << kTitled << std::optional(QPoint(1, 20)) << xga
-            << QSize(1022, 747) << std::optional(QPoint(1, 20)) << false;
+        QTest::newRow("fits to the last pixel") << QSize(1022, 747) << kTitled << std::optional(QPoint(1, 20)) << xga
+                                                << QSize(1022, 747) << std::optional(QPoint(1, 20)) << false;
         QTest::newRow("fits, placed by the window system")
             << QSize(903, 692) << kTitled << free << xga << QSize(903, 692) << free << false;
         QTest::newRow("fits below a panel")
-            << QSize(903, 692) << kTitled << free << QRect(0, 32, 1366, 736)
-            << QSize(903, 692) << free << false;
+            << QSize(903, 692) << kTitled << free << QRect(0, 32, 1366, 736) << QSize(903, 692) << free << false;
 
         // A window that fits the area but not at its place moves just enough.
-        QTest::newRow("one pixel too low")
-            << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 248)) << laptop
-            << QSize(1088, 520) << std::optional(QPoint(4, 247)) << false;
+        QTest::newRow("one pixel too low") << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 248)) << laptop
+                                           << QSize(1088, 520) << std::optional(QPoint(4, 247)) << false;
         QTest::newRow("over a bottom panel")
             << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 243)) << QRect(0, 0, 1366, 728)
             << QSize(1088, 520) << std::optional(QPoint(4, 207)) << false;
-        QTest::newRow("frame off the top left")
-            << QSize(972, 668) << kTitled << std::optional(QPoint(0, 10)) << xga
-            << QSize(972, 668) << std::optional(QPoint(1, 20)) << false;
+        QTest::newRow("frame off the top left") << QSize(972, 668) << kTitled << std::optional(QPoint(0, 10)) << xga
+                                                << QSize(972, 668) << std::optional(QPoint(1, 20)) << false;
         QTest::newRow("under a top panel")
-            << QSize(993, 664) << kTitled << std::optional(QPoint(4, 28)) << QRect(0, 32, 1024, 736)
-            << QSize(993, 664) << std::optional(QPoint(4, 52)) << false;
+            << QSize(993, 664) << kTitled << std::optional(QPoint(4, 28)) << QRect(0, 32, 1024, 736) << QSize(993, 664)
+            << std::optional(QPoint(4, 52)) << false;
         QTest::newRow("off the right, on a second screen")
             << QSize(972, 668) << kNone << std::optional(QPoint(1500, 0)) << QRect(1024, 0, 1366, 768)
             << QSize(972, 668) << std::optional(QPoint(1418, 0)) << false;
@@ -73,25 +69,22 @@ private slots:
         QTest::newRow("too wide, placed by the window system")
             << QSize(1088, 540) << kTitled << free << xga << QSize(1022, 554) << free << true;
         QTest::newRow("too wide, and moved up for its bar")
-            << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 243)) << xga
-            << QSize(1022, 534) << std::optional(QPoint(1, 233)) << true;
-        QTest::newRow("too wide by one pixel")
-            << QSize(1025, 500) << kNone << std::optional(QPoint(0, 0)) << xga
-            << QSize(1024, 514) << std::optional(QPoint(0, 0)) << true;
+            << QSize(1088, 520) << kTitled << std::optional(QPoint(4, 243)) << xga << QSize(1022, 534)
+            << std::optional(QPoint(1, 233)) << true;
+        QTest::newRow("too wide by one pixel") << QSize(1025, 500) << kNone << std::optional(QPoint(0, 0)) << xga
+                                               << QSize(1024, 514) << std::optional(QPoint(0, 0)) << true;
         // Too high, and the vertical bar leaves room enough, or not.
-        QTest::newRow("too high")
-            << QSize(900, 800) << kNone << free << xga << QSize(914, 768) << free << true;
+        QTest::newRow("too high") << QSize(900, 800) << kNone << free << xga << QSize(914, 768) << free << true;
         QTest::newRow("too high, the bar makes it too wide")
             << QSize(1020, 800) << kNone << free << xga << QSize(1024, 768) << free << true;
         QTest::newRow("the horizontal bar makes it too high")
             << QSize(1088, 760) << kNone << free << xga << QSize(1024, 768) << free << true;
-        QTest::newRow("too wide and too high")
-            << QSize(1088, 900) << kTitled << std::optional(QPoint(60, 100)) << xga
-            << QSize(1022, 747) << std::optional(QPoint(1, 20)) << true;
+        QTest::newRow("too wide and too high") << QSize(1088, 900) << kTitled << std::optional(QPoint(60, 100)) << xga
+                                               << QSize(1022, 747) << std::optional(QPoint(1, 20)) << true;
         // A screen smaller than the frame itself: a window of one pixel.
         QTest::newRow("smaller than the frame")
-            << QSize(972, 668) << kTitled << std::optional(QPoint(4, 28)) << QRect(0, 0, 10, 10)
-            << QSize(8, 1) << std::optional(QPoint(1, 20)) << true;
+            << QSize(972, 668) << kTitled << std::optional(QPoint(4, 28)) << QRect(0, 0, 10, 10) << QSize(8, 1)
+            << std::optional(QPoint(1, 20)) << true;
     }
     void fit() {
         QFETCH(QSize, content);

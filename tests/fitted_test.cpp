@@ -62,8 +62,8 @@ QPoint statedAt(const records::Sheet& s, QPoint screen) {
 QRect framed(const QWidget* w) { return w->geometry().marginsAdded(w->windowHandle()->frameMargins()); }
 
 void wheel(QWidget* at, QPoint delta, Qt::KeyboardModifiers modifiers) {
-    QWheelEvent e(QPointF(10, 10), at->mapToGlobal(QPointF(10, 10)), QPoint(), delta, Qt::NoButton,
-                  modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(10, 10), at->mapToGlobal(QPointF(10, 10)), QPoint(), delta, Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(at, &e);
 }
 
@@ -77,7 +77,7 @@ private slots:
     void geometry_data() {
         QTest::addColumn<const records::Sheet*>("sheet");
         QTest::addColumn<std::optional<QPoint>>("at");
-        QTest::addColumn<QRect>("expected");   // client area; empty: as the content, inside
+        QTest::addColumn<QRect>("expected");  // client area; empty: as the content, inside
         QTest::addColumn<bool>("scroll");
 
         const std::optional<QPoint> free;
@@ -86,17 +86,14 @@ private slots:
             << &builtin::redezoz.get() << free << QRect(2, 2, 1020, 540) << true;
         QTest::newRow("Dazerer on 1024x768: moved up for its bar")
             << &dazerer << std::optional(statedAt(dazerer, kSmall)) << QRect(2, 0, 1020, 0) << true;
-        QTest::newRow("Dazerer on 1366x768: as stated")
-            << &dazerer << std::optional(statedAt(dazerer, kLaptop))
-            << QRect(statedAt(dazerer, kLaptop), QSize(1088, 520)) << false;
-        QTest::newRow("Dazerer on 1920x1080: as stated")
-            << &dazerer << std::optional(statedAt(dazerer, kLarge))
-            << QRect(statedAt(dazerer, kLarge), QSize(1088, 520)) << false;
+        QTest::newRow("Dazerer on 1366x768: as stated") << &dazerer << std::optional(statedAt(dazerer, kLaptop))
+                                                        << QRect(statedAt(dazerer, kLaptop), QSize(1088, 520)) << false;
+        QTest::newRow("Dazerer on 1920x1080: as stated") << &dazerer << std::optional(statedAt(dazerer, kLarge))
+                                                         << QRect(statedAt(dazerer, kLarge), QSize(1088, 520)) << false;
         QTest::newRow("Динозавр on 1024x768: as stated")
-            << &builtin::dinozavr.get() << std::optional(statedAt(builtin::dinozavr, kSmall))
-            << QRect(4, 28, 993, 664) << false;
-        QTest::newRow("Краб on 1024x768: as the platform puts it")
-            << &builtin::krab.get() << free << QRect() << false;
+            << &builtin::dinozavr.get() << std::optional(statedAt(builtin::dinozavr, kSmall)) << QRect(4, 28, 993, 664)
+            << false;
+        QTest::newRow("Краб on 1024x768: as the platform puts it") << &builtin::krab.get() << free << QRect() << false;
     }
     void geometry() {
         QFETCH(const records::Sheet*, sheet);
@@ -149,8 +146,8 @@ private slots:
         probe.setGeometry(QRect(kSmall + QPoint(10, 10), QSize(10, 10)));
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        const double factor = engine::fitScale(content, probe.windowHandle()->frameMargins(), small->availableGeometry(),
-                                           engine::kMaxScale);
+        const double factor = engine::fitScale(content, probe.windowHandle()->frameMargins(),
+                                               small->availableGeometry(), engine::kMaxScale);
         QVERIFY2(factor < 1 && factor > 0.9, qPrintable(QString::number(factor)));
         const engine::Shrink shrink(static_cast<int>(std::lround(factor * 100)));
         auto exercise = std::make_unique<engine::ExerciseWindow>(*sheet);
@@ -207,8 +204,7 @@ private slots:
         // The steps before it, each where it shows, then scrolled to it.
         QScrollBar* bar = area->horizontalScrollBar();
         auto pressAt = [&](QPoint content) {
-            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
-                              content - QPoint(bar->value(), 0));
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, content - QPoint(bar->value(), 0));
         };
         auto centre = [](const records::Step& s) {
             return QPoint(pixelOf(s.at.x + s.size.width / 2), pixelOf(s.at.y + s.size.height / 2));
@@ -243,7 +239,8 @@ private slots:
             const records::TwipPoint centreTwips{t.square.x + 120, t.square.y + 120};
             const int i = session.labelAt(centreTwips);
             press = QPoint(pixelOf(centreTwips.x), pixelOf(centreTwips.y));
-            if (i >= 0 && session.controls()[i].target == &t && press.x() >= bar->value() && !shown->exercise->childAt(press)) {
+            if (i >= 0 && session.controls()[i].target == &t && press.x() >= bar->value() &&
+                !shown->exercise->childAt(press)) {
                 target = &t;
                 break;
             }
@@ -252,7 +249,8 @@ private slots:
         const QImage before = session.canvas().image();
         pressAt(press);
         QCoreApplication::processEvents();
-        const_cast<engine::Session&>(reference.session()).press({records::twipsOf(press.x()), records::twipsOf(press.y())});
+        const_cast<engine::Session&>(reference.session())
+            .press({records::twipsOf(press.x()), records::twipsOf(press.y())});
         QVERIFY(session.canvas().image() != before);
         QCOMPARE(session.canvas().image(), reference.session().canvas().image());
         QVERIFY(shown->messages.isEmpty());

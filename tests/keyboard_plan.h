@@ -21,14 +21,14 @@
 namespace testing {
 
 struct KeyPress {
-    int target;                       // the control
+    int target;  // the control
     engine::GridPoint at;
 };
 
 struct KeyPlan {
-    int steps = 0;                    // Page Downs that run every step
-    std::vector<KeyPress> presses;    // every target a press reaches
-    std::vector<int> unreached;       // targets the mouse reaches and no grid point does
+    int steps = 0;                  // Page Downs that run every step
+    std::vector<KeyPress> presses;  // every target a press reaches
+    std::vector<int> unreached;     // targets the mouse reaches and no grid point does
 };
 
 // With every step run: the buttons then shown are in the way as they are

@@ -47,7 +47,10 @@ struct KeyWindow {
     void key(const std::string& name) {
         const bool shift = name.rfind("shift+", 0) == 0;
         const std::string k = shift ? name.substr(6) : name;
-        const Qt::Key key = k == "Right" ? Qt::Key_Right : k == "Left" ? Qt::Key_Left : k == "Up" ? Qt::Key_Up : Qt::Key_Down;
+        const Qt::Key key = k == "Right"  ? Qt::Key_Right
+                            : k == "Left" ? Qt::Key_Left
+                            : k == "Up"   ? Qt::Key_Up
+                                          : Qt::Key_Down;
         this->key(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
     }
     GridPoint at() const { return window->cursor()->point(); }
@@ -114,7 +117,7 @@ void KeyboardTest::moves() {
     KeyWindow w(builtin::krab);
     for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) w.key(k.toStdString());
     QCOMPARE(w.at(), at);
-    QVERIFY(w.heard.empty());   // moving presses nothing
+    QVERIFY(w.heard.empty());  // moving presses nothing
     QCOMPARE(pointText({3, -2}), QStringLiteral("(3; −2)"));
 }
 
@@ -123,8 +126,8 @@ void KeyboardTest::moves() {
 void KeyboardTest::bounds_data() {
     QTest::addColumn<QString>("alias");
     QTest::newRow("A") << "krab";
-    QTest::newRow("B") << "redezoz";   // its box goes on past the last grid line
-    QTest::newRow("C") << "dazerer";   // 300 twips a unit
+    QTest::newRow("B") << "redezoz";  // its box goes on past the last grid line
+    QTest::newRow("C") << "dazerer";  // 300 twips a unit
 }
 
 void KeyboardTest::bounds() {
@@ -136,15 +139,15 @@ void KeyboardTest::bounds() {
         Qt::Key key;
         int dx, dy;
     };
-    for (const Side& side : {Side{Qt::Key_Left, -1, 0}, Side{Qt::Key_Right, 1, 0}, Side{Qt::Key_Up, 0, 1},
-                             Side{Qt::Key_Down, 0, -1}}) {
+    for (const Side& side :
+         {Side{Qt::Key_Left, -1, 0}, Side{Qt::Key_Right, 1, 0}, Side{Qt::Key_Up, 0, 1}, Side{Qt::Key_Down, 0, -1}}) {
         for (int i = 0; i < 20; ++i) w.key(side.key, Qt::ShiftModifier);
         const GridPoint edge = w.at();
         QCOMPARE(w.session().canvas().pixel(w.window->cursor()->press()), kBlack);
         const TwipPointF beyond = toTwips(sheet.layout, {double(edge.x + side.dx), double(edge.y + side.dy)});
         const bool outside = beyond.x < g.left || beyond.x > g.right || beyond.y < g.top || beyond.y > g.bottom;
         QVERIFY2(outside, qPrintable(pointText(edge)));
-        w.window->moveCursor(-edge.x, -edge.y);   // back to the origin
+        w.window->moveCursor(-edge.x, -edge.y);  // back to the origin
         QCOMPARE(w.at(), (GridPoint{0, 0}));
     }
 }
@@ -392,7 +395,7 @@ void KeyboardTest::accessibleTree() {
     const QString text = QString::number(QAccessible::StaticText) + QLatin1Char(':');
     const QStringList start = children();
     QVERIFY(start.contains(button + QStringLiteral("Начать")));
-    QCOMPARE(start.filter(button).size(), 2);   // Start and Clear; no hidden step button
+    QCOMPARE(start.filter(button).size(), 2);  // Start and Clear; no hidden step button
     QVERIFY(start.contains(QString::number(QAccessible::Graphic) + QLatin1Char(':') + planeName()));
 
     w.key(Qt::Key_PageDown);

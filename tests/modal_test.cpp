@@ -28,8 +28,7 @@ QPoint misplacedSpot(const ExerciseWindow& w) {
     for (int y = 10; y < w.height(); y += 7)
         for (int x = 10; x < w.width(); x += 7) {
             const TwipPoint t{twipsOf(x), twipsOf(y)};
-            if (s.canvas().pixel(t) == kWhite && !kMarkerBox.contains(t) && s.labelAt(t) < 0 &&
-                !w.childAt(x, y))
+            if (s.canvas().pixel(t) == kWhite && !kMarkerBox.contains(t) && s.labelAt(t) < 0 && !w.childAt(x, y))
                 return {x, y};
         }
     return {};
@@ -125,8 +124,7 @@ void ModalTest::boxBlocksWindow() {
         modal = box->isModal();
         ownedByWindow = box->parentWidget() == w;
         QWindow* blocked = w->windowHandle();
-        for (QPoint p : {targetAt, stepAt, clearAt, misplaced})
-            QTest::mouseClick(blocked, Qt::LeftButton, {}, p);
+        for (QPoint p : {targetAt, stepAt, clearAt, misplaced}) QTest::mouseClick(blocked, Qt::LeftButton, {}, p);
         QTest::keyClick(blocked, Qt::Key_Escape);
         unchanged = stateOf(s) == before;
         openedMeanwhile = opened - 1;

@@ -40,10 +40,18 @@ Equation point(Rational x, Rational y) {
 char* describe(const Equation& e) {
     return QTest::toString(QStringLiteral("%1 [%2/%3;%4/%5] k=%6/%7 b=%8/%9 x=%10/%11 y=%12/%13")
                                .arg(int(e.kind))
-                               .arg(e.from.num()).arg(e.from.den()).arg(e.to.num()).arg(e.to.den())
-                               .arg(e.slope.num()).arg(e.slope.den())
-                               .arg(e.intercept.num()).arg(e.intercept.den())
-                               .arg(e.x.num()).arg(e.x.den()).arg(e.y.num()).arg(e.y.den()));
+                               .arg(e.from.num())
+                               .arg(e.from.den())
+                               .arg(e.to.num())
+                               .arg(e.to.den())
+                               .arg(e.slope.num())
+                               .arg(e.slope.den())
+                               .arg(e.intercept.num())
+                               .arg(e.intercept.den())
+                               .arg(e.x.num())
+                               .arg(e.x.den())
+                               .arg(e.y.num())
+                               .arg(e.y.den()));
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ private slots:
         QCOMPARE(r(6, -4).den(), 2);
         QCOMPARE(r(0, -7), Rational(0));
         QVERIFY(!Rational::of(1, 0));
-        QVERIFY(!Rational::of(INT64_MIN, 1));   // its negation would overflow
+        QVERIFY(!Rational::of(INT64_MIN, 1));  // its negation would overflow
         QCOMPARE(*notation::add(r(1, 6), r(1, 3)), r(1, 2));
         QCOMPARE(*notation::mul(r(-4, 3), r(-13)), r(52, 3));
         QVERIFY(!notation::div(r(1), Rational(0)));
@@ -75,7 +83,7 @@ private slots:
         const Rational big = r(INT64_MAX);
         QVERIFY(!notation::add(big, Rational(1)));
         QVERIFY(!notation::mul(big, Rational(2)));
-        QVERIFY(!notation::add(r(1, INT64_MAX), r(1, INT64_MAX - 1)));   // denominator too large
+        QVERIFY(!notation::add(r(1, INT64_MAX), r(1, INT64_MAX - 1)));  // denominator too large
         QCOMPARE(*notation::sub(big, big), Rational(0));
         QCOMPARE(*notation::add(r(1, INT64_MAX), r(1, INT64_MAX)), r(2, INT64_MAX));
     }
@@ -167,12 +175,12 @@ private slots:
         const auto e = *notation::parseEquation("[4;8] y=x-2");
         QVERIFY(e.holds({8, 6}, {4, 2}));
         QVERIFY(e.spans({8, 6}, {4, 2}));
-        QVERIFY(e.holds({5, 3}, {6, 4}));    // on the line, inside the interval
+        QVERIFY(e.holds({5, 3}, {6, 4}));  // on the line, inside the interval
         QVERIFY(!e.spans({5, 3}, {6, 4}));
-        QVERIFY(!e.holds({8, 6}, {9, 7}));   // past the interval
+        QVERIFY(!e.holds({8, 6}, {9, 7}));  // past the interval
         QVERIFY(e.endsAt({4, 2}));
         QVERIFY(!e.endsAt({6, 4}));
-        QCOMPARE(*e.nearness({4, 2}, {7, 6}), 1.0);   // shares (4, 2); (7, 6) is 1 from (8, 6)
+        QCOMPARE(*e.nearness({4, 2}, {7, 6}), 1.0);  // shares (4, 2); (7, 6) is 1 from (8, 6)
         QVERIFY(!e.nearness({5, 3}, {6, 4}));
         // Thirds hold exactly, and a near miss does not.
         const auto t = *notation::parseEquation("[-10;-4] y=-1/3x-13/3");
@@ -249,7 +257,8 @@ private slots:
         const auto written = notation::bookPoint(records::PlanePoint{x, y});
         QVERIFY(written);
         QCOMPARE(QString::fromStdString(*written), text);
-        QCOMPARE(*notation::parseEquation(*written), *notation::equationOf(records::PlanePoint{x, y}, records::PlanePoint{x, y}));
+        QCOMPARE(*notation::parseEquation(*written),
+                 *notation::equationOf(records::PlanePoint{x, y}, records::PlanePoint{x, y}));
     }
 
     // No caption of the nine is left unread, and the writer's form of each
@@ -258,7 +267,8 @@ private slots:
         for (const records::Sheet* sheet : builtin::all())
             for (const records::Step& step : sheet->steps)
                 for (const records::EquationLabel& label : step.reveals) {
-                    const QByteArray where = QByteArray::fromStdString(sheet->alias + " " + label.name + ": " + label.caption);
+                    const QByteArray where =
+                        QByteArray::fromStdString(sheet->alias + " " + label.name + ": " + label.caption);
                     const auto e = notation::parseEquation(label.caption);
                     QVERIFY2(e, where.constData());
                     QVERIFY2(notation::parseEquation(notation::caption(*e)) == e, where.constData());

@@ -117,10 +117,16 @@ void PlaneTest::lineCounts() {
     // third of a unit below its top: off every vertical (horizontal) line.
     const int col = g.left + g.unit / 3;
     const int row = g.top + g.unit / 3;
-    const int hLines = runs([&](int py) { return c.pixel({col, twipsOf(py)}) == kBlack; },
-                            pixelOf(g.top), pixelOf(g.bottom));
-    const int vLines = runs([&](int px) { return c.pixel({twipsOf(px), row}) == kBlack; },
-                            pixelOf(g.left), pixelOf(g.right));
+    const int hLines = runs(
+        [&](int py) {
+            return c.pixel({col, twipsOf(py)}) == kBlack;
+        },
+        pixelOf(g.top), pixelOf(g.bottom));
+    const int vLines = runs(
+        [&](int px) {
+            return c.pixel({twipsOf(px), row}) == kBlack;
+        },
+        pixelOf(g.left), pixelOf(g.right));
     // The thick axis counts as one run with the grid line drawn over it.
     QCOMPARE(hLines, horizontal);
     QCOMPARE(vLines, vertical);

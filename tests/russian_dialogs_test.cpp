@@ -35,8 +35,7 @@ QStringList shownTexts(QWidget* dialog) {
             for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
     for (auto* h : dialog->findChildren<QHeaderView*>())
         if (h->isVisibleTo(dialog) && h->model())
-            for (int i = 0; i < h->count(); ++i)
-                out << h->model()->headerData(i, h->orientation()).toString();
+            for (int i = 0; i < h->count(); ++i) out << h->model()->headerData(i, h->orientation()).toString();
     return out;
 }
 
@@ -61,9 +60,9 @@ class RussianDialogsTest : public QObject {
     QTemporaryDir dir_;
 
     QStringList wordsOf(QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(nullptr, QStringLiteral("Рисунок"), dir_.path(),
-                           QCoreApplication::translate("suite::Chooser", "Pictures (*%1)")
-                               .arg(QLatin1String(sheetfile::kExtension)));
+        QFileDialog dialog(
+            nullptr, QStringLiteral("Рисунок"), dir_.path(),
+            QCoreApplication::translate("suite::Chooser", "Pictures (*%1)").arg(QLatin1String(sheetfile::kExtension)));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(mode);
         dialog.show();

@@ -36,9 +36,7 @@ double factor() {
     return f;
 }
 
-QRect pixels(const TwipRect& r) {
-    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
-}
+QRect pixels(const TwipRect& r) { return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height)); }
 
 // The screen's own pixels of the window: the backing store that the
 // window system shows, at the screen's resolution.
@@ -55,8 +53,7 @@ QImage onScreen(QWidget* w) {
 // corner. Where a screen pixel straddles two logical pixels, the toolkit's
 // magnification shows the upper-left one.
 QPoint shownAt(QPoint device) {
-    return {static_cast<int>(std::floor(device.x() / factor())),
-            static_cast<int>(std::floor(device.y() / factor()))};
+    return {static_cast<int>(std::floor(device.x() / factor())), static_cast<int>(std::floor(device.y() / factor()))};
 }
 
 // A press at a screen pixel of the window, as the window system reports
@@ -67,10 +64,8 @@ void pressScreenPixel(QWindow* win, QPoint device) {
     const QPointF global = win->mapToGlobal(local);
     static int time = 0;
     time += 1000;
-    qt_handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, {}, time);
-    qt_handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, {}, time);
+    qt_handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+    qt_handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time);
     QCoreApplication::processEvents();
 }
 
@@ -81,8 +76,7 @@ public:
     explicit BarePlane(const Harness& h) : size_(h.window->size()) {
         mask_.assign(static_cast<std::size_t>(size_.width() * size_.height()), false);
         const PlaneGeometry& g = planeGeometry(h.sheet().layout);
-        mark(QRect(QPoint(pixelOf(g.left), pixelOf(g.top)), QPoint(pixelOf(g.right), pixelOf(g.bottom))),
-             true);
+        mark(QRect(QPoint(pixelOf(g.left), pixelOf(g.top)), QPoint(pixelOf(g.right), pixelOf(g.bottom))), true);
         for (const QWidget* child : h.window->findChildren<QWidget*>())
             if (child->isVisible()) mark(child->geometry(), false);
         const Session& s = h.session();
@@ -92,16 +86,14 @@ public:
         mark(pixels(kMarkerBox), false);
     }
     bool contains(QPoint p) const {
-        return QRect(QPoint(), size_).contains(p) &&
-               mask_[static_cast<std::size_t>(p.y() * size_.width() + p.x())];
+        return QRect(QPoint(), size_).contains(p) && mask_[static_cast<std::size_t>(p.y() * size_.width() + p.x())];
     }
 
 private:
     void mark(const QRect& r, bool on) {
         const QRect in = r & QRect(QPoint(), size_);
         for (int y = in.top(); y <= in.bottom(); ++y)
-            for (int x = in.left(); x <= in.right(); ++x)
-                mask_[static_cast<std::size_t>(y * size_.width() + x)] = on;
+            for (int x = in.left(); x <= in.right(); ++x) mask_[static_cast<std::size_t>(y * size_.width() + x)] = on;
     }
     QSize size_;
     std::vector<bool> mask_;
@@ -120,9 +112,8 @@ public:
         int button = -1;
         for (int i = static_cast<int>(s_.controls().size()) - 1; i >= 0; --i)
             if (s_.controls()[i].isButton() && s_.shown(i) && pixels(s_.controls()[i].rect).contains(logical))
-                button = i;   // the earliest in the order lies on top
-        const Effect e = button >= 0 ? s_.click(button)
-                                     : s_.press({twipsOf(logical.x()), twipsOf(logical.y())});
+                button = i;  // the earliest in the order lies on top
+        const Effect e = button >= 0 ? s_.click(button) : s_.press({twipsOf(logical.x()), twipsOf(logical.y())});
         messages += e.message;
     }
 
@@ -166,8 +157,7 @@ void ScalingTest::wholeWindowScaled() {
     const QSize logical(pixelOf(sheet->client.width), pixelOf(sheet->client.height));
     QCOMPARE(h.window->size(), logical);
     const QImage screen = onScreen(h.window.get());
-    QCOMPARE(screen.size(), QSize(std::lround(logical.width() * factor()),
-                                  std::lround(logical.height() * factor())));
+    QCOMPARE(screen.size(), QSize(std::lround(logical.width() * factor()), std::lround(logical.height() * factor())));
     const BarePlane plane(h);
     int planePixels = 0;
     for (int y = 0; y < screen.height(); ++y)
@@ -177,11 +167,14 @@ void ScalingTest::wholeWindowScaled() {
             ++planePixels;
             const QRgb v = screen.pixel(x, y);
             if (v != qRgb(0, 0, 0) && v != qRgb(255, 255, 255))
-                QFAIL(qPrintable(QStringLiteral("screen pixel %1,%2 is %3, neither black nor white")
-                                     .arg(x).arg(y).arg(v, 8, 16)));
+                QFAIL(qPrintable(
+                    QStringLiteral("screen pixel %1,%2 is %3, neither black nor white").arg(x).arg(y).arg(v, 8, 16)));
             if (v != h.image().pixel(at))
                 QFAIL(qPrintable(QStringLiteral("screen pixel %1,%2 does not show drawing pixel %3,%4")
-                                     .arg(x).arg(y).arg(at.x()).arg(at.y())));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(at.x())
+                                     .arg(at.y())));
         }
     QVERIFY(planePixels > screen.width() * screen.height() / 4);
 }
@@ -200,7 +193,7 @@ void ScalingTest::partialRepaintsMatchFullRepaint() {
             ++drawn;
         }
     }
-    h.press({2250, 2850});   // the marker dot
+    h.press({2250, 2850});  // the marker dot
     QVERIFY(drawn > 0);
     const QImage patched = onScreen(h.window.get());
     h.window->repaint();
@@ -226,13 +219,10 @@ void ScalingTest::pressesReachSameControls() {
             QTest::mouseClick(h.window->windowHandle(), Qt::LeftButton, {}, p);
             reference.press(p);
             const QString where = QStringLiteral("press at %1,%2 on %3").arg(p.x()).arg(p.y()).arg(name);
-            QVERIFY2(h.image() == reference.session().canvas().image(),
-                     qPrintable(where + ": another drawing"));
+            QVERIFY2(h.image() == reference.session().canvas().image(), qPrintable(where + ": another drawing"));
             for (int c = 0; c < static_cast<int>(controls.size()); ++c)
-                QVERIFY2(s.shown(c) == reference.session().shown(c),
-                         qPrintable(where + ": other controls shown"));
-            QVERIFY2(static_cast<int>(h.messages.size()) == reference.messages,
-                     qPrintable(where + ": other messages"));
+                QVERIFY2(s.shown(c) == reference.session().shown(c), qPrintable(where + ": other controls shown"));
+            QVERIFY2(static_cast<int>(h.messages.size()) == reference.messages, qPrintable(where + ": other messages"));
         }
     }
 }
@@ -301,8 +291,7 @@ int main(int argc, char** argv) {
         const pid_t child = ::fork();
         if (child == 0) std::exit(runAtScale(scale, argc, argv) == 0 ? 0 : 1);
         int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             std::printf("scale factor %s: FAILED\n", scale);
             ++failed;
         }

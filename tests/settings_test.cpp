@@ -50,7 +50,9 @@ private slots:
     void cascade();
 
 private:
-    QString user(const char* name = "tochkograf/tochkograf.conf") const { return dir_->filePath(QStringLiteral("home/") + QLatin1String(name)); }
+    QString user(const char* name = "tochkograf/tochkograf.conf") const {
+        return dir_->filePath(QStringLiteral("home/") + QLatin1String(name));
+    }
     QString system() const { return dir_->filePath(QStringLiteral("etc/tochkograf/tochkograf.conf")); }
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -110,7 +112,8 @@ void SettingsTest::read_data() {
     QTest::newRow("no value") << QByteArray("[display]\nscale=\n") << QByteArray() << 1.0 << false << true;
     static const char junk[] = "\x00\xff[\x01=\n\n==[[";
     QTest::newRow("binary junk") << QByteArray(junk, sizeof junk - 1) << QByteArray() << 1.0 << false << false;
-    QTest::newRow("a line without a key") << QByteArray("[display]\n= 2\nscale\n") << QByteArray() << 1.0 << false << false;
+    QTest::newRow("a line without a key")
+        << QByteArray("[display]\n= 2\nscale\n") << QByteArray() << 1.0 << false << false;
 }
 
 void SettingsTest::read() {
@@ -173,9 +176,8 @@ void SettingsTest::readAccess_data() {
     QTest::newRow("each key from its own file")
         << QByteArray("[access]\ncontrast=high\n") << QByteArray("[access]\nkeyboard=true\ncontrast=normal\n") << true
         << true << 0;
-    QTest::newRow("a bad value is not passed over")
-        << QByteArray("[access]\nkeyboard=sometimes\n") << QByteArray("[access]\nkeyboard=true\n") << false << false
-        << 1;
+    QTest::newRow("a bad value is not passed over") << QByteArray("[access]\nkeyboard=sometimes\n")
+                                                    << QByteArray("[access]\nkeyboard=true\n") << false << false << 1;
     QTest::newRow("a list") << QByteArray("[access]\ncontrast=high, low\n") << QByteArray() << false << false << 1;
     QTest::newRow("another group") << QByteArray("[display]\nkeyboard=true\ncontrast=high\n") << QByteArray() << false
                                    << false << 0;
@@ -223,9 +225,9 @@ void SettingsTest::cascade_data() {
     struct Key {
         const char* group;
         const char* name;
-        const char* user;          // a value for the user's file
-        const char* system;        // another for the system's
-        const char* unset;         // what reads where neither is read
+        const char* user;    // a value for the user's file
+        const char* system;  // another for the system's
+        const char* unset;   // what reads where neither is read
     };
     const Key keys[] = {
         {"display", "scale", "2", "3", "1"},
@@ -234,12 +236,13 @@ void SettingsTest::cascade_data() {
         {"lesson", "folder", "/srv/user", "/srv/system", ""},
         {"lesson", "identity", "ask", "account", "ask"},
     };
-    const QByteArray unreadable = "[display\nscale=2\n";   // a group that never closes
+    const QByteArray unreadable = "[display\nscale=2\n";  // a group that never closes
     for (const Key& k : keys) {
         const QString key = QStringLiteral("%1/%2").arg(QLatin1String(k.group), QLatin1String(k.name));
         auto line = [&](const char* value) { return QByteArray("[") + k.group + "]\n" + k.name + "=" + value + "\n"; };
         const QByteArray other = "[print]\nprinter=Room 12\n";
-        QTest::addRow("%s: user file only", qPrintable(key)) << key << line(k.system) << QByteArray() << k.system << false;
+        QTest::addRow("%s: user file only", qPrintable(key))
+            << key << line(k.system) << QByteArray() << k.system << false;
         QTest::addRow("%s: system file only", qPrintable(key)) << key << other << line(k.system) << k.system << false;
         QTest::addRow("%s: both", qPrintable(key)) << key << line(k.user) << line(k.system) << k.user << false;
         QTest::addRow("%s: unreadable user file", qPrintable(key))

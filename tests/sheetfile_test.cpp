@@ -20,29 +20,31 @@ namespace {
 
 // The smallest sheet there is, one row a line so that a row can be swapped.
 const char* const kMinimal =
-    "format = 1\n"                                                                   // 1
-    "program = \"Проба\"\n"                                                          // 2
-    "alias = \"proba\"\n"                                                            // 3
-    "title = \"Проба\"\n"                                                            // 4
-    "form = \"Form1\"\n"                                                             // 5
-    "caption = \"Проба\"\n"                                                          // 6
-    "client = [9000, 6000]\n"                                                        // 7
-    "placement = \"default\"\n"                                                      // 8
-    "position = [0, 0]\n"                                                            // 9
-    "background = \"#C0C0FF\"\n"                                                     // 10
-    "layout = \"A\"\n"                                                               // 11
-    "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 120] }\n"          // 12
-    "clear = { name = \"Cmd2\", caption = \"Очистить\", at = [7500, 120] }\n"        // 13
-    "labels = [\n"                                                                   // 14
+    "format = 1\n"                                                                                      // 1
+    "program = \"Проба\"\n"                                                                             // 2
+    "alias = \"proba\"\n"                                                                               // 3
+    "title = \"Проба\"\n"                                                                               // 4
+    "form = \"Form1\"\n"                                                                                // 5
+    "caption = \"Проба\"\n"                                                                             // 6
+    "client = [9000, 6000]\n"                                                                           // 7
+    "placement = \"default\"\n"                                                                         // 8
+    "position = [0, 0]\n"                                                                               // 9
+    "background = \"#C0C0FF\"\n"                                                                        // 10
+    "layout = \"A\"\n"                                                                                  // 11
+    "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 120] }\n"                             // 12
+    "clear = { name = \"Cmd2\", caption = \"Очистить\", at = [7500, 120] }\n"                           // 13
+    "labels = [\n"                                                                                      // 14
     "    { kind = \"axis\", name = \"l0\", caption = \"0\", at = [3600, 3360], size = [375, 375] },\n"  // 15
-    "]\n"                                                                            // 16
-    "steps = [\n"                                                                    // 17
-    "    { button = \"Cmd1\", caption = \"Начать\", at = [6000, 120], reveals = [{ name = \"E1\", caption = \"[0;2] y=1\", at = [6000, 700], width = 1935 }] },\n"  // 18
-    "]\n"                                                                            // 19
-    "targets = [\n"                                                                  // 20
-    "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [{ segment = [0, 1, 2, 1], colour = \"#FF00FF\" }, { dot = [2, 1], radius = 60, colour = \"#FF00FF\" }] },\n"  // 21
-    "]\n"                                                                            // 22
-    "order = [\"Cmd1\", \"Cmd2\", \"E1\", \"T1\", \"l0\"]\n";                        // 23
+    "]\n"                                                                                               // 16
+    "steps = [\n"                                                                                       // 17
+    "    { button = \"Cmd1\", caption = \"Начать\", at = [6000, 120], reveals = [{ name = \"E1\", caption = \"[0;2] "
+    "y=1\", at = [6000, 700], width = 1935 }] },\n"  // 18
+    "]\n"                                            // 19
+    "targets = [\n"                                  // 20
+    "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [{ segment = [0, 1, 2, 1], colour = "
+    "\"#FF00FF\" }, { dot = [2, 1], radius = 60, colour = \"#FF00FF\" }] },\n"  // 21
+    "]\n"                                                                       // 22
+    "order = [\"Cmd1\", \"Cmd2\", \"E1\", \"T1\", \"l0\"]\n";                   // 23
 
 // kMinimal with line `line` (from 1) replaced by `text`.
 std::string withLine(int line, const std::string& text) {
@@ -56,8 +58,7 @@ std::string withLine(int line, const std::string& text) {
     return out;
 }
 
-const char* const kTarget =
-    "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [%1] },";
+const char* const kTarget = "    { name = \"T1\", square = [4200, 2800], fill = \"#FF00FF\", draw = [%1] },";
 
 std::string target(const char* items) {
     return QString::fromLatin1(kTarget).arg(QString::fromUtf8(items)).toStdString();
@@ -80,7 +81,7 @@ struct Limit {
     const char* name;
     std::function<void(records::Sheet&, bool past)> push;
     std::string at, past;
-    const char* field;                // as the reader names it
+    const char* field;  // as the reader names it
     const char* what;
 };
 
@@ -124,22 +125,24 @@ private slots:
     void fontWithoutSizeTakesTheDefaultSize() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("setPixelSize")));
         sheetfile::Error e;
-        const auto button = sheetfile::parse(
-            withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 120], font = { family = \"Arial\", bold = true } }"),
-            QStringLiteral("x"), &e);
+        const auto button = sheetfile::parse(withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = "
+                                                          "[6000, 120], font = { family = \"Arial\", bold = true } }"),
+                                             QStringLiteral("x"), &e);
         QVERIFY2(button, qPrintable(e.text()));
         const auto label = sheetfile::parse(
             withLine(15, "    { kind = \"axis\", name = \"l0\", caption = \"0\", at = [3600, 3360], size = [375, 375], "
                          "font = { family = \"Times New Roman\" } },"),
             QStringLiteral("x"), &e);
         QVERIFY2(label, qPrintable(e.text()));
-        const QFont start = engine::toQFont(button->sheet.start.font), axis = engine::toQFont(label->sheet.labels[0].font);
+        const QFont start = engine::toQFont(button->sheet.start.font),
+                    axis = engine::toQFont(label->sheet.labels[0].font);
         QCOMPARE(start.pixelSize(), engine::defaultQFont().pixelSize());
         QVERIFY(start.bold());
         QCOMPARE(axis.pixelSize(), engine::defaultQFont().pixelSize());
         QCOMPARE(axis.family(), QStringLiteral("Liberation Serif"));
         // Written back, it still names no size.
-        QVERIFY(sheetfile::write(button->sheet).find("font = { family = \"Arial\", bold = true }") != std::string::npos);
+        QVERIFY(sheetfile::write(button->sheet).find("font = { family = \"Arial\", bold = true }") !=
+                std::string::npos);
     }
 
     // Writing a sheet and reading it back gives the same records, for the
@@ -172,10 +175,11 @@ private slots:
         s.start.cancel = true;
         s.start.size = {1500, 400};
         s.start.face = records::palette(14);
-        s.closing = records::ClosingMessage{"Рисунок \"готов\"!", {100, 200}, {3000, 300},
-                                       {"Arial", 12, true, true}, records::Align::Left};
+        s.closing = records::ClosingMessage{
+            "Рисунок \"готов\"!", {100, 200}, {3000, 300}, {"Arial", 12, true, true}, records::Align::Left};
         s.steps[0].next = "Cmd9";
-        s.steps[0].drawing = records::Drawing{records::palette(2), {records::segment({-28.0 / 3, 0.5}, {0.25, 1}, records::palette(3))}};
+        s.steps[0].drawing =
+            records::Drawing{records::palette(2), {records::segment({-28.0 / 3, 0.5}, {0.25, 1}, records::palette(3))}};
         s.steps[0].reveals[0].align = records::Align::Centre;
         s.steps[0].reveals[0].height = 300;
         s.labels[0].fitsCaption = true;
@@ -189,7 +193,7 @@ private slots:
         QVERIFY(r.closing);
         QCOMPARE(QString::fromUtf8(r.closing->caption), QStringLiteral("Рисунок \"готов\"!"));
         QCOMPARE(r.closing->font.points, 12.0);
-        QCOMPARE(r.steps[0].drawing->items[0].a.x, -28.0 / 3);   // a third, exactly as the double
+        QCOMPARE(r.steps[0].drawing->items[0].a.x, -28.0 / 3);  // a third, exactly as the double
         QCOMPARE(r.start.face, records::palette(14));
         QCOMPARE(r.placement, records::Placement::Manual);
     }
@@ -209,34 +213,40 @@ private slots:
         row("syntax error", withLine(9, "position [0, 0]"), 9, "", "not a valid sheet file");
         row("missing field", withLine(6, ""), 1, "caption", "missing");
         row("unknown field", withLine(6, "captoin = \"x\""), 6, "captoin", "unknown field");
-        row("unknown field in a row", withLine(15, "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [1, 1], colour = 1 },"),
+        row("unknown field in a row",
+            withLine(15,
+                     "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [1, 1], colour = 1 },"),
             15, "labels[1].colour", "unknown field");
         row("wrong type", withLine(7, "client = \"big\""), 7, "client", "pair of whole numbers");
-        row("text for a number", withLine(21, target("{ dot = [2, 1], radius = \"60\", colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].radius", "whole number");
-        row("negative size", withLine(15, "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [-375, 375] },"),
-            15, "labels[1].size", "between 0 and");
+        row("text for a number", withLine(21, target("{ dot = [2, 1], radius = \"60\", colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].radius", "whole number");
+        row("negative size",
+            withLine(15, "{ kind = \"axis\", name = \"l0\", caption = \"0\", at = [0, 0], size = [-375, 375] },"), 15,
+            "labels[1].size", "between 0 and");
         row("huge client", withLine(7, "client = [9000, 99999999]"), 7, "client", "between 1 and");
-        row("position beyond the limits", withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 1000000000000] }"),
-            12, "start.at", "between");
+        row("position beyond the limits",
+            withLine(12, "start = { name = \"Cmd1\", caption = \"Начать\", at = [6000, 1000000000000] }"), 12,
+            "start.at", "between");
         row("coordinate beyond the plane", withLine(21, target("{ segment = [0, 1, 2e9, 1], colour = \"#FF00FF\" }")),
             21, "targets[1].draw[1].segment", "between -100 and 100");
-        row("coordinate not a number", withLine(21, target("{ segment = [0, 1, nan, 1], colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].segment", "between -100 and 100");
-        row("bad fraction", withLine(21, target("{ segment = [0, 1, \"2/0\", 1], colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].segment", "fraction");
+        row("coordinate not a number", withLine(21, target("{ segment = [0, 1, nan, 1], colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].segment", "between -100 and 100");
+        row("bad fraction", withLine(21, target("{ segment = [0, 1, \"2/0\", 1], colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].segment", "fraction");
         row("colour out of range", withLine(10, "background = \"#C0C0FFF\""), 10, "background", "#RRGGBB");
         row("colour not hex", withLine(10, "background = \"#GG0000\""), 10, "background", "#RRGGBB");
-        row("radius of 0", withLine(21, target("{ dot = [2, 1], radius = 0, colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].radius", "between 1 and 1500");
-        row("radius of a million", withLine(21, target("{ dot = [2, 1], radius = 1000000, colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].radius", "between 1 and 1500");
-        row("item neither segment nor dot", withLine(21, target("{ colour = \"#FF00FF\" }")),
-            21, "targets[1].draw[1].segment", "missing");
+        row("radius of 0", withLine(21, target("{ dot = [2, 1], radius = 0, colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].radius", "between 1 and 1500");
+        row("radius of a million", withLine(21, target("{ dot = [2, 1], radius = 1000000, colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].radius", "between 1 and 1500");
+        row("item neither segment nor dot", withLine(21, target("{ colour = \"#FF00FF\" }")), 21,
+            "targets[1].draw[1].segment", "missing");
         row("layout unknown", withLine(11, "layout = \"D\""), 11, "layout", "one of A, B, C");
         row("format too new", withLine(1, "format = 2"), 1, "format", "format 2");
-        row("text too long", withLine(6, "caption = \"" + std::string(300, 'a') + "\""), 6, "caption", "longer than 256 bytes");
-        row("empty name", withLine(13, "clear = { name = \"\", caption = \"Очистить\", at = [7500, 120] }"), 13, "clear.name", "must not be empty");
+        row("text too long", withLine(6, "caption = \"" + std::string(300, 'a') + "\""), 6, "caption",
+            "longer than 256 bytes");
+        row("empty name", withLine(13, "clear = { name = \"\", caption = \"Очистить\", at = [7500, 120] }"), 13,
+            "clear.name", "must not be empty");
         row("too many steps", manySteps(sheetfile::kMaxSteps + 1), 17, "steps", "more than 500 entries");
         row("a million steps", manySteps(1000000), 0, "", "larger than");
         row("invalid UTF-8", withLine(6, "caption = \"\xC3\x28\""), 6, "", "no UTF-8");
@@ -246,7 +256,8 @@ private slots:
         row("letter in a bad word", withLine(9, "position = [60\"Проба\"]"), 9, "", "not a valid sheet file");
         row("letter in a bad word after a dot", withLine(9, "position = 5'.'1й"), 9, "", "not a valid sheet file");
         row("letter after a backslash", withLine(6, "caption = \"\\й\""), 6, "", "backslash before a letter");
-        row("nesting without end", withLine(9, "position = " + std::string(5000, '[')), 9, "", "not a valid sheet file");
+        row("nesting without end", withLine(9, "position = " + std::string(5000, '[')), 9, "",
+            "not a valid sheet file");
     }
     void badInput() {
         QFETCH(QByteArray, bytes);
@@ -288,48 +299,65 @@ private slots:
         const records::Item extra = records::dot({1, 1}, 30, records::palette(0));
         const std::string extraRow = "{ dot = [1, 1], radius = 30, colour = \"#000000\" }, ";
         const Limit limits[] = {
-            {"title", [&](records::Sheet& s, bool past) { s.title = (past ? a257 : a256); },
-             "title = \"" + a256, "title = \"" + a257, "title", "is longer than 256 bytes"},
-            {"caption in combining accents", [&](records::Sheet& s, bool past) { s.labels[0].caption = (past ? accented257 : accented255); },
+            {"title", [&](records::Sheet& s, bool past) { s.title = (past ? a257 : a256); }, "title = \"" + a256,
+             "title = \"" + a257, "title", "is longer than 256 bytes"},
+            {"caption in combining accents",
+             [&](records::Sheet& s, bool past) { s.labels[0].caption = (past ? accented257 : accented255); },
              accented255 + "\"", accented257 + "\"", "labels[1].caption", "is longer than 256 bytes"},
-            {"order", [&](records::Sheet& s, bool past) { s.order[2] = (past ? a257 : a256); },
-             "\"" + a256, "\"" + a257, "order[3]", "is longer than 256 bytes"},
+            {"order", [&](records::Sheet& s, bool past) { s.order[2] = (past ? a257 : a256); }, "\"" + a256,
+             "\"" + a257, "order[3]", "is longer than 256 bytes"},
             {"empty name", [&](records::Sheet& s, bool past) { s.steps[0].reveals[0].name = past ? "" : "Q"; },
              "name = \"Q\"", "name = \"\"", "steps[1].reveals[1].name", "must not be empty"},
-            {"items of a target", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items.resize(past ? 51 : 50, extra); },
+            {"items of a target",
+             [&](records::Sheet& s, bool past) { s.targets[0].drawing.items.resize(past ? 51 : 50, extra); },
              "draw = [", "draw = [" + extraRow, "targets[1].draw", "has more than 50 entries"},
-            {"items of a step", [&](records::Sheet& s, bool past) { s.steps[0].drawing = records::Drawing{{}, std::vector(past ? 51 : 50, extra)}; },
+            {"items of a step",
+             [&](records::Sheet& s, bool past) {
+                 s.steps[0].drawing = records::Drawing{{}, std::vector(past ? 51 : 50, extra)};
+             },
              "draw = [", "draw = [" + extraRow, "steps[1].draw", "has more than 50 entries"},
-            {"reveals", [&](records::Sheet& s, bool past) { s.steps[0].reveals.resize(past ? 51 : 50, {"X", "", {0, 0}, 0}); },
-             "reveals = [", "reveals = [{ name = \"X\", caption = \"\", at = [0, 0], width = 0 }, ", "steps[1].reveals", "has more than 50 entries"},
-            {"steps", [&](records::Sheet& s, bool past) { s.steps.resize(past ? 501 : 500, {"X", "", {0, 0}, {}, std::nullopt}); },
-             "steps = [\n", "steps = [\n{ button = \"X\", caption = \"\", at = [0, 0], reveals = [] },\n", "steps", "has more than 500 entries"},
+            {"reveals",
+             [&](records::Sheet& s, bool past) {
+                 s.steps[0].reveals.resize(past ? 51 : 50, {"X", "", {0, 0}, 0});
+             },
+             "reveals = [", "reveals = [{ name = \"X\", caption = \"\", at = [0, 0], width = 0 }, ", "steps[1].reveals",
+             "has more than 50 entries"},
+            {"steps",
+             [&](records::Sheet& s, bool past) {
+                 s.steps.resize(past ? 501 : 500, {"X", "", {0, 0}, {}, std::nullopt});
+             },
+             "steps = [\n", "steps = [\n{ button = \"X\", caption = \"\", at = [0, 0], reveals = [] },\n", "steps",
+             "has more than 500 entries"},
             // Two big buttons, a step, its reveal and a target, and labels to 2000.
             {"controls", [&](records::Sheet& s, bool past) { s.labels.resize(past ? 1996 : 1995, s.labels[0]); },
-             "labels = [\n", "labels = [\n{ kind = \"inert\", name = \"X\", caption = \"\", at = [0, 0], size = [0, 0] },\n",
+             "labels = [\n",
+             "labels = [\n{ kind = \"inert\", name = \"X\", caption = \"\", at = [0, 0], size = [0, 0] },\n",
              "targets[1].name", "the sheet has more than 2000 controls"},
-            {"client", [&](records::Sheet& s, bool past) { s.client.width = past ? 57601 : 57600; },
-             "client = [57600", "client = [57601", "client", "between 1 and 57600"},
+            {"client", [&](records::Sheet& s, bool past) { s.client.width = past ? 57601 : 57600; }, "client = [57600",
+             "client = [57601", "client", "between 1 and 57600"},
             {"client of nothing", [&](records::Sheet& s, bool past) { s.client.height = past ? 0 : 1; },
              ", 1]\nplacement", ", 0]\nplacement", "client", "between 1 and 57600"},
-            {"position", [&](records::Sheet& s, bool past) { s.start.at.y = past ? -115201 : -115200; },
-             "-115200", "-115201", "start.at", "between -115200 and 115200"},
-            {"size", [&](records::Sheet& s, bool past) { s.steps[0].size.height = past ? -1 : 0; },
-             "size = [735, 0]", "size = [735, -1]", "steps[1].size", "between 0 and 115200"},
+            {"position", [&](records::Sheet& s, bool past) { s.start.at.y = past ? -115201 : -115200; }, "-115200",
+             "-115201", "start.at", "between -115200 and 115200"},
+            {"size", [&](records::Sheet& s, bool past) { s.steps[0].size.height = past ? -1 : 0; }, "size = [735, 0]",
+             "size = [735, -1]", "steps[1].size", "between 0 and 115200"},
             {"width", [&](records::Sheet& s, bool past) { s.steps[0].reveals[0].width = past ? 115201 : 115200; },
              "width = 115200", "width = 115201", "steps[1].reveals[1].width", "between 0 and 115200"},
-            {"plane units", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[0].b.x = past ? 100.5 : -100; },
-             "-100", "100.5", "targets[1].draw[1].segment", "between -100 and 100"},
-            {"not a number", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].a.y = past ? std::nan("") : 99.5; },
+            {"plane units",
+             [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[0].b.x = past ? 100.5 : -100; }, "-100",
+             "100.5", "targets[1].draw[1].segment", "between -100 and 100"},
+            {"not a number",
+             [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].a.y = past ? std::nan("") : 99.5; },
              "99.5", "nan", "targets[1].draw[2].dot", "between -100 and 100"},
             {"radius", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 1501 : 1500; },
              "radius = 1500", "radius = 1501", "targets[1].draw[2].radius", "between 1 and 1500"},
-            {"radius of nothing", [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 0 : 1; },
-             "radius = 1,", "radius = 0,", "targets[1].draw[2].radius", "between 1 and 1500"},
+            {"radius of nothing",
+             [&](records::Sheet& s, bool past) { s.targets[0].drawing.items[1].radius = past ? 0 : 1; }, "radius = 1,",
+             "radius = 0,", "targets[1].draw[2].radius", "between 1 and 1500"},
             {"font points", [&](records::Sheet& s, bool past) { s.labels[0].font.points = past ? 72.5 : 72; },
              "size = 72,", "size = 72.5,", "labels[1].font.size", "between 1 and 72"},
-            {"font family", [&](records::Sheet& s, bool past) { s.clear.font.family = (past ? a257 : a256); },
-             a256, a257, "clear.font.family", "is longer than 256 bytes"},
+            {"font family", [&](records::Sheet& s, bool past) { s.clear.font.family = (past ? a257 : a256); }, a256,
+             a257, "clear.font.family", "is longer than 256 bytes"},
         };
         for (const Limit& limit : limits) {
             records::Sheet s = base->sheet;
@@ -403,12 +431,18 @@ private slots:
     void lettersInEveryKindOfText_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("read");
-        QTest::newRow("basic") << R"("Шаг 2")" << "Шаг 2";
-        QTest::newRow("literal") << R"('Шаг \ "2"')" << R"(Шаг \ "2")";
-        QTest::newRow("multi-line basic") << "\"\"\"Шаг \\\n   два\"\"\"" << "Шаг два";
-        QTest::newRow("multi-line literal") << "'''Шаг ''два'''''" << "Шаг ''два''";
-        QTest::newRow("a comment after it") << R"("х" # комментарий ё)" << "х";
-        QTest::newRow("beyond 16 bits") << R"("\U0001F600 😀")" << "😀 😀";
+        QTest::newRow("basic") << R"("Шаг 2")"
+                               << "Шаг 2";
+        QTest::newRow("literal") << R"('Шаг \ "2"')"
+                                 << R"(Шаг \ "2")";
+        QTest::newRow("multi-line basic") << "\"\"\"Шаг \\\n   два\"\"\""
+                                          << "Шаг два";
+        QTest::newRow("multi-line literal") << "'''Шаг ''два'''''"
+                                            << "Шаг ''два''";
+        QTest::newRow("a comment after it") << R"("х" # комментарий ё)"
+                                            << "х";
+        QTest::newRow("beyond 16 bits") << R"("\U0001F600 😀")"
+                                        << "😀 😀";
     }
     void lettersInEveryKindOfText() {
         QFETCH(QString, caption);
@@ -429,7 +463,7 @@ private slots:
         {
             QFile f(huge);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(qint64(1) << 30));   // 1 GiB, sparse: never read whole
+            QVERIFY(f.resize(qint64(1) << 30));  // 1 GiB, sparse: never read whole
         }
         const QString fifo = dir.filePath(QStringLiteral("fifo.tochkograf.toml"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -439,7 +473,7 @@ private slots:
         } cases[] = {
             {huge, "larger than"},
             {dir.path(), "is not a file"},
-            {fifo, "is not a file"},   // a pipe would block the reader
+            {fifo, "is not a file"},  // a pipe would block the reader
             {dir.filePath(QStringLiteral("gone.tochkograf.toml")), "no such file"},
         };
         for (const auto& c : cases) {
@@ -460,7 +494,7 @@ private slots:
         const auto back = sheetfile::load(path, &e);
         QVERIFY2(back, qPrintable(e.text()));
         QCOMPARE(QString::fromUtf8(back->sheet.program), QStringLiteral("Динозавр"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);   // no temporary file left
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
         QVERIFY(!sheetfile::save(builtin::krab, dir.filePath(QStringLiteral("no/such/dir.toml")), &error));
         QVERIFY(!error.isEmpty());
     }

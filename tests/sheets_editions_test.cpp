@@ -60,8 +60,18 @@ QString name(const records::Sheet& s) { return QString::fromStdString(s.alias); 
 QString describe(const std::vector<Drawn>& items) {
     QStringList out;
     for (const auto& [kind, x1, y1, x2, y2, radius, colour, fill] : items)
-        out << (kind == 0 ? QStringLiteral("segment (%1, %2) to (%3, %4) #%5").arg(x1).arg(y1).arg(x2).arg(y2).arg(colour, 6, 16, QLatin1Char('0'))
-                          : QStringLiteral("dot (%1, %2) r %3 #%4 fill #%5").arg(x1).arg(y1).arg(radius).arg(colour, 6, 16, QLatin1Char('0')).arg(fill, 6, 16, QLatin1Char('0')));
+        out << (kind == 0 ? QStringLiteral("segment (%1, %2) to (%3, %4) #%5")
+                                .arg(x1)
+                                .arg(y1)
+                                .arg(x2)
+                                .arg(y2)
+                                .arg(colour, 6, 16, QLatin1Char('0'))
+                          : QStringLiteral("dot (%1, %2) r %3 #%4 fill #%5")
+                                .arg(x1)
+                                .arg(y1)
+                                .arg(radius)
+                                .arg(colour, 6, 16, QLatin1Char('0'))
+                                .arg(fill, 6, 16, QLatin1Char('0')));
     return out.join(QStringLiteral("; "));
 }
 
@@ -108,7 +118,8 @@ private slots:
             std::set_difference(was.begin(), was.end(), is.begin(), is.end(), std::back_inserter(lost));
             std::set_difference(is.begin(), is.end(), was.begin(), was.end(), std::back_inserter(added));
             QVERIFY2(lost.empty() && added.empty(),
-                     qPrintable(QStringLiteral("%1: lost %2; added %3").arg(name(original), describe(lost), describe(added))));
+                     qPrintable(
+                         QStringLiteral("%1: lost %2; added %3").arg(name(original), describe(lost), describe(added))));
             // Вельмор's "Глаз" stands over "(-11;0)", a point no target of it
             // draws: with no eye to name, the heading goes too.
             std::multiset<std::string> headings = headingsOf(original);
@@ -124,7 +135,8 @@ private slots:
     void areWhatMakeEditionsWrites() {
         for (const char* alias : builtin::kEditions) {
             const records::Sheet& original = builtin::find(alias)->sheet;
-            const QString path = QStringLiteral(EX_SOURCE_DIR "/sheets/%1-fixed.tochkograf.toml").arg(QLatin1String(alias));
+            const QString path =
+                QStringLiteral(EX_SOURCE_DIR "/sheets/%1-fixed.tochkograf.toml").arg(QLatin1String(alias));
             QFile f(path);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
             QString error;

@@ -68,8 +68,7 @@ void SheetsTest::uniqueNamesAndOrder() {
         QVERIFY2(count == 1, ("listed twice: " + name).c_str());
         QVERIFY2(names.count(name), ("unknown in the order: " + name).c_str());
     }
-    for (const auto& [name, count] : names)
-        QVERIFY2(inOrder.count(name), ("missing from the order: " + name).c_str());
+    for (const auto& [name, count] : names) QVERIFY2(inOrder.count(name), ("missing from the order: " + name).c_str());
 
     // A group element carries its index: "ly5(0)".
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
@@ -89,8 +88,7 @@ void SheetsTest::stepChain() {
     std::map<std::string, int> nextOf, revealedBy;
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
         const Step& step = s.steps[i];
-        if (i > 0)
-            QCOMPARE(QString::fromUtf8(step.caption), QStringLiteral("Шаг %1").arg(i + 1));
+        if (i > 0) QCOMPARE(QString::fromUtf8(step.caption), QStringLiteral("Шаг %1").arg(i + 1));
         const bool last = i + 1 == s.steps.size();
         QVERIFY2(last == !step.next, step.button.c_str());
         if (!last) {

@@ -27,9 +27,7 @@ using namespace engine;
 
 namespace {
 
-QRect pixels(const TwipRect& r) {
-    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
-}
+QRect pixels(const TwipRect& r) { return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height)); }
 
 // The picture pixel a drawing pixel lands in, and back: the drawing pixels
 // that land in a picture pixel, along one axis.
@@ -55,8 +53,9 @@ struct Shown {
         QCoreApplication::processEvents();
         QPaintDevice* device = window->backingStore()->paintDevice();
         if (device->devType() != QInternal::Image) return {};
-        return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32).copy(
-            QRect(QPoint(), window->size()));
+        return static_cast<QImage*>(device)
+            ->convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(QPoint(), window->size()));
     }
     void press(QPoint picture) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, picture); }
 
@@ -130,7 +129,7 @@ public:
         int button = -1;
         for (int i = static_cast<int>(s_.controls().size()) - 1; i >= 0; --i)
             if (s_.controls()[i].isButton() && s_.shown(i) && pixels(s_.controls()[i].rect).contains(logical))
-                button = i;   // the earliest in the order lies on top
+                button = i;  // the earliest in the order lies on top
         const Effect e = button >= 0 ? s_.click(button) : s_.press({twipsOf(logical.x()), twipsOf(logical.y())});
         messages += e.message;
     }
@@ -189,8 +188,8 @@ void ShrinkTest::linesKept() {
             if (!bare.contains(at) || drawing.pixel(x, y) != qRgb(0, 0, 0)) continue;
             ++black;
             if (picture.pixel(at) != qRgb(0, 0, 0))
-                QFAIL(qPrintable(QStringLiteral("black drawing pixel %1,%2 lost at %3,%4")
-                                     .arg(x).arg(y).arg(at.x()).arg(at.y())));
+                QFAIL(qPrintable(
+                    QStringLiteral("black drawing pixel %1,%2 lost at %3,%4").arg(x).arg(y).arg(at.x()).arg(at.y())));
         }
     QVERIFY(black > 1000);
 
@@ -202,9 +201,11 @@ void ShrinkTest::linesKept() {
     // or button across the plane.
     auto clear = [&](QRect line) {
         for (const QWidget* child : s.window->findChildren<QWidget*>())
-            if (child->isVisible() && child->geometry().adjusted(-2, -2, 2, 2).intersects(
-                                          QRect(QPoint(landsIn(line.left(), percent), landsIn(line.top(), percent)),
-                                                QPoint(landsIn(line.right(), percent), landsIn(line.bottom(), percent)))))
+            if (child->isVisible() &&
+                child->geometry()
+                    .adjusted(-2, -2, 2, 2)
+                    .intersects(QRect(QPoint(landsIn(line.left(), percent), landsIn(line.top(), percent)),
+                                      QPoint(landsIn(line.right(), percent), landsIn(line.bottom(), percent)))))
                 return false;
         const auto& controls = s.session().controls();
         for (int i = 0; i < static_cast<int>(controls.size()); ++i)
@@ -226,10 +227,8 @@ void ShrinkTest::linesKept() {
     QCOMPARE(blackRuns(drawing, {left, *row}, {1, 0}, right - left + 1), columns);
     QCOMPARE(blackRuns(drawing, {*column, top}, {0, 1}, bottom - top + 1), rows);
     const int pleft = landsIn(left, percent), ptop = landsIn(top, percent);
-    QCOMPARE(blackRuns(picture, {pleft, landsIn(*row, percent)}, {1, 0}, landsIn(right, percent) - pleft + 1),
-             columns);
-    QCOMPARE(blackRuns(picture, {landsIn(*column, percent), ptop}, {0, 1}, landsIn(bottom, percent) - ptop + 1),
-             rows);
+    QCOMPARE(blackRuns(picture, {pleft, landsIn(*row, percent)}, {1, 0}, landsIn(right, percent) - pleft + 1), columns);
+    QCOMPARE(blackRuns(picture, {landsIn(*column, percent), ptop}, {0, 1}, landsIn(bottom, percent) - ptop + 1), rows);
 }
 
 // Presses at the middle of every shown control and inside its corners, one
@@ -257,8 +256,8 @@ void ShrinkTest::pressesReachWhatIsShown() {
                     if (s.drawing().pixel(x, y) == shown) candidates.push_back({x, y});
             // Under a button or a caption the picture shows neither.
             if (candidates.empty())
-                candidates.push_back({landing(at.x(), percent, size.width()).front(),
-                                      landing(at.y(), percent, size.height()).front()});
+                candidates.push_back(
+                    {landing(at.x(), percent, size.width()).front(), landing(at.y(), percent, size.height()).front()});
             const QImage before = s.drawing();
             s.press(at);
             targets += controls[i].kind == Control::Target && s.drawing() != before;
@@ -269,8 +268,7 @@ void ShrinkTest::pressesReachWhatIsShown() {
                 bool shownAlike = true;
                 for (int c = 0; c < static_cast<int>(controls.size()); ++c)
                     shownAlike = shownAlike && s.session().shown(c) == pressed.session().shown(c);
-                if (s.drawing() == pressed.session().canvas().image() && shownAlike &&
-                    s.messages == pressed.messages) {
+                if (s.drawing() == pressed.session().canvas().image() && shownAlike && s.messages == pressed.messages) {
                     reference.emplace(pressed);
                     same = true;
                     break;
@@ -278,7 +276,9 @@ void ShrinkTest::pressesReachWhatIsShown() {
             }
             QVERIFY2(same, qPrintable(QStringLiteral("press at %1,%2 on %3: not as a press at scale 1 on a "
                                                      "pixel of the drawing it shows")
-                                          .arg(at.x()).arg(at.y()).arg(name)));
+                                          .arg(at.x())
+                                          .arg(at.y())
+                                          .arg(name)));
         }
     }
     QVERIFY(targets > 0);
@@ -306,7 +306,8 @@ void ShrinkTest::pressOnShownLineDoesNothing() {
         s.press(at);
         const bool message = s.messages > messages;
         if (s.drawing() != before) wrong << QStringLiteral("%1,%2 drew").arg(at.x()).arg(at.y());
-        else if (black && message) wrong << QStringLiteral("%1,%2 on a line brought the message").arg(at.x()).arg(at.y());
+        else if (black && message)
+            wrong << QStringLiteral("%1,%2 on a line brought the message").arg(at.x()).arg(at.y());
         else if (!black && !message) wrong << QStringLiteral("%1,%2 on white did nothing").arg(at.x()).arg(at.y());
         lines += black;
     };
@@ -330,7 +331,7 @@ void ShrinkTest::partialRepaintsMatchFullRepaint() {
             s.press({landsIn(pixelOf(c.rect.left + 100), percent), landsIn(pixelOf(c.rect.top + 100), percent)});
             ++drawn;
         }
-    s.press({landsIn(pixelOf(2300), percent), landsIn(pixelOf(2900), percent)});   // the marker dot
+    s.press({landsIn(pixelOf(2300), percent), landsIn(pixelOf(2900), percent)});  // the marker dot
     QVERIFY(drawn > 0);
     const QImage patched = s.onScreen();
     s.window->repaint();

@@ -56,9 +56,7 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-QRect pixels(const TwipRect& r) {
-    return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height));
-}
+QRect pixels(const TwipRect& r) { return QRect(pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height)); }
 
 // Dismisses the message box as soon as its loop runs: the press that opened
 // it then returns, and the run goes on.
@@ -66,13 +64,12 @@ void dismissWhenOpen() {
     QTimer::singleShot(0, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->button(QMessageBox::Ok)->click();
-        else
-            dismissWhenOpen();
+        else dismissWhenOpen();
     });
 }
 
-constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                        Qt::BackButton, Qt::ForwardButton};
+constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                        Qt::ForwardButton};
 
 // A pupil's events at random: presses of any mouse button anywhere, double
 // presses, Esc, the buttons. Presses go in through the window system's entry,
@@ -92,7 +89,7 @@ public:
     }
 
     int escapes = 0;
-    int inactive = 0;   // Esc not sent
+    int inactive = 0;  // Esc not sent
 
     void clickClear() { clickButton(w_.session().find(w_.session().sheet().clear.name)); }
 
@@ -125,22 +122,20 @@ private:
         std::vector<int> steps;
         const auto& controls = w_.session().controls();
         for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-            if (controls[i].kind == Control::StepButton || controls[i].kind == Control::Start)
-                steps.push_back(i);
+            if (controls[i].kind == Control::StepButton || controls[i].kind == Control::Start) steps.push_back(i);
         return steps[pick(static_cast<int>(steps.size()))];
     }
 
     void send(QPoint p, Qt::MouseButton b, QEvent::Type type) {
         QWindow* win = w_.windowHandle();
-        const Qt::MouseButtons state = type == QEvent::MouseButtonPress ? Qt::MouseButtons(b)
-                                                                        : Qt::NoButton;
+        const Qt::MouseButtons state = type == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::NoButton;
         qt_handleMouseEvent(win, p, win->mapToGlobal(QPointF(p)), state, b, type, {},
                             static_cast<int>(time_ & 0x7FFFFFFF));
     }
 
     QString pressAt(QPoint p) { return pressAt(p, kButtons[pick(5)]); }
     QString pressAt(QPoint p, Qt::MouseButton b) {
-        time_ += 1000;   // far from the last press: no double click
+        time_ += 1000;  // far from the last press: no double click
         send(p, b, QEvent::MouseButtonPress);
         send(p, b, QEvent::MouseButtonRelease);
         QCoreApplication::processEvents();
@@ -184,7 +179,7 @@ private:
 
     ExerciseWindow& w_;
     std::mt19937_64 rng_;
-    std::uint32_t time_ = 0;   // milliseconds of the window system; wraps in long runs
+    std::uint32_t time_ = 0;  // milliseconds of the window system; wraps in long runs
 };
 
 QString replay(const Sheet& sheet, std::uint64_t seed, int events) {
@@ -246,40 +241,36 @@ void SoakTest::randomEvents() {
         const QString what = pupil.act();
         // Checked after every event: the box is gone, the big buttons stay,
         // and the button widgets show what the session shows.
-        bool mirrored = !QApplication::activeModalWidget() && w.button(start)->isVisible() &&
-                        w.button(clear)->isVisible();
+        bool mirrored =
+            !QApplication::activeModalWidget() && w.button(start)->isVisible() && w.button(clear)->isVisible();
         for (int c = 0; c < static_cast<int>(s.controls().size()) && mirrored; ++c)
             if (QPushButton* b = w.button(c)) mirrored = b->isVisible() == s.shown(c);
         if (!mirrored)
-            QFAIL(qPrintable(QStringLiteral("after event %1 (%2): box open or buttons out of step; %3")
-                                 .arg(i)
-                                 .arg(what, again)));
+            QFAIL(qPrintable(
+                QStringLiteral("after event %1 (%2): box open or buttons out of step; %3").arg(i).arg(what, again)));
     }
     // For the long soak: memory is reported, not judged, as the sanitizers
     // hold on to freed memory.
-    qInfo("%d events: %d message boxes, %d Esc; resident memory %.1f MiB, before the events %.1f MiB",
-          events, messages, pupil.escapes, residentMiB(), residentBefore);
+    qInfo("%d events: %d message boxes, %d Esc; resident memory %.1f MiB, before the events %.1f MiB", events, messages,
+          pupil.escapes, residentMiB(), residentBefore);
     QVERIFY2(pupil.inactive == 0, qPrintable("Esc could not be sent; " + again));
     QVERIFY2(messages > 0, qPrintable("the run never opened the message box; " + again));
 
     pupil.clickClear();
     QVERIFY2(s.canvas().image() == startImage, qPrintable("Clear left a drawing; " + again));
-    QVERIFY2(w.grab().toImage() == startShown,
-             qPrintable("the window after Clear differs from start-up; " + again));
+    QVERIFY2(w.grab().toImage() == startShown, qPrintable("the window after Clear differs from start-up; " + again));
     for (int c = 0; c < static_cast<int>(s.controls().size()); ++c) {
         const Control& control = s.controls()[c];
         const bool expected = control.kind != Control::StepButton && control.kind != Control::Equation;
-        QVERIFY2(s.shown(c) == expected,
-                 qPrintable(QStringLiteral("%1 shown %2 after Clear; %3")
-                                .arg(QString::fromStdString(control.name))
-                                .arg(s.shown(c))
-                                .arg(again)));
+        QVERIFY2(s.shown(c) == expected, qPrintable(QStringLiteral("%1 shown %2 after Clear; %3")
+                                                        .arg(QString::fromStdString(control.name))
+                                                        .arg(s.shown(c))
+                                                        .arg(again)));
     }
     std::set<QString> visibleChildren;
     for (QWidget* child : w.findChildren<QWidget*>())
         if (child->isVisible()) visibleChildren.insert(child->objectName());
-    const std::set<QString> bigButtons{QString::fromUtf8(sheet->start.name),
-                                       QString::fromUtf8(sheet->clear.name)};
+    const std::set<QString> bigButtons{QString::fromUtf8(sheet->start.name), QString::fromUtf8(sheet->clear.name)};
     QVERIFY2(visibleChildren == bigButtons,
              qPrintable("widgets other than the Start and Clear buttons shown; " + again));
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -49,9 +49,7 @@ public:
         QTest::mouseClick(window->windowHandle(), button, {}, px);
     }
     // A press on a point of the plane, in plane units.
-    void pressPoint(records::PlanePoint p, Qt::MouseButton button = Qt::LeftButton) {
-        press(twips(p), button);
-    }
+    void pressPoint(records::PlanePoint p, Qt::MouseButton button = Qt::LeftButton) { press(twips(p), button); }
     records::TwipPoint twips(records::PlanePoint p) const {
         const engine::TwipPointF t = engine::toTwips(sheet().layout, p);
         return {static_cast<int>(t.x), static_cast<int>(t.y)};
@@ -62,8 +60,7 @@ public:
         QPushButton* b = button(name);
         QVERIFY2(b, name.c_str());
         QVERIFY2(b->isVisible(), name.c_str());
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          b->geometry().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, b->geometry().center());
     }
     QPushButton* button(std::string_view name) const {
         const int i = session().find(name);
@@ -84,10 +81,8 @@ public:
     // Esc as the pupil types it, into the active window.
     void pressEsc() {
         window->activateWindow();
-        if (QTest::qWaitForWindowActive(window.get()))
-            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        else
-            QTest::keyClick(window.get(), Qt::Key_Escape);
+        if (QTest::qWaitForWindowActive(window.get())) QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        else QTest::keyClick(window.get(), Qt::Key_Escape);
     }
 
     // Presses the buttons of the first `count` steps, each as soon as it
@@ -212,8 +207,7 @@ inline QPoint dotProbe(QPoint centre, const std::vector<QPoint>& ends) {
 // Pixels that changed between two images farther than `reach` px from every
 // segment and farther than `dotReach` px from every dot centre (pixels).
 inline int strayPixels(const QImage& before, const QImage& after, const std::vector<QPoint>& dots,
-                       const std::vector<std::pair<QPoint, QPoint>>& segments, double reach = 3,
-                       double dotReach = 6) {
+                       const std::vector<std::pair<QPoint, QPoint>>& segments, double reach = 3, double dotReach = 6) {
     int stray = 0;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x) {
@@ -221,8 +215,7 @@ inline int strayPixels(const QImage& before, const QImage& after, const std::vec
             const QPointF p(x, y);
             bool allowed = false;
             for (QPoint d : dots) allowed = allowed || std::hypot(x - d.x(), y - d.y()) <= dotReach;
-            for (const auto& [a, b] : segments)
-                allowed = allowed || distanceToSegment(p, a, b) <= reach;
+            for (const auto& [a, b] : segments) allowed = allowed || distanceToSegment(p, a, b) <= reach;
             if (!allowed) ++stray;
         }
     return stray;
@@ -266,8 +259,7 @@ inline int countColour(const QImage& img, const QRect& area, records::Rgb colour
 inline bool Harness::hasDot(records::PlanePoint p, int radiusTwips, records::Rgb colour) const {
     const int least = 2 * radiusTwips / records::kTwipsPerPixel + 1;
     const QPoint c = pixelOfPoint(p);
-    return colourRun(image(), c, 0, 1, colour) >= least &&
-           colourRun(image(), c, 1, 0, colour) >= least;
+    return colourRun(image(), c, 0, 1, colour) >= least && colourRun(image(), c, 1, 0, colour) >= least;
 }
 
 }  // namespace testing

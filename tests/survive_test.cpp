@@ -55,8 +55,8 @@ public:
                 ::dup2(null, STDERR_FILENO);
             }
             const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                     "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -64,8 +64,7 @@ public:
         // to the newline, or display 10 reads as 1.
         QByteArray number;
         char c = 0;
-        while (pid_ > 0 && number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n')
-            number.append(c);
+        while (pid_ > 0 && number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number.append(c);
         ::close(fds[0]);
         if (c != '\n' || number.isEmpty()) return false;
         qputenv("DISPLAY", ":" + number);
@@ -149,7 +148,7 @@ void SurviveTest::drawingSurvives() {
         cover.setGeometry(w->geometry());
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
-        QTRY_VERIFY(onScreen(w) != before);   // the cover lies over the drawing
+        QTRY_VERIFY(onScreen(w) != before);  // the cover lies over the drawing
         cover.close();
         break;
     }

@@ -37,7 +37,7 @@ QString outcome(const records::Sheet& sheet, TwipPoint p) {
         if (s.canvas().image() == h.image()) return QString::fromUtf8(t.name);
     }
     Session s(sheet);
-    s.press({2250, 2850});   // inside the marker box, off its grid lines
+    s.press({2250, 2850});  // inside the marker box, off its grid lines
     if (s.canvas().image() == h.image()) return QStringLiteral("marker");
     return QStringLiteral("something else");
 }
@@ -170,7 +170,7 @@ void WindowTest::hiddenLabelLetsPressThrough() {
     QCOMPARE(h.messages.size(), 1u);
     h.clickButton("Cmd1");
     h.press(onFirstEquation);
-    QCOMPARE(h.messages.size(), 1u);   // the shown label takes the press
+    QCOMPARE(h.messages.size(), 1u);  // the shown label takes the press
 }
 
 void WindowTest::stepChain() {
@@ -183,7 +183,7 @@ void WindowTest::stepChain() {
     QVERIFY(!h.shown("Label2"));
     QVERIFY(!h.shown("Cmd3"));
     const QImage image = h.image();
-    h.clickButton("Cmd1");   // again: nothing changes
+    h.clickButton("Cmd1");  // again: nothing changes
     QVERIFY(!h.shown("Cmd3"));
     QCOMPARE(h.image(), image);
 
@@ -197,16 +197,15 @@ void WindowTest::stepChain() {
     for (const char* name : {"Label20", "Label81", "Label82", "Label83"}) QVERIFY(h.shown(name));
     int shownSteps = 0;
     for (int i = 0; i < static_cast<int>(h.session().controls().size()); ++i)
-        if (h.session().controls()[i].kind == Control::StepButton && h.session().shown(i))
-            ++shownSteps;
+        if (h.session().controls()[i].kind == Control::StepButton && h.session().shown(i)) ++shownSteps;
     QCOMPARE(shownSteps, 47);
-    QCOMPARE(h.image(), image);   // steps draw nothing in this sheet
+    QCOMPARE(h.image(), image);  // steps draw nothing in this sheet
 }
 
 void WindowTest::clearRestoresStartUp() {
     Harness h(builtin::krab);
     const QImage start = h.image();
-    h.clickButton("Cmd16");   // right after start-up: unchanged
+    h.clickButton("Cmd16");  // right after start-up: unchanged
     QCOMPARE(h.image(), start);
 
     for (const auto& step : h.sheet().steps) h.clickButton(step.button);
@@ -236,21 +235,19 @@ void WindowTest::clearRestoresStartUp() {
 void WindowTest::targetDrawings_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QPointF>("pressAt");
-    QTest::addColumn<QPointF>("painted");      // a point that must take the colour
+    QTest::addColumn<QPointF>("painted");  // a point that must take the colour
     QTest::addColumn<Rgb>("colour");
-    QTest::addColumn<QPointF>("untouched");    // a point that stays as it was
-    QTest::newRow("first point: a dot only") << "Lbl3" << QPointF(-3, 6) << QPointF(-3, 6)
-                                             << kMagenta << QPointF(-1.5, 6);
-    QTest::newRow("top segment's middle") << "Lbl1_2(1)" << QPointF(3, 6) << QPointF(1.5, 6)
-                                          << kMagenta << QPointF(-1.5, 4);
-    QTest::newRow("top segment's dot") << "Lbl1_2(1)" << QPointF(3, 6) << QPointF(3, 6)
-                                       << kMagenta << QPointF(-3, 4);
-    QTest::newRow("eye: big red dot") << "Label85" << QPointF(2, 6) << QPointF(2.3, 6.2)
-                                      << kRed << QPointF(0, 6.1);
-    QTest::newRow("two segments, first") << "Label72" << QPointF(-6, 5) << QPointF(-5.5, 7)
-                                         << kMagenta << QPointF(-5, 4);
-    QTest::newRow("two segments, second") << "Label72" << QPointF(-6, 5) << QPointF(-4.5, 5.5)
-                                          << kMagenta << QPointF(-1.5, 6);
+    QTest::addColumn<QPointF>("untouched");  // a point that stays as it was
+    QTest::newRow("first point: a dot only")
+        << "Lbl3" << QPointF(-3, 6) << QPointF(-3, 6) << kMagenta << QPointF(-1.5, 6);
+    QTest::newRow("top segment's middle")
+        << "Lbl1_2(1)" << QPointF(3, 6) << QPointF(1.5, 6) << kMagenta << QPointF(-1.5, 4);
+    QTest::newRow("top segment's dot") << "Lbl1_2(1)" << QPointF(3, 6) << QPointF(3, 6) << kMagenta << QPointF(-3, 4);
+    QTest::newRow("eye: big red dot") << "Label85" << QPointF(2, 6) << QPointF(2.3, 6.2) << kRed << QPointF(0, 6.1);
+    QTest::newRow("two segments, first") << "Label72" << QPointF(-6, 5) << QPointF(-5.5, 7) << kMagenta
+                                         << QPointF(-5, 4);
+    QTest::newRow("two segments, second")
+        << "Label72" << QPointF(-6, 5) << QPointF(-4.5, 5.5) << kMagenta << QPointF(-1.5, 6);
 }
 
 void WindowTest::targetDrawings() {
@@ -301,15 +298,14 @@ void WindowTest::misplacedPresses() {
     Harness h(builtin::krab);
     h.press({2250, 2850});
     QCOMPARE(h.pixel({2300, 2900}), kDarkRed);
-    QCOMPARE(h.pixel({2300 + 45, 2900}), kDarkRed);   // radius 60: 4 pixels
+    QCOMPARE(h.pixel({2300 + 45, 2900}), kDarkRed);  // radius 60: 4 pixels
     QVERIFY(h.messages.empty());
 
     h.press({1230, 1230}, Qt::RightButton);
     h.press({1230, 1230}, Qt::MiddleButton);
     QCOMPARE(h.messages.size(), 2u);
     // Other mouse buttons on a button are no press on the background.
-    QTest::mouseClick(h.window->windowHandle(), Qt::RightButton, {},
-                      h.button("Cmd1")->geometry().center());
+    QTest::mouseClick(h.window->windowHandle(), Qt::RightButton, {}, h.button("Cmd1")->geometry().center());
     QCOMPARE(h.messages.size(), 2u);
     QVERIFY(!h.shown("Lbl1"));
     QCOMPARE(h.messages[0].title, QStringLiteral("Zuza"));
@@ -377,8 +373,9 @@ void WindowTest::keepsItsOwnSheet() {
         }
         for (const Control& c : s.controls())
             if (c.kind == Control::Target)
-                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
-                                  QPoint(pixelOf(c.rect.left + c.rect.width / 2), pixelOf(c.rect.top + c.rect.height / 2)));
+                QTest::mouseClick(
+                    w.windowHandle(), Qt::LeftButton, {},
+                    QPoint(pixelOf(c.rect.left + c.rect.width / 2), pixelOf(c.rect.top + c.rect.height / 2)));
         return w.grab().toImage();
     };
     Sheet source = builtin::krab;

@@ -55,19 +55,17 @@ std::vector<SheetLine> pupilLines(const records::Sheet& sheet) {
                     lines.push_back({SheetLine::Heading, step, h->caption, h->font});
             const records::EquationLabel& e = reveals[i];
             if (i == 0)
-                lines.push_back({SheetLine::Step, step,
-                                 worksheetRussian().translate("worksheet", "Step %1: ").arg(step).toStdString() +
-                                     e.caption,
-                                 e.font});
-            else
-                lines.push_back({SheetLine::More, step, e.caption, e.font});
+                lines.push_back(
+                    {SheetLine::Step, step,
+                     worksheetRussian().translate("worksheet", "Step %1: ").arg(step).toStdString() + e.caption,
+                     e.font});
+            else lines.push_back({SheetLine::More, step, e.caption, e.font});
         }
     }
     // A heading over no equation closes the list.
     for (const auto& [spot, h] : headings)
         if (spot.step < 0)
-            lines.push_back({SheetLine::Heading, static_cast<int>(sheet.steps.size()), h->caption,
-                             h->font});
+            lines.push_back({SheetLine::Heading, static_cast<int>(sheet.steps.size()), h->caption, h->font});
     return lines;
 }
 

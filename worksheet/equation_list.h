@@ -17,8 +17,8 @@ namespace worksheet {
 struct SheetLine {
     enum Kind { Step, More, Heading };
     Kind kind;
-    int step;                         // the step whose labels the line belongs to
-    std::string text;                 // "Шаг 2: [3;5] y=-0,5x+7,5", a further label, a heading
+    int step;          // the step whose labels the line belongs to
+    std::string text;  // "Шаг 2: [3;5] y=-0,5x+7,5", a further label, a heading
     records::Font font;
 };
 

@@ -39,7 +39,8 @@ QString plotted(const Equation& e) {
     };
     switch (e.kind) {
     case Equation::Point: return ru().translate("worksheet", "the point %1", "as a subject").arg(point(e.x, e.y));
-    case Equation::Vertical: return ru().translate("worksheet", "the segment %1 — %2").arg(point(e.x, e.from), point(e.x, e.to));
+    case Equation::Vertical:
+        return ru().translate("worksheet", "the segment %1 — %2").arg(point(e.x, e.from), point(e.x, e.to));
     case Equation::Line: break;
     }
     const auto y = [&](notation::Rational x) -> std::optional<notation::Rational> {
@@ -56,7 +57,8 @@ QString drawnBy(const records::Drawing& d) {
     for (const records::Item& item : d.items)
         if (item.kind == records::Item::Segment) parts << segmentText(item.a, item.b);
     if (parts.isEmpty())
-        for (const records::Item& item : d.items) parts << ru().translate("worksheet", "the point %1", "as what is drawn").arg(bookPoint(item.a));
+        for (const records::Item& item : d.items)
+            parts << ru().translate("worksheet", "the point %1", "as what is drawn").arg(bookPoint(item.a));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -78,7 +80,8 @@ QString pressless(const records::Sheet& sheet, const engine::Session& session, c
         for (const records::Target& o : sheet.targets)
             if (&o != &t && session.controls()[over].name == o.name)
                 what = ru().translate("worksheet", "draws %1").arg(drawnBy(o.drawing));
-    return ru().translate("worksheet", "the program cannot draw %1: a press on the point %2 %3")
+    return ru()
+        .translate("worksheet", "the program cannot draw %1: a press on the point %2 %3")
         .arg(drawnBy(t.drawing), bookPoint(pressedPoint(sheet, t)), what);
 }
 
@@ -104,7 +107,7 @@ QStringList teacherNotes(const records::Sheet& sheet) {
 
     const std::vector<engine::Stroke> strokes = engine::placedStrokes(sheet);
     const engine::Session session = engine::allRevealed(sheet);
-    std::vector<std::pair<int, QString>> notes;   // step, sentence
+    std::vector<std::pair<int, QString>> notes;  // step, sentence
     std::set<const records::Target*> told;
 
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
@@ -116,15 +119,15 @@ QStringList teacherNotes(const records::Sheet& sheet) {
             const QString head = ru().translate("worksheet", "\"%1\" (step %2): ").arg(q(label.caption)).arg(step);
             const auto e = notation::parseEquation(label.caption);
             if (!e) {
-                notes.push_back({step, head + ru().translate("worksheet", "this is no equation, nothing can be plotted by it.")});
+                notes.push_back(
+                    {step, head + ru().translate("worksheet", "this is no equation, nothing can be plotted by it.")});
                 continue;
             }
             QStringList drawn, unpressed;
             for (const engine::Stroke& k : strokes) {
                 if (!k.target || k.step != step || k.label != static_cast<int>(i)) continue;
                 told.insert(k.target);
-                if (!k.reachable)
-                    unpressed << pressless(sheet, session, *k.target);
+                if (!k.reachable) unpressed << pressless(sheet, session, *k.target);
                 else if (std::any_of(k.drawing->items.begin(), k.drawing->items.end(), [&](const records::Item& it) {
                              return it.kind == records::Item::Segment && notation::equationOf(it.a, it.b) != e;
                          }))
@@ -132,11 +135,15 @@ QStringList teacherNotes(const records::Sheet& sheet) {
             }
             QString text = head + ru().translate("worksheet", "the equation gives %1").arg(plotted(*e));
             if (!drawn.isEmpty())
-                text += ru().translate("worksheet", ", while the program and the answer draw %1").arg(drawn.join(QStringLiteral(", ")));
+                text += ru().translate("worksheet", ", while the program and the answer draw %1")
+                            .arg(drawn.join(QStringLiteral(", ")));
             if (!unpressed.isEmpty()) text += QStringLiteral("; ") + unpressed.join(QStringLiteral("; "));
             if (drawn.isEmpty() && unpressed.isEmpty())
-                text += e->kind == Equation::Point ? ru().translate("worksheet", ", but the program does not draw it, nor does the answer", "a point")
-                                                   : ru().translate("worksheet", ", but the program does not draw it, nor does the answer", "a segment");
+                text += e->kind == Equation::Point
+                            ? ru().translate("worksheet", ", but the program does not draw it, nor does the answer",
+                                             "a point")
+                            : ru().translate("worksheet", ", but the program does not draw it, nor does the answer",
+                                             "a segment");
             notes.push_back({step, text + QLatin1Char('.')});
         }
     }
@@ -147,7 +154,8 @@ QStringList teacherNotes(const records::Sheet& sheet) {
             told.insert(k.target);
             if (!k.reachable) {
                 const QString text = pressless(sheet, session, *k.target);
-                notes.push_back({k.step, ru().translate("worksheet", "At step %1 %2.").arg(QString::number(k.step), text)});
+                notes.push_back(
+                    {k.step, ru().translate("worksheet", "At step %1 %2.").arg(QString::number(k.step), text)});
                 continue;
             }
         } else if (!flagged(sheet.steps[k.step - 1].button)) {
@@ -158,16 +166,18 @@ QStringList teacherNotes(const records::Sheet& sheet) {
             if (unnamed(item)) extra << segmentText(item.a, item.b);
         if (extra.isEmpty()) continue;
         const QString who = k.target ? ru().translate("worksheet", "the program and the answer draw")
-                                     : ru().translate("worksheet", "the button \"%1\" and the answer draw").arg(q(sheet.steps[k.step - 1].caption));
+                                     : ru().translate("worksheet", "the button \"%1\" and the answer draw")
+                                           .arg(q(sheet.steps[k.step - 1].caption));
         notes.push_back({k.step, ru().translate("worksheet", "At step %1 %2 %3, but no equation names it.")
-                                     .arg(k.step).arg(who, extra.join(QStringLiteral(", ")))});
+                                     .arg(k.step)
+                                     .arg(who, extra.join(QStringLiteral(", ")))});
     }
 
     // A step the pupil cannot reach: the check says it best.
     for (std::size_t s = 0; s < sheet.steps.size(); ++s) {
         const std::string& button = sheet.steps[s].button;
         if (!flagged(button) || (sheet.steps[s].drawing && std::any_of(sheet.steps[s].drawing->items.begin(),
-                                                                         sheet.steps[s].drawing->items.end(), unnamed)))
+                                                                       sheet.steps[s].drawing->items.end(), unnamed)))
             continue;
         for (const check::Finding& f : found[button])
             notes.push_back({static_cast<int>(s) + 1, f.text + QLatin1Char('.')});

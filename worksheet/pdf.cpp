@@ -27,12 +27,12 @@ namespace worksheet {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr int kPdfDpi = 1200;                   // the PDF writer's device units per inch
+constexpr int kPdfDpi = 1200;  // the PDF writer's device units per inch
 
 // Margins that every printer can print within, in millimetres.
 constexpr double kMarginSide = 12, kMarginTop = 12, kMarginBottom = 12;
-constexpr double kTitleBand = 19;               // title, fields and task above the plane
-constexpr double kListGap = 6;                  // between the plane and the equations
+constexpr double kTitleBand = 19;  // title, fields and task above the plane
+constexpr double kListGap = 6;     // between the plane and the equations
 constexpr double kColumnGap = 5;
 // The square of a pupil's exercise book: the plane is drawn at it, so that
 // the picture can be copied square for square.
@@ -145,10 +145,11 @@ public:
         p_.setFont(f);
         p_.setPen(Qt::black);
         const double baseline = bottom() + mm(p_, 1.5) + fm.ascent();
-        p_.drawText(QPointF(box_.left(), baseline),
-                    worksheetRussian()
-                        .translate("worksheet", "Square %1 mm: the plane does not fit the page at the exercise book's scale")
-                        .arg(PrintedRussian::locale().toString(square, 'f', 1)));
+        p_.drawText(
+            QPointF(box_.left(), baseline),
+            worksheetRussian()
+                .translate("worksheet", "Square %1 mm: the plane does not fit the page at the exercise book's scale")
+                .arg(PrintedRussian::locale().toString(square, 'f', 1)));
         return baseline + fm.descent();
     }
 
@@ -162,8 +163,8 @@ private:
     const records::Sheet& sheet_;
     const engine::PlaneGeometry& g_;
     const Ink& ink_;
-    QRectF box_;       // the white box
-    double scale_;     // device units a twip
+    QRectF box_;    // the white box
+    double scale_;  // device units a twip
 };
 
 // The title at the left of the first row; on the pupil's page the fields
@@ -178,7 +179,8 @@ double title(QPainter& p, const QString& text, bool fields) {
         double line;
     };
     const PrintedRussian& ru = worksheetRussian();
-    const Field all[] = {{ru.translate("worksheet", "Name: "), mm(p, 58)}, {ru.translate("worksheet", "Class: "), mm(p, 16)},
+    const Field all[] = {{ru.translate("worksheet", "Name: "), mm(p, 58)},
+                         {ru.translate("worksheet", "Class: "), mm(p, 16)},
                          {ru.translate("worksheet", "Date: "), mm(p, 26)}};
     double fieldsWidth = 0;
     if (fields)
@@ -240,8 +242,8 @@ void legend(QPainter& p, double titleBaseline, const Ink& ink) {
 
 // Paragraphs wrapped at blanks, each after a mark in a gutter of its own
 // ("1)", "•"): the height they take at `pt`, and drawn when asked.
-double paragraphs(QPainter& p, const QStringList& texts, const QStringList& marks, const QRectF& area,
-                  double pt, bool draw, bool bold = false) {
+double paragraphs(QPainter& p, const QStringList& texts, const QStringList& marks, const QRectF& area, double pt,
+                  bool draw, bool bold = false) {
     const QFont f = paperFont({"Arial", pt, bold}, pt);
     const QFontMetricsF fm(f, p.device());
     double gutter = 0;
@@ -323,12 +325,10 @@ void keyText(QPainter& p, const std::vector<PointLine>& points, const QStringLis
 // step's lines fit together in one column, the columns then balanced.
 void equationList(QPainter& p, const std::vector<SheetLine>& lines, const QRectF& area) {
     if (lines.empty()) return;
-    std::vector<std::pair<std::size_t, std::size_t>> groups;   // [first, end) of each step
+    std::vector<std::pair<std::size_t, std::size_t>> groups;  // [first, end) of each step
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (groups.empty() || lines[i].step != lines[groups.back().first].step)
-            groups.push_back({i, i + 1});
-        else
-            groups.back().second = i + 1;
+        if (groups.empty() || lines[i].step != lines[groups.back().first].step) groups.push_back({i, i + 1});
+        else groups.back().second = i + 1;
     const int lastStep = lines.back().step;
     const QString widestPrefix = worksheetRussian().translate("worksheet", "Step %1: ").arg(lastStep < 10 ? 8 : 88);
 
@@ -386,8 +386,8 @@ void equationList(QPainter& p, const std::vector<SheetLine>& lines, const QRectF
 QRectF a4Page() { return QRectF(0, 0, 210 * kPointsPerMm, 297 * kPointsPerMm); }
 
 QRectF printableArea() {
-    return a4Page().adjusted(kMarginSide * kPointsPerMm, kMarginTop * kPointsPerMm,
-                             -kMarginSide * kPointsPerMm, -kMarginBottom * kPointsPerMm);
+    return a4Page().adjusted(kMarginSide * kPointsPerMm, kMarginTop * kPointsPerMm, -kMarginSide * kPointsPerMm,
+                             -kMarginBottom * kPointsPerMm);
 }
 
 PagePlane pagePlane(const records::Sheet& sheet) {
@@ -418,9 +418,9 @@ bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const
     secondRow(p, baseline,
               options.points
                   ? worksheetRussian().translate("worksheet", "Mark the points on the coordinate plane and join them "
-                                                               "with segments in order.")
+                                                              "with segments in order.")
                   : worksheetRussian().translate("worksheet", "Plot every segment and point on the coordinate plane "
-                                                               "by its equation, in order."));
+                                                              "by its equation, in order."));
     {
         PlanePainter plane(p, sheet, colours);
         plane.plane();
@@ -436,14 +436,14 @@ bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const
     // under it the points and, where the pupil will meet a fault of the
     // sheet, the teacher's notes.
     if (!device.newPage()) return false;
-    const double keyBaseline =
-        title(p, worksheetRussian().translate("worksheet", "%1 — answer", "the answer key's title").arg(program), false);
+    const double keyBaseline = title(
+        p, worksheetRussian().translate("worksheet", "%1 — answer", "the answer key's title").arg(program), false);
     if (ink.mono()) legend(p, keyBaseline, ink);
     {
         PlanePainter plane(p, sheet, ink);
         plane.plane();
         for (const engine::Stroke& s : key) plane.drawing(*s.drawing);
-        plane.labels();   // labels lie above the drawing
+        plane.labels();  // labels lie above the drawing
         const double top = plane.scaleNote() + mm(p, kListGap);
         const QStringList notes = options.points ? QStringList() : teacherNotes(sheet);
         keyText(p, points, notes, QRectF(0, top, page.width(), page.height() - top));

@@ -33,8 +33,8 @@ QRectF a4Page();
 QRectF printableArea();
 
 struct Options {
-    bool mono = false;     // the key in black, a line style for each colour
-    bool points = false;   // the pupil gets the points in order, not the equations
+    bool mono = false;    // the key in black, a line style for each colour
+    bool points = false;  // the pupil gets the points in order, not the equations
 };
 
 // The worksheet's page: portrait A4 with margins that every printer prints
@@ -48,7 +48,6 @@ bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const
 // Writes the two pages to `path`, whole or not at all; false with a reason
 // if the file cannot be written.
 bool writeWorksheet(const records::Sheet& sheet, const QString& path, QString* error = nullptr);
-bool writeWorksheet(const records::Sheet& sheet, const QString& path, const Options& options,
-                    QString* error = nullptr);
+bool writeWorksheet(const records::Sheet& sheet, const QString& path, const Options& options, QString* error = nullptr);
 
 }  // namespace worksheet

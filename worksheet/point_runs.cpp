@@ -39,9 +39,9 @@ std::vector<PointLine> pointLines(const std::vector<engine::Stroke>& strokes) {
                 if (!isEnd(item.a)) lines.push_back({item.a});
             } else if (continues(item.a)) {
                 lines.back().push_back(item.b);
-            } else if (continues(item.b)) {   // drawn backwards along the outline
+            } else if (continues(item.b)) {  // drawn backwards along the outline
                 lines.back().push_back(item.a);
-            } else if (precedes(item.b)) {    // drawn up to where the line begins
+            } else if (precedes(item.b)) {  // drawn up to where the line begins
                 lines.back().insert(lines.back().begin(), item.a);
             } else if (precedes(item.a)) {
                 lines.back().insert(lines.back().begin(), item.b);
@@ -55,7 +55,9 @@ std::vector<PointLine> pointLines(const std::vector<engine::Stroke>& strokes) {
 QString bookPoint(records::PlanePoint p) {
     if (auto s = notation::bookPoint(p)) return QString::fromStdString(*s);
     auto number = [](double v) {
-        return QString::number(v, 'f', 3).replace(QLatin1Char('-'), QChar(0x2212)).replace(QLatin1Char('.'), QLatin1Char(','));
+        return QString::number(v, 'f', 3)
+            .replace(QLatin1Char('-'), QChar(0x2212))
+            .replace(QLatin1Char('.'), QLatin1Char(','));
     };
     return QStringLiteral("(%1; %2)").arg(number(p.x), number(p.y));
 }

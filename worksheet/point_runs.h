@@ -17,8 +17,8 @@ namespace worksheet {
 using PointLine = std::vector<records::PlanePoint>;
 
 // A segment that starts or ends where the line before it ends or begins
-// joins that line (the pen may run either way); any other starts a new one. A dot on a segment's end is that point already;
-// a dot elsewhere stands on a line of its own.
+// joins that line (the pen may run either way); any other starts a new one. A dot on a segment's end is that point
+// already; a dot elsewhere stands on a line of its own.
 std::vector<PointLine> pointLines(const std::vector<engine::Stroke>& strokes);
 
 // "(−3; 6), (3; 6)"; a point that is no small fraction keeps three decimals.

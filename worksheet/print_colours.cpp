@@ -12,8 +12,7 @@
 namespace worksheet {
 namespace {
 
-constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                    Qt::DashDotDotLine};
+constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
 
 std::uint32_t packed(records::Rgb c) { return std::uint32_t(c.r) << 16 | c.g << 8 | c.b; }
 

@@ -29,13 +29,13 @@ public:
 
     struct Entry {
         Qt::PenStyle style;
-        QString name;                 // "red", in Russian
+        QString name;  // "red", in Russian
     };
     const std::vector<Entry>& legend() const { return legend_; }
 
 private:
     bool mono_;
-    std::vector<records::Rgb> colours_;    // in the order of the legend
+    std::vector<records::Rgb> colours_;  // in the order of the legend
     std::vector<Entry> legend_;
 };
 

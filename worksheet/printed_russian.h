@@ -29,8 +29,7 @@ public:
     // As QCoreApplication::translate, in Russian; the source where no room
     // translates it. Named so that lupdate finds the texts:
     // russian.translate("context", "English text").
-    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
-                      int n = -1) const;
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1) const;
 
     // The same Russian as a translator, for a room that translates through
     // one it is given (check::check). Never installed.
@@ -42,8 +41,7 @@ public:
 private:
     class Rooms : public QTranslator {
     public:
-        QString translate(const char* context, const char* source, const char* disambiguation,
-                          int n) const override;
+        QString translate(const char* context, const char* source, const char* disambiguation, int n) const override;
         bool isEmpty() const override { return each.empty(); }
         std::vector<std::unique_ptr<QTranslator>> each;
     };

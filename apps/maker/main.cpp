@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
                                  QCoreApplication::translate("maker", "A sheet file or a points list to open."),
                                  QStringLiteral("[FILE]"));
     if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "maker: %s\n", qPrintable(parser.errorText().isEmpty()
-                                                           ? QCoreApplication::translate("maker", "open one file at a time")
-                                                           : parser.errorText()));
+        std::fprintf(stderr, "maker: %s\n",
+                     qPrintable(parser.errorText().isEmpty()
+                                    ? QCoreApplication::translate("maker", "open one file at a time")
+                                    : parser.errorText()));
         return 2;
     }
     if (parser.isSet(help)) parser.showHelp(0);

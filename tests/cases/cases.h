@@ -59,12 +59,12 @@ struct Reveal {
 // is drawn, and the same button again changes nothing.
 struct StepCase {
     const char* tag;
-    int step;                           // from 1
-    const char* button = nullptr;       // the chain's own unless named
-    const char* caption = nullptr;      // the button's, when checked
+    int step;                       // from 1
+    const char* button = nullptr;   // the chain's own unless named
+    const char* caption = nullptr;  // the button's, when checked
     std::optional<TwipPoint> at = std::nullopt;
     std::vector<Reveal> labels = {};
-    const char* next = nullptr;         // none after the last step
+    const char* next = nullptr;  // none after the last step
     const char* nextCaption = nullptr;
     std::optional<TwipPoint> nextAt = std::nullopt;
 };
@@ -91,7 +91,7 @@ struct EscStartCase {
     const char* tag;
     int steps = 0;
     std::optional<Spot> press = std::nullopt;
-    std::vector<const char*> shown = {};   // after Esc
+    std::vector<const char*> shown = {};  // after Esc
     std::vector<const char*> hidden = {};
     std::vector<Probe> after = {};
     std::vector<const char*> buttons = {};  // all the shown buttons, when checked
@@ -103,16 +103,16 @@ struct ClearCase {
     const char* tag;
     int steps = 0;
     std::vector<Spot> presses = {};
-    const char* button = nullptr;       // Esc unless named
-    std::optional<TwipPoint> pressAt = std::nullopt;   // a press on the button's place instead
-    std::vector<Probe> drawn = {};      // before the clear
+    const char* button = nullptr;                     // Esc unless named
+    std::optional<TwipPoint> pressAt = std::nullopt;  // a press on the button's place instead
+    std::vector<Probe> drawn = {};                    // before the clear
     std::vector<Probe> after = {};
     std::vector<const char*> shown = {};
     std::vector<const char*> hidden = {};
-    std::vector<const char*> buttons = {};   // all the shown buttons, when checked
-    bool equationsHidden = false;       // every equation label, by its kind
-    std::optional<Probe> then = std::nullopt;   // a target pressed afterwards
-    std::vector<const char*> restart = {};      // Start afterwards reveals these
+    std::vector<const char*> buttons = {};     // all the shown buttons, when checked
+    bool equationsHidden = false;              // every equation label, by its kind
+    std::optional<Probe> then = std::nullopt;  // a target pressed afterwards
+    std::vector<const char*> restart = {};     // Start afterwards reveals these
 };
 
 // A press that reaches no target: nothing is drawn, and the message comes
@@ -126,7 +126,7 @@ struct MisplacedCase {
     std::vector<const char*> revealed = {};   // shown after the steps
     std::optional<Rgb> pixel = std::nullopt;  // the colour at the press
     std::optional<Rgb> notPixel = std::nullopt;
-    bool noControl = false;                   // no label at all lies there
+    bool noControl = false;  // no label at all lies there
 };
 
 // A target that draws its dot and no segment.
@@ -134,7 +134,7 @@ struct DotOnlyCase {
     const char* tag;
     PlanePoint point;
     Rgb colour;
-    int radius = 60;   // twips
+    int radius = 60;  // twips
 };
 
 // A target: its dot at its own point, a segment to each end, no dot at
@@ -146,16 +146,16 @@ struct TargetCase {
 };
 struct TargetColours {
     Rgb line;
-    Rgb fill;   // the dot's inside
-    Rgb ring;   // the dot's outline
+    Rgb fill;  // the dot's inside
+    Rgb ring;  // the dot's outline
 };
 
 // A target that draws another segment than its equation names.
 struct OtherSegmentCase {
     const char* tag;
     PlanePoint target;
-    PlanePoint drawn;                           // on the drawn segment
-    std::optional<PlanePoint> named = std::nullopt;   // only on the named one
+    PlanePoint drawn;                                // on the drawn segment
+    std::optional<PlanePoint> named = std::nullopt;  // only on the named one
 };
 
 // The dot and its segments one over the other: the colour of the dot's
@@ -164,24 +164,24 @@ struct DotOrderCase {
     const char* tag;
     PlanePoint target;
     Rgb centre;
-    std::optional<QPoint> along = std::nullopt;   // px from the centre
+    std::optional<QPoint> along = std::nullopt;  // px from the centre
     Rgb alongColour{};
-    QPoint aside;                                 // always the dot's colour
+    QPoint aside;  // always the dot's colour
 };
 
 // The faces of the two big buttons.
 struct FontCase {
     const char* start;
     const char* clear;
-    bool clearInEngineFont;   // else in the Start button's face
+    bool clearInEngineFont;  // else in the Start button's face
 };
 
 struct SheetCases {
     const records::Sheet& sheet;
-    const char* title;                     // of the message box
-    std::vector<const char*> chain = {};   // the step buttons expected; the sheet's own if empty
-    Rgb line{};                            // segments
-    Rgb dot{};                             // dots
+    const char* title;                    // of the message box
+    std::vector<const char*> chain = {};  // the step buttons expected; the sheet's own if empty
+    Rgb line{};                           // segments
+    Rgb dot{};                            // dots
     std::vector<PlaneCase> plane = {};
     std::vector<StepCase> steps = {};
     std::vector<CaptionCase> captions = {};

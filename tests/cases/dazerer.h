@@ -13,8 +13,8 @@
 
 namespace cases::dazerer {
 
-const Rgb kLine = records::palette(5);     // outline: segments and dots
-const Rgb kStroke = records::palette(2);   // Label25's stroke and dot
+const Rgb kLine = records::palette(5);    // outline: segments and dots
+const Rgb kStroke = records::palette(2);  // Label25's stroke and dot
 const Rgb kMarker = records::palette(4);
 constexpr Rgb kBackground{192, 192, 255};
 
@@ -80,10 +80,8 @@ inline const SheetCases table{
         },
     .absent = {"cmd20"},
     // Esc is the Start button's key, not the Clear button's.
-    .escStart = {{.tag = "after Label25",
-                  .press = TwipPoint{2100, 3600},
-                  .shown = {"Lbl1", "Cmd2"},
-                  .hidden = {"Label2"}}},
+    .escStart =
+        {{.tag = "after Label25", .press = TwipPoint{2100, 3600}, .shown = {"Lbl1", "Cmd2"}, .hidden = {"Label2"}}},
     .clears = {{.tag = "Cmd16 after four steps and three presses",
                 .steps = 4,
                 .presses = {TwipPoint{2100, 3600},   // Label25
@@ -104,8 +102,14 @@ inline const SheetCases table{
              .button = Qt::RightButton,
              .pixel = records::kWhite},
             {.tag = "inert square: far corner", .at = {5025, 3225}, .message = false, .pixel = records::kWhite},
-            {.tag = "inert square: right of it, on white", .at = {5040, 3150}, .message = true, .pixel = records::kWhite},
-            {.tag = "inert square: left of it, on white", .at = {4785, 3150}, .message = true, .pixel = records::kWhite},
+            {.tag = "inert square: right of it, on white",
+             .at = {5040, 3150},
+             .message = true,
+             .pixel = records::kWhite},
+            {.tag = "inert square: left of it, on white",
+             .at = {4785, 3150},
+             .message = true,
+             .pixel = records::kWhite},
         },
     // The start of the tail, the start of the body's outline and the eye: a
     // dot and no segment.

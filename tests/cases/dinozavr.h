@@ -12,19 +12,18 @@
 
 namespace cases::dinozavr {
 
-constexpr Rgb kRed{255, 0, 0};          // every segment
-constexpr Rgb kDot = records::palette(4);    // every dot
+constexpr Rgb kRed{255, 0, 0};             // every segment
+constexpr Rgb kDot = records::palette(4);  // every dot
 
 inline const SheetCases table{
     .sheet = builtin::dinozavr,
     .title = "Динозавр",
     // The step buttons in the order of the chain, "Начать" first.
-    .chain = {"Cmd1",      "Cmd2",      "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",
-              "Cmd7",      "Cmd8",      "Cmd9",      "Cmd10",     "Cmd11",     "Cmd12",
-              "Cmd13",     "Cmd14",     "Cmd15",     "cmd30",     "Cmd17",     "Cmd18",
-              "cmd19",     "cmd20",     "cmd21",     "cmd22",     "cmd23",     "cmd24",
-              "Command7",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
-              "Command13", "Command14", "Command15", "Command16", "Command17"},
+    .chain = {"Cmd1",      "Cmd2",      "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",      "Cmd7",
+              "Cmd8",      "Cmd9",      "Cmd10",     "Cmd11",     "Cmd12",     "Cmd13",     "Cmd14",
+              "Cmd15",     "cmd30",     "Cmd17",     "Cmd18",     "cmd19",     "cmd20",     "cmd21",
+              "cmd22",     "cmd23",     "cmd24",     "Command7",  "Command8",  "Command9",  "Command10",
+              "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17"},
     .line = kRed,
     .dot = kDot,
     .steps =
@@ -71,7 +70,7 @@ inline const SheetCases table{
             {.tag = "right after start-up", .shown = {"Cmd1"}, .hidden = {"Lbl1", "Cmd2"}},
             {.tag = "after two steps and a target",
              .steps = 2,
-             .presses = {PlanePoint{1, 9}},                 // lbl4: (1, 9) to (0, 10)
+             .presses = {PlanePoint{1, 9}},  // lbl4: (1, 9) to (0, 10)
              .drawn = {{PlanePoint{0.5, 9.5}, kRed}},
              .shown = {"Cmd1"},
              .hidden = {"Lbl1", "Cmd2"}},

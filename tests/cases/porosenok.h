@@ -14,7 +14,7 @@
 namespace cases::porosenok {
 
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kFill = records::palette(4);   // RGB (128, 0, 0)
+constexpr Rgb kFill = records::palette(4);  // RGB (128, 0, 0)
 constexpr int kSteps = 13;
 
 // Every target's point and the other ends of the segments it draws.
@@ -45,8 +45,8 @@ inline std::vector<Spot> everyTarget() {
 inline const SheetCases table{
     .sheet = builtin::porosenok,
     .title = "Поросенок",
-    .chain = {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9", "Cmd10",
-              "Cmd11", "Cmd12", "Cmd13"},
+    .chain = {"Cmd1", "Cmd2", "Cmd3", "Cmd4", "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9", "Cmd10", "Cmd11", "Cmd12",
+              "Cmd13"},
     .line = kRed,
     .dot = kFill,
     // Captions with a colon, repeated blanks and the one Latin x, as they stand.
@@ -66,7 +66,7 @@ inline const SheetCases table{
             {.tag = "after a step and a target",
              .steps = 3,
              .press = PlanePoint{11, 3},
-             .shown = {"Lbl1", "Cmd2", "Label3", "Cmd4"}},   // nothing was cleared
+             .shown = {"Lbl1", "Cmd2", "Label3", "Cmd4"}},  // nothing was cleared
         },
     // Cmd16 stands at the foot of the window, 9360,6840: a press there, through
     // the window, clears everything back to the start-up state; Start begins

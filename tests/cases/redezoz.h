@@ -12,18 +12,17 @@
 
 namespace cases::redezoz {
 
-constexpr Rgb kBlue{0, 0, 255};        // every segment
-constexpr Rgb kDot = records::palette(3);   // every dot
+constexpr Rgb kBlue{0, 0, 255};            // every segment
+constexpr Rgb kDot = records::palette(3);  // every dot
 constexpr Rgb kBackground{192, 192, 255};
 
 inline const SheetCases table{
     .sheet = builtin::redezoz,
     .title = "Redezoz",
     // The step buttons in the order of the chain, "Начать" first.
-    .chain = {"Cmd1",  "Cmd2",  "Cmd3",  "Cmd4",  "Cmd5",  "Cmd6",  "Cmd7",  "Cmd8",
-              "Cmd9",  "Cmd10", "Cmd11", "Cmd12", "Cmd13", "Cmd14", "Cmd15", "cmd17",
-              "cmd18", "cmd19", "cmd21", "cmd22", "cmd23", "cmd24", "cmd25", "cmd26",
-              "cmd27", "cmd28", "cmd29", "cmd30", "cmd31", "cmd32"},
+    .chain = {"Cmd1",  "Cmd2",  "Cmd3",  "Cmd4",  "Cmd5",  "Cmd6",  "Cmd7",  "Cmd8",  "Cmd9",  "Cmd10",
+              "Cmd11", "Cmd12", "Cmd13", "Cmd14", "Cmd15", "cmd17", "cmd18", "cmd19", "cmd21", "cmd22",
+              "cmd23", "cmd24", "cmd25", "cmd26", "cmd27", "cmd28", "cmd29", "cmd30", "cmd31", "cmd32"},
     .line = kBlue,
     .dot = kDot,
     // Layout B.

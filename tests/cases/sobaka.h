@@ -42,7 +42,11 @@ inline const std::vector<StepCase> kSteps{
     {"step 22, cmd22", 22, "cmd22", "Шаг 22", TwipPoint{13560, 2520}, {{"Label22", "[-4;-2] y=-x"}}, "cmd23"},
     {"step 23, cmd23", 23, "cmd23", "Шаг 23", TwipPoint{13560, 2880}, {{"Label23", "x=-4 при y[4;6]"}}, "cmd24"},
     {"step 24, cmd24", 24, "cmd24", "Шаг 24", TwipPoint{13560, 3240}, {{"Label24", "[-5;-4] y=-x+2"}}, "cmd26"},
-    {"step 25, cmd26", 25, "cmd26", "Шаг 25", TwipPoint{13560, 3600},
+    {"step 25, cmd26",
+     25,
+     "cmd26",
+     "Шаг 25",
+     TwipPoint{13560, 3600},
      {{"Label1", "[-7;-6] y=2x+21"}, {"Label26", "[-6;-5] y=-2x-3"}, {"Label28", "(-7;6)"}}},
 };
 

@@ -12,8 +12,8 @@
 
 namespace cases::velmor {
 
-constexpr Rgb kLine{0, 0, 255};        // every segment
-constexpr Rgb kDot = records::palette(3);   // every dot, outline and fill
+constexpr Rgb kLine{0, 0, 255};            // every segment
+constexpr Rgb kDot = records::palette(3);  // every dot, outline and fill
 constexpr Rgb kBackground{192, 192, 255};
 
 inline const SheetCases table{
@@ -55,10 +55,7 @@ inline const SheetCases table{
              .labels = {{"Label32"}, {"Label33"}, {"Label34"}},
              .next = "cmd24"},
             {.tag = "22: Label19", .step = 22, .button = "cmd24", .labels = {{"Label19"}}, .next = "cmd25"},
-            {.tag = "27: last, no button",
-             .step = 27,
-             .button = "cmd29",
-             .labels = {{"Label46"}, {"Label48"}}},
+            {.tag = "27: last, no button", .step = 27, .button = "cmd29", .labels = {{"Label46"}, {"Label48"}}},
         },
     // х (U+0445) is the Cyrillic letter in Lbl1 and Label3 only.
     .captions =
@@ -95,9 +92,9 @@ inline const SheetCases table{
     // The targets still work at once, without a step.
     .clears = {{.tag = "Cmd16 after three steps and three presses",
                 .steps = 3,
-                .presses = {TwipPoint{8100, 3700},   // Label50
-                            TwipPoint{8025, 3525},   // Label41
-                            PlanePoint{-20, -7}},    // Lbl1_1(0)
+                .presses = {TwipPoint{8100, 3700},  // Label50
+                            TwipPoint{8025, 3525},  // Label41
+                            PlanePoint{-20, -7}},   // Lbl1_1(0)
                 .button = "Cmd16",
                 .shown = {"Label29", "Label35", "Label47"},
                 .hidden = {"Lbl1", "Label3", "Cmd2", "Cmd4"},
@@ -125,7 +122,11 @@ inline const SheetCases table{
              .button = Qt::RightButton,
              .steps = 27,
              .revealed = {"Label48"}},
-            {.tag = "open strip at the foot", .at = {5000, 6950}, .message = true, .steps = 27, .revealed = {"Label48"}},
+            {.tag = "open strip at the foot",
+             .at = {5000, 6950},
+             .message = true,
+             .steps = 27,
+             .revealed = {"Label48"}},
         },
     // The first points of the outline and of both fins: a dot and no segment.
     .dotOnly =

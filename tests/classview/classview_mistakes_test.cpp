@@ -46,8 +46,10 @@ private slots:
         QTest::newRow("a point of another step") << 7. << 4. << 9. << -28. << 3. << 5. << Mistake::OtherStep;
         QTest::newRow("elsewhere") << 7. << 4. << 9. << -28. << 0. << 0. << Mistake::Elsewhere;
         // A press between nodes is taken at the nearest.
-        QTest::newRow("off the grid: nearest node swapped") << 7. << 4. << 9. << -28. << -27.6 << 9.4 << Mistake::Swapped;
-        QTest::newRow("off the grid: nearest node elsewhere") << 7. << 4. << 9. << -28. << -27.4 << 9.6 << Mistake::Elsewhere;
+        QTest::newRow("off the grid: nearest node swapped")
+            << 7. << 4. << 9. << -28. << -27.6 << 9.4 << Mistake::Swapped;
+        QTest::newRow("off the grid: nearest node elsewhere")
+            << 7. << 4. << 9. << -28. << -27.4 << 9.6 << Mistake::Elsewhere;
         // Order decides where kinds coincide.
         QTest::newRow("swapped before the other end") << 2. << 3. << 3. << 2. << 2. << 3. << Mistake::Swapped;
         QTest::newRow("sign of x before next point") << 0. << 0. << 1. << 5. << -1. << 5. << Mistake::SignX;
@@ -149,7 +151,8 @@ private slots:
         s.pupils = 24;
         s.pupilsWith[int(Mistake::SignY)] = 2;
         s.pupilsWith[int(Mistake::Swapped)] = 9;
-        QCOMPARE(classview::summary(s), QStringLiteral("Step 7: 9 of 24 swapped x and y; 2 of 24 got the sign of y wrong"));
+        QCOMPARE(classview::summary(s),
+                 QStringLiteral("Step 7: 9 of 24 swapped x and y; 2 of 24 got the sign of y wrong"));
     }
 };
 

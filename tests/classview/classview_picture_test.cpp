@@ -52,7 +52,9 @@ private slots:
         const engine::Session bare(sheet);
         QTemporaryDir dir;
         fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"}, alias, alias, int(sheet.targets.size()),
-                           sheet.layout == records::Layout::A ? "A" : sheet.layout == records::Layout::B ? "B" : "C");
+                            sheet.layout == records::Layout::A   ? "A"
+                            : sheet.layout == records::Layout::B ? "B"
+                                                                 : "C");
         a.launched(at(0));
         for (const records::Target& t : sheet.targets) {
             session.click(session.find(t.name));
@@ -67,7 +69,8 @@ private slots:
         // The axis numbers lie above the drawing, in the window as here.
         auto underNumber = [&](int x, int y) {
             for (const records::StaticLabel& l : engine::axisNumbers(sheet.layout))
-                if (QRect(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width), records::pixelOf(l.size.height))
+                if (QRect(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width),
+                          records::pixelOf(l.size.height))
                         .translated(-area.topLeft())
                         .contains(x, y))
                     return true;
@@ -90,10 +93,10 @@ private slots:
         QTemporaryDir dir;
         fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б"});
         const fixtures::Eq eq{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{5, 3}};
-        const QJsonObject segment{{"fill", "#000000"},
-                                  {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({-10, -10})},
-                                                                   {"to", fixtures::xy({-4, -7})},
-                                                                   {"colour", "#0000ff"}}}}};
+        const QJsonObject segment{
+            {"fill", "#000000"},
+            {"items", QJsonArray{QJsonObject{
+                          {"from", fixtures::xy({-10, -10})}, {"to", fixtures::xy({-4, -7})}, {"colour", "#0000ff"}}}}};
         a.launched(at(0));
         a.revealed(at(1), 1, eq);
         a.answered(at(2), lesson::press::kTarget, {-4, -7}, 1, eq, 1, segment);
@@ -132,8 +135,10 @@ private slots:
         QCOMPARE(pictures.size(), std::size_t(1));
         const QImage step1 = classview::mistakesMap(pictures[0], 1);
         QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {5, 3}) + QPoint(7, 0), QColor(0, 160, 0), 1));
-        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {3, 5}), classview::mistakeColour(classview::Mistake::Swapped), 2));
-        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {-5, 3}), classview::mistakeColour(classview::Mistake::SignX), 2));
+        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {3, 5}),
+                           classview::mistakeColour(classview::Mistake::Swapped), 2));
+        QVERIFY(nearColour(step1, pixelOf(records::Layout::A, {-5, 3}),
+                           classview::mistakeColour(classview::Mistake::SignX), 2));
         const QColor signY = classview::mistakeColour(classview::Mistake::SignY);
         QVERIFY(!nearColour(step1, pixelOf(records::Layout::A, {-6, -8}), signY));
         QVERIFY(nearColour(classview::mistakesMap(pictures[0]), pixelOf(records::Layout::A, {-6, -8}), signY, 2));

@@ -18,14 +18,18 @@ using fixtures::Pupil;
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600); }
+QDateTime at(int minute, int second = 0) {
+    return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600);
+}
 const Pupil kPetr{QStringLiteral("Иванов Пётр"), QStringLiteral("7б"), "pc03", "pupil03"};
 const Eq kStep1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 
 QJsonObject segment() {
-    return {{"fill", "#ff0000"},
-            {"items", QJsonArray{QJsonObject{{"from", fixtures::xy({0, 1})}, {"to", fixtures::xy({2, 3})}, {"colour", "#0000ff"}},
-                                 QJsonObject{{"dot", fixtures::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
+    return {
+        {"fill", "#ff0000"},
+        {"items",
+         QJsonArray{QJsonObject{{"from", fixtures::xy({0, 1})}, {"to", fixtures::xy({2, 3})}, {"colour", "#0000ff"}},
+                    QJsonObject{{"dot", fixtures::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
 }
 
 const classview::Record& only(const classview::DayReader& r) {
@@ -188,11 +192,13 @@ private slots:
         QByteArray bad = line;
         if (line.startsWith("verb.id=")) s["verb"] = QJsonObject{{"id", QString(value)}};
         else if (line.startsWith("timestamp=")) s["timestamp"] = QString(value);
-        else if (line.startsWith("name=")) s["actor"] = QJsonObject{{"name", QString(value)}, {"account", QJsonObject{{"name", "x"}}}};
+        else if (line.startsWith("name="))
+            s["actor"] = QJsonObject{{"name", QString(value)}, {"account", QJsonObject{{"name", "x"}}}};
         else if (line.startsWith("object.id=")) s["object"] = QJsonObject{{"id", QString(value)}};
         else if (line.startsWith("point.x=")) ext(lesson::ext::kPoint, QJsonObject{{"x", 1e300}, {"y", 0}});
         else if (line.startsWith("step=")) ext(lesson::ext::kStep, 1.5);
-        else if (line.startsWith("fill=")) ext(lesson::ext::kDrawing, QJsonObject{{"fill", "red"}, {"items", QJsonArray()}});
+        else if (line.startsWith("fill="))
+            ext(lesson::ext::kDrawing, QJsonObject{{"fill", "red"}, {"items", QJsonArray()}});
         else if (line.startsWith("press=")) ext(lesson::ext::kPress, QString(value));
         else if (line.startsWith("layout=")) {
             QJsonObject c = s["context"].toObject(), x = c["extensions"].toObject();
@@ -243,7 +249,8 @@ private slots:
         QTemporaryDir dir;
         // More lines than a file may have: the rest are counted.
         fixtures::Attempt lines(dir.path(), at(0), kPetr);
-        const QByteArray cleared = QJsonDocument(lines.statement(lesson::kLaunched, at(0), {})).toJson(QJsonDocument::Compact);
+        const QByteArray cleared =
+            QJsonDocument(lines.statement(lesson::kLaunched, at(0), {})).toJson(QJsonDocument::Compact);
         QByteArray many;
         for (int i = 0; i < classview::kMaxLinesPerFile + 3; ++i) many += "x\n";
         lines.raw(many);
@@ -262,7 +269,8 @@ private slots:
         classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));
         const int lineSkips = classview::kMaxLinesPerFile + 3;
-        const int bigSkips = int(classview::kMaxFileBytes / (junk.size() + 1)) + 1 /* cut at the limit */ + 1 /* the rest */;
+        const int bigSkips =
+            int(classview::kMaxFileBytes / (junk.size() + 1)) + 1 /* cut at the limit */ + 1 /* the rest */;
         QCOMPARE(reader.skipped(), lineSkips + bigSkips + 1 + 1);
         QVERIFY(reader.refresh(true));
         QCOMPARE(reader.lastBytesRead(), 0);

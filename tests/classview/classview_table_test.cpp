@@ -20,7 +20,8 @@ QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minu
 const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 const fixtures::Eq kS2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
 
-const classview::Row& rowOf(const std::vector<classview::Row>& rows, const QString& pupil, const std::string& sheet = "krab") {
+const classview::Row& rowOf(const std::vector<classview::Row>& rows, const QString& pupil,
+                            const std::string& sheet = "krab") {
     for (const classview::Row& r : rows)
         if (r.pupil == pupil && r.sheetId == sheet) return r;
     static const classview::Row none;
@@ -127,7 +128,7 @@ private slots:
                 QVERIFY(r.doubtful);
                 QCOMPARE(r.writers, QStringList{"pc07/sidorov"});
             } else {
-                QVERIFY(!r.doubtful);   // "sidorov" writing for "sidorov"
+                QVERIFY(!r.doubtful);  // "sidorov" writing for "sidorov"
             }
         QVERIFY(seen);
         classview::ClassTable table;
@@ -161,7 +162,7 @@ private slots:
         proxy.sort(classview::ClassTable::Pupil, Qt::AscendingOrder);
         QCOMPARE(column(classview::ClassTable::Pupil), (QStringList{"Аня", "Аня", "Боря", "Вера", "Гоша"}));
         proxy.sort(classview::ClassTable::Time, Qt::DescendingOrder);
-        QCOMPARE(column(classview::ClassTable::Time).front(), QStringLiteral("18:00"));   // Вера, 10:02 to 10:20
+        QCOMPARE(column(classview::ClassTable::Time).front(), QStringLiteral("18:00"));  // Вера, 10:02 to 10:20
         proxy.sort(classview::ClassTable::Steps, Qt::DescendingOrder);
         QCOMPARE(column(classview::ClassTable::Steps).front(), QStringLiteral("2 of 2"));
 

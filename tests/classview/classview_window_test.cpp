@@ -41,7 +41,7 @@ struct Share {
     QSemaphore gate;
     std::atomic<bool> entered = false, left = false;
     std::atomic<int> calls = 0;
-    template <typename F> auto wait(F step) {
+    template<typename F> auto wait(F step) {
         ++calls;
         entered = true;
         gate.tryAcquire(1, 5000);
@@ -121,7 +121,9 @@ private slots:
         QTRY_COMPARE(w.proxy()->rowCount(), 2);
         QCOMPARE(w.proxy()->index(0, classview::ClassTable::Picture).data().toString(), QStringLiteral("Собака"));
         const QString csv = dir.filePath("out.csv"), pdf = dir.filePath("out.pdf");
-        w.askFile = [&](const QString&, const QString&, const QString& filter) { return filter.contains("csv") ? csv : pdf; };
+        w.askFile = [&](const QString&, const QString&, const QString& filter) {
+            return filter.contains("csv") ? csv : pdf;
+        };
         w.exportCsv();
         w.exportReport();
         QFile c(csv), p(pdf);
@@ -159,7 +161,7 @@ private slots:
         w.confirm = [](const QString&) { return true; };
         w.deleteOld();
         QTRY_VERIFY(!w.cleaning());
-        QCOMPARE(days(), 3);   // the day with another file in it stays, without its records
+        QCOMPARE(days(), 3);  // the day with another file in it stays, without its records
         QVERIFY(QFile::exists(oldDay + "/notes.txt"));
         QCOMPARE(QDir(oldDay).entryList({"*.jsonl"}).size(), 0);
         QVERIFY(QDir(dir.filePath(kToday.addDays(-6).toString("yyyy-MM-dd"))).exists());
@@ -180,7 +182,9 @@ private slots:
         w.askDays = [] { return std::optional(7); };
         w.confirm = [](const QString&) { return true; };
         Share listing, deleting;
-        w.listOldDays = [&](const QString& f, QDate b) { return listing.wait([&] { return classview::daysBefore(f, b); }); };
+        w.listOldDays = [&](const QString& f, QDate b) {
+            return listing.wait([&] { return classview::daysBefore(f, b); });
+        };
         w.deleteOldDays = [&](const QString& f, QDate b, int* n, QString* e) {
             return deleting.wait([&] { return classview::deleteDaysBefore(f, b, n, e); });
         };
@@ -191,7 +195,7 @@ private slots:
         QVERIFY2(took.elapsed() < 1000, "the cleanup held the window's thread");
         QTRY_VERIFY(listing.entered);
         QVERIFY(w.cleaning());
-        o.pupils = 3;   // a third pupil comes in
+        o.pupils = 3;  // a third pupil comes in
         o.startMinute = 30;
         fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
         QTRY_COMPARE_WITH_TIMEOUT(w.proxy()->rowCount(), 3, 10000);
@@ -199,7 +203,7 @@ private slots:
 
         QTRY_VERIFY(deleting.entered);
         QVERIFY(!w.grab().isNull());
-        w.deleteOld();   // one cleanup at a time
+        w.deleteOld();  // one cleanup at a time
         QVERIFY(w.cleaning());
         deleting.answer();
         QTRY_VERIFY(!w.cleaning());
@@ -217,17 +221,18 @@ private slots:
         bool asked = false;
         w->confirm = [&](const QString&) { return asked = true; };
         Share listing;
-        w->listOldDays = [&](const QString& f, QDate b) { return listing.wait([&] { return classview::daysBefore(f, b); }); };
+        w->listOldDays = [&](const QString& f, QDate b) {
+            return listing.wait([&] { return classview::daysBefore(f, b); });
+        };
         w->deleteOld();
         QTRY_VERIFY(listing.entered);
         w.reset();
         listing.answer();
         QTRY_VERIFY(listing.left);
-        QTest::qWait(50);   // a continuation, were one left, would run now
+        QTest::qWait(50);  // a continuation, were one left, would run now
         QVERIFY(!asked);
         QVERIFY(QDir(dir.filePath(kToday.addDays(-40).toString("yyyy-MM-dd"))).exists());
     }
-
 };
 
 QTEST_MAIN(WindowTest)

@@ -42,18 +42,13 @@ struct Px {
 struct PxRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool contains(Px p, int margin = 0) const {
-        return p.x >= x - margin && p.x < x + w + margin && p.y >= y - margin &&
-               p.y < y + h + margin;
+        return p.x >= x - margin && p.x < x + w + margin && p.y >= y - margin && p.y < y + h + margin;
     }
-    bool intersects(const PxRect& o) const {
-        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-    }
+    bool intersects(const PxRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
     Px centre() const { return {x + w / 2, y + h / 2}; }
 };
 
-PxRect pixels(const TwipRect& r) {
-    return {pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height)};
-}
+PxRect pixels(const TwipRect& r) { return {pixelOf(r.left), pixelOf(r.top), pixelOf(r.width), pixelOf(r.height)}; }
 
 // A control as a press sees it: buttons by their pixel rectangle, labels by
 // their twips (the press position is converted to twips before hit-testing).
@@ -62,17 +57,15 @@ struct Ctl {
     TwipRect rect;
     bool button = false;
     bool equation = false;
-    bool caption = false;             // paints text
+    bool caption = false;  // paints text
     const Target* target = nullptr;
-    int rank = 0;                     // place in the order of controls, 0 uppermost
+    int rank = 0;  // place in the order of controls, 0 uppermost
 };
 
 class Facts {
 public:
     explicit Facts(const Sheet& s) : s_(s), g_(planeGeometry(s.layout)) {
-        auto rect = [](TwipPoint at, TwipSize size) {
-            return TwipRect{at.x, at.y, size.width, size.height};
-        };
+        auto rect = [](TwipPoint at, TwipSize size) { return TwipRect{at.x, at.y, size.width, size.height}; };
         auto nonEmpty = [](const std::string& c) { return !c.empty(); };
         add({s.start.name, rect(s.start.at, s.start.size), true});
         add({s.clear.name, rect(s.clear.at, s.clear.size), true});
@@ -82,8 +75,7 @@ public:
             for (const EquationLabel& e : st.reveals)
                 add({e.name, {e.at.x, e.at.y, e.width, e.height}, false, true, nonEmpty(e.caption)});
         }
-        for (const StaticLabel& l : s.labels)
-            add({l.name, rect(l.at, l.size), false, false, nonEmpty(l.caption)});
+        for (const StaticLabel& l : s.labels) add({l.name, rect(l.at, l.size), false, false, nonEmpty(l.caption)});
         for (const Target& t : s.targets) {
             Ctl c{t.name, rect(t.square, kTargetSize), false, false, nonEmpty(t.caption.value_or(""))};
             c.target = &t;
@@ -95,8 +87,8 @@ public:
 
 private:
     void add(Ctl c) {
-        const auto it = std::find_if(s_.order.begin(), s_.order.end(),
-                                     [&](const std::string& n) { return c.name == n; });
+        const auto it =
+            std::find_if(s_.order.begin(), s_.order.end(), [&](const std::string& n) { return c.name == n; });
         c.rank = it != s_.order.end() ? static_cast<int>(it - s_.order.begin())
                                       : static_cast<int>(s_.order.size() + ctls_.size());
         ctls_.push_back(std::move(c));
@@ -142,8 +134,8 @@ private:
     // Whether the bare plane is white here, `margin` pixels clear of every
     // grid line, axis and tick (ticks lie on grid lines).
     bool planeWhite(Px p, int margin) const {
-        if (p.x <= pixelOf(g_.left) + margin || p.x >= pixelOf(g_.right) - margin ||
-            p.y <= pixelOf(g_.top) + margin || p.y >= pixelOf(g_.bottom) - margin)
+        if (p.x <= pixelOf(g_.left) + margin || p.x >= pixelOf(g_.right) - margin || p.y <= pixelOf(g_.top) + margin ||
+            p.y >= pixelOf(g_.bottom) - margin)
             return false;
         for (int x = g_.left; x <= g_.right; x += g_.unit)
             if (std::abs(p.x - pixelOf(x)) <= margin) return false;
@@ -214,17 +206,12 @@ std::string quoted(std::string_view v) {
     for (char c : v) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
-void kv(const std::string& key, std::string_view value) {
-    std::printf("%s=%s\n", key.c_str(), quoted(value).c_str());
-}
+void kv(const std::string& key, std::string_view value) { std::printf("%s=%s\n", key.c_str(), quoted(value).c_str()); }
 std::string str(Px p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 std::string str(const PxRect& r) {
-    return std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " +
-           std::to_string(r.h);
+    return std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
 }
-std::string str(Rgb c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
-}
+std::string str(Rgb c) { return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b); }
 double dist(Px a, Px b) { return std::hypot(a.x - b.x, a.y - b.y); }
 double distToSegment(Px p, Px a, Px b) {
     const double vx = b.x - a.x, vy = b.y - a.y, len2 = vx * vx + vy * vy;
@@ -242,23 +229,19 @@ void Facts::print() const {
     kv("position", str(Px{pixelOf(s_.clientPosition.x), pixelOf(s_.clientPosition.y)}));
     kv("background", str(s_.background));
     kv("cancel", s_.start.cancel ? "start" : s_.clear.cancel ? "clear" : "none");
-    kv("start_button", str(pixels({s_.start.at.x, s_.start.at.y, s_.start.size.width,
-                                   s_.start.size.height})));
+    kv("start_button", str(pixels({s_.start.at.x, s_.start.at.y, s_.start.size.width, s_.start.size.height})));
     kv("start_face", str(s_.start.face));
-    kv("clear_button", str(pixels({s_.clear.at.x, s_.clear.at.y, s_.clear.size.width,
-                                   s_.clear.size.height})));
+    kv("clear_button", str(pixels({s_.clear.at.x, s_.clear.at.y, s_.clear.size.width, s_.clear.size.height})));
 
     // Per step k (1 = Start): its button, the first label it reveals.
     std::printf("step_count=%zu\n", s_.steps.size());
     for (std::size_t k = 0; k < s_.steps.size(); ++k) {
         const Step& st = s_.steps[k];
-        const PxRect b = k == 0 ? pixels({s_.start.at.x, s_.start.at.y, s_.start.size.width,
-                                          s_.start.size.height})
+        const PxRect b = k == 0 ? pixels({s_.start.at.x, s_.start.at.y, s_.start.size.width, s_.start.size.height})
                                 : pixels({st.at.x, st.at.y, st.size.width, st.size.height});
         kv("step_button[" + std::to_string(k + 1) + "]", str(b));
         kv("step_caption[" + std::to_string(k + 1) + "]", st.caption);
-        if (!st.reveals.empty())
-            kv("step_label[" + std::to_string(k + 1) + "]", str(equationRect(st.reveals.front())));
+        if (!st.reveals.empty()) kv("step_label[" + std::to_string(k + 1) + "]", str(equationRect(st.reveals.front())));
     }
 
     // A pixel of the window's background: outside the plane, under no
@@ -294,8 +277,8 @@ void Facts::print() const {
     double bestMargin = 0.4;
     for (const Target& t : s_.targets) {
         const Item* d = lastDot(t);
-        if (!d || t.drawing.fill == kWhite || t.drawing.fill == kBlack ||
-            t.drawing.fill == s_.background || !pressOf(t))
+        if (!d || t.drawing.fill == kWhite || t.drawing.fill == kBlack || t.drawing.fill == s_.background ||
+            !pressOf(t))
             continue;
         const Px c = pixelOfPoint(d->a);
         const double r = static_cast<double>(d->radius) / kTwipsPerPixel;
@@ -305,8 +288,7 @@ void Facts::print() const {
                 double margin = r - 1.5 - std::hypot(dx, dy);
                 for (const Item& i : t.drawing.items)
                     if (i.kind == Item::Segment)
-                        margin = std::min(margin, distToSegment(p, pixelOfPoint(i.a),
-                                                                pixelOfPoint(i.b)) - 1.5);
+                        margin = std::min(margin, distToSegment(p, pixelOfPoint(i.a), pixelOfPoint(i.b)) - 1.5);
                 if (margin > bestMargin && !painted(p, 1)) {
                     bestMargin = margin;
                     first = &t;
@@ -348,12 +330,11 @@ void Facts::print() const {
     // The plane's white box, its grid lines, and a row and a column
     // half-way between lines that no caption or button crosses: along them
     // a picture of the bare plane crosses every line once.
-    const int left = pixelOf(g_.left), top = pixelOf(g_.top), right = pixelOf(g_.right),
-              bottom = pixelOf(g_.bottom);
-    kv("plane", std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-                    std::to_string(bottom));
-    kv("grid_lines", std::to_string((g_.right - g_.left) / g_.unit + 1) + " " +
-                         std::to_string((g_.bottom - g_.top) / g_.unit + 1));
+    const int left = pixelOf(g_.left), top = pixelOf(g_.top), right = pixelOf(g_.right), bottom = pixelOf(g_.bottom);
+    kv("plane",
+       std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " + std::to_string(bottom));
+    kv("grid_lines",
+       std::to_string((g_.right - g_.left) / g_.unit + 1) + " " + std::to_string((g_.bottom - g_.top) / g_.unit + 1));
     auto clearRow = [&](int y) {
         for (int x = left; x <= right; ++x)
             if (painted({x, y}, 1)) return false;
@@ -439,11 +420,9 @@ void Facts::print() const {
             const Target* next = nullptr;
             for (const Target& t : s_.targets) {
                 if (std::find(chain.begin(), chain.end(), &t) != chain.end() || !pressOf(t)) continue;
-                const bool starts = std::any_of(t.drawing.items.begin(), t.drawing.items.end(),
-                                                [&](const Item& i) {
-                                                    return i.kind == Item::Segment &&
-                                                           same(farEnd(t, i), d->a);
-                                                });
+                const bool starts = std::any_of(t.drawing.items.begin(), t.drawing.items.end(), [&](const Item& i) {
+                    return i.kind == Item::Segment && same(farEnd(t, i), d->a);
+                });
                 if (starts && (!next || segments(t) < segments(*next))) next = &t;
             }
             if (!next || !lastDot(*next)) break;

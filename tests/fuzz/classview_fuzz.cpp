@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* bytes = reinterpret_cast<const char*>(data) + 1;
     const std::size_t length = size - 1;
     const std::size_t cut = length * data[0] / 255;
-    const std::string file = QDir(folder()).filePath(QStringLiteral("2026-12-31/pc_login_101500_1_0.jsonl")).toStdString();
+    const std::string file =
+        QDir(folder()).filePath(QStringLiteral("2026-12-31/pc_login_101500_1_0.jsonl")).toStdString();
 
     write(file, bytes, cut, false);
     classview::DayReader twice(folder(), kDay);

@@ -34,8 +34,9 @@ public:
 
 private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    template <class T>
-    T& any(std::vector<T>& v) { return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))]; }
+    template<class T> T& any(std::vector<T>& v) {
+        return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))];
+    }
 
     // A text of `bytes` bytes of UTF-8, letters and combining accents mixed.
     std::string text(std::size_t bytes) {
@@ -46,16 +47,28 @@ private:
     std::string nearLimit() {
         // Now and then bytes that are no UTF-8: a cut sequence, a surrogate.
         if (pick(0, 7) == 0) return pick(0, 1) ? "a\xC3" : "\xED\xA0\x80";
-        const std::size_t sizes[] = {0, 1, sheetfile::kMaxTextBytes - 1, sheetfile::kMaxTextBytes, sheetfile::kMaxTextBytes + 1};
+        const std::size_t sizes[] = {0, 1, sheetfile::kMaxTextBytes - 1, sheetfile::kMaxTextBytes,
+                                     sheetfile::kMaxTextBytes + 1};
         return text(sizes[pick(0, 4)]);
     }
     std::size_t count(std::size_t limit) { return limit - 1 + static_cast<std::size_t>(pick(0, 2)); }
     int twips(int limit) { return (pick(0, 1) ? 1 : -1) * (limit + pick(-1, 1)); }
     double coordinate() {
         const double max = sheetfile::kMaxPlaneUnits;
-        const double values[] = {max, -max, max + 0.5, std::nextafter(max, 1e9), -std::nextafter(max, 1e9),
-                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                 1.0 / 3, -28.0 / 3, 0.1, 1e-300, 5e-324, -0.0, 99.99999999999999};
+        const double values[] = {max,
+                                 -max,
+                                 max + 0.5,
+                                 std::nextafter(max, 1e9),
+                                 -std::nextafter(max, 1e9),
+                                 std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(),
+                                 1.0 / 3,
+                                 -28.0 / 3,
+                                 0.1,
+                                 1e-300,
+                                 5e-324,
+                                 -0.0,
+                                 99.99999999999999};
         return values[pick(0, static_cast<int>(std::size(values)) - 1)];
     }
     double points() {
@@ -110,7 +123,9 @@ private:
             std::size_t controls = 2 + s_.labels.size() + s_.targets.size();
             for (const records::Step& st : s_.steps) controls += 1 + st.reveals.size();
             const std::size_t want = count(kMaxControls);
-            if (controls < want) s_.labels.resize(s_.labels.size() + (want - controls), {records::StaticLabel::Inert, "L", "", {0, 0}, {0, 0}});
+            if (controls < want)
+                s_.labels.resize(s_.labels.size() + (want - controls),
+                                 {records::StaticLabel::Inert, "L", "", {0, 0}, {0, 0}});
             break;
         }
         case 8: {
@@ -123,7 +138,8 @@ private:
             break;
         }
         case 9: {
-            records::Font* fonts[] = {&s_.start.font, &s_.clear.font, s_.labels.empty() ? &s_.start.font : &any(s_.labels).font};
+            records::Font* fonts[] = {&s_.start.font, &s_.clear.font,
+                                      s_.labels.empty() ? &s_.start.font : &any(s_.labels).font};
             fonts[pick(0, 2)]->points = points();
             break;
         }
@@ -155,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sheetfile::Error error;
     const auto sheet = sheetfile::parse(bytes, QStringLiteral("fuzz.tochkograf.toml"), &error);
     if (!sheet) {
-        if (error.what.isEmpty()) std::abort();   // a failure must say why
+        if (error.what.isEmpty()) std::abort();  // a failure must say why
         return 0;
     }
     // What the reader took keeps within every limit: only the file the
@@ -173,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mutator.run();
     const std::string written = sheetfile::write(pushed, &error);
     if (written.empty()) {
-        if (error.what.isEmpty()) std::abort();   // a refusal must say why
+        if (error.what.isEmpty()) std::abort();  // a refusal must say why
         return 0;
     }
     const auto back = sheetfile::parse(written, QStringLiteral("pushed.tochkograf.toml"), &error);

@@ -35,9 +35,8 @@ QString run(const QString& tool, const QStringList& args) {
 }
 
 QString pageText(const QString& pdf, int page) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                             QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), pdf, QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
 }
 
 // The chapters of a Markdown source: its "## " headings.
@@ -52,8 +51,7 @@ QStringList chapters(const QString& markdown) {
 QStringList images(const QString& markdown) {
     static const QRegularExpression image(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
     QStringList out;
-    for (auto m = image.globalMatch(guide::withPictureRows(markdown, QStringLiteral("img")));
-         m.hasNext();)
+    for (auto m = image.globalMatch(guide::withPictureRows(markdown, QStringLiteral("img"))); m.hasNext();)
         out << m.next().captured(1);
     out.removeDuplicates();
     return out;
@@ -68,14 +66,22 @@ private slots:
     void equationForms_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("form");
-        QTest::newRow("constant") << "[-3;3] y=6" << "y = b";
-        QTest::newRow("through the origin") << "[0;3] y=2x" << "y = kx";
-        QTest::newRow("decimal slope") << "[3;5] y=-0,5x+7,5" << "y = kx + b";
-        QTest::newRow("unit slope") << "[4;6] y=-x+1" << "y = kx + b";
-        QTest::newRow("fraction slope") << "[9;12] y=4/3x-8" << "y = kx + b";
-        QTest::newRow("vertical") << "x=0 при y[10;13]" << "x = a";
-        QTest::newRow("point") << "(-2;6)" << "(x; y)";
-        QTest::newRow("no equation") << "Глаза" << "";
+        QTest::newRow("constant") << "[-3;3] y=6"
+                                  << "y = b";
+        QTest::newRow("through the origin") << "[0;3] y=2x"
+                                            << "y = kx";
+        QTest::newRow("decimal slope") << "[3;5] y=-0,5x+7,5"
+                                       << "y = kx + b";
+        QTest::newRow("unit slope") << "[4;6] y=-x+1"
+                                    << "y = kx + b";
+        QTest::newRow("fraction slope") << "[9;12] y=4/3x-8"
+                                        << "y = kx + b";
+        QTest::newRow("vertical") << "x=0 при y[10;13]"
+                                  << "x = a";
+        QTest::newRow("point") << "(-2;6)"
+                               << "(x; y)";
+        QTest::newRow("no equation") << "Глаза"
+                                     << "";
     }
     void equationForms() {
         QFETCH(QString, caption);
@@ -112,7 +118,8 @@ private slots:
             for (const records::Step& step : s->steps)
                 for (const records::EquationLabel& e : step.reveals)
                     QVERIFY2(!guide::equationForm(e.caption).isEmpty(),
-                             qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(s->alias), QString::fromStdString(e.caption))));
+                             qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(s->alias),
+                                                                     QString::fromStdString(e.caption))));
     }
 
     void rowsReplaceOnlyTheTableBody() {
@@ -146,8 +153,10 @@ private slots:
     void readmePicturesAreUpToDate_data() {
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("figure");
-        QTest::newRow("crab") << "krab.png" << "krab-partway.png";
-        QTest::newRow("maker") << "maker.png" << "maker.png";
+        QTest::newRow("crab") << "krab.png"
+                              << "krab-partway.png";
+        QTest::newRow("maker") << "maker.png"
+                               << "maker.png";
     }
     void readmePicturesAreUpToDate() {
         QFETCH(QString, committed);
@@ -160,7 +169,9 @@ private slots:
         for (int y = 0; y < fresh.height(); ++y)
             for (int x = 0; x < fresh.width(); ++x) differ += kept.pixel(x, y) != fresh.pixel(x, y);
         QVERIFY2(differ == 0, qPrintable(QStringLiteral("docs/%1 differs in %2 pixels from a fresh "
-                                                        "build: build the target refresh-docs").arg(committed).arg(differ)));
+                                                        "build: build the target refresh-docs")
+                                             .arg(committed)
+                                             .arg(differ)));
     }
 
     // The message box is the real one, over the window after one step.
@@ -183,9 +194,9 @@ private slots:
         QCOMPARE(int(w.editor().picture().lines.size()), 3);
         QStringList shown;
         for (int i = 0; i < w.equationList()->count(); ++i) shown << w.equationList()->item(i)->text();
-        const QStringList wanted{"Туловище", "[-6;-3] y=x+6", "[-3;2] y=3", "[2;5] y=-x+5", "[2;5] y=x-5",
-                                 "[-3;2] y=-3", "[-6;-3] y=-x-6", "Хвост", "[5;8] y=x-5", "x=8 при y[-3;3]",
-                                 "[5;8] y=-x+5", "Глаз", "(-3;1)"};
+        const QStringList wanted{"Туловище",     "[-6;-3] y=x+6",  "[-3;2] y=3", "[2;5] y=-x+5", "[2;5] y=x-5",
+                                 "[-3;2] y=-3",  "[-6;-3] y=-x-6", "Хвост",      "[5;8] y=x-5",  "x=8 при y[-3;3]",
+                                 "[5;8] y=-x+5", "Глаз",           "(-3;1)"};
         QCOMPARE(shown, wanted);
         QVERIFY(!guide::chooserWithFish().isNull());
     }
@@ -198,8 +209,8 @@ private slots:
         md.write("# T\n\n## A\n\n![gone](img/gone.png)\n");
         md.close();
         QStringList errors;
-        const guide::RenderRequest r{md.fileName(), QStringLiteral("C"), QStringLiteral("en"),
-                                     dir.path(), QStringLiteral("g.pdf"), QStringLiteral("g.html")};
+        const guide::RenderRequest r{md.fileName(), QStringLiteral("C"),     QStringLiteral("en"),
+                                     dir.path(),    QStringLiteral("g.pdf"), QStringLiteral("g.html")};
         QVERIFY(!guide::renderGuide(r, &errors));
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(QStringLiteral("img/gone.png")), qPrintable(errors[0]));
@@ -216,8 +227,8 @@ private slots:
                  "<!-- pictures -->\n| Name | Layout | Points |\n|---|---|---|\n| stale row |\n<!-- /pictures -->\n");
         md.close();
         QStringList errors;
-        const guide::RenderRequest r{md.fileName(), QStringLiteral("C"), QStringLiteral("en"),
-                                     dir.path(), QStringLiteral("g.pdf"), QStringLiteral("g.html")};
+        const guide::RenderRequest r{md.fileName(), QStringLiteral("C"),     QStringLiteral("en"),
+                                     dir.path(),    QStringLiteral("g.pdf"), QStringLiteral("g.html")};
         // The rows name the pictures' icons; their absence is the only error.
         guide::renderGuide(r, &errors);
         const QString html = readText(dir.filePath(QStringLiteral("g.html")));
@@ -233,8 +244,14 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("contents");
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("ru") << "guide.ru.md" << "guide" << "Содержание" << "Точка указана неправильно";
-        QTest::newRow("en") << "guide.en.md" << "guide.en" << "Contents" << "Точка указана";
+        QTest::newRow("ru") << "guide.ru.md"
+                            << "guide"
+                            << "Содержание"
+                            << "Точка указана неправильно";
+        QTest::newRow("en") << "guide.en.md"
+                            << "guide.en"
+                            << "Contents"
+                            << "Точка указана";
     }
 
     // The HTML shows every image of the source, and each is there beside it.
@@ -294,8 +311,9 @@ private slots:
         const QStringList chapterList = chapters(readText(QStringLiteral(GUIDE_SOURCE "/") + source));
         QVERIFY(chapterList.size() >= 8);
         for (const QString& chapter : chapterList) {
-            const auto entry = QRegularExpression(QRegularExpression::escape(chapter) + QStringLiteral("\\s+(\\d+)\\s*\\n"))
-                                   .match(first);
+            const auto entry =
+                QRegularExpression(QRegularExpression::escape(chapter) + QStringLiteral("\\s+(\\d+)\\s*\\n"))
+                    .match(first);
             QVERIFY2(entry.hasMatch(), qPrintable(chapter + " is not in the contents"));
             const int page = entry.captured(1).toInt();
             QVERIFY(page > 1 && page <= count);

@@ -28,8 +28,8 @@
 
 namespace {
 
-using testing::RecordedWindow;
 using testing::idsIn;
+using testing::RecordedWindow;
 
 void write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -48,7 +48,7 @@ void checkCutAtMostOnce(const QString& path) {
     const QByteArray bytes = read(path);
     QVERIFY2(!bytes.isEmpty(), qPrintable(path));
     QList<QByteArray> lines = bytes.split('\n');
-    const QByteArray tail = lines.takeLast();   // after the last "\n": empty, or the cut line
+    const QByteArray tail = lines.takeLast();  // after the last "\n": empty, or the cut line
     for (const QByteArray& line : lines) QVERIFY2(QJsonDocument::fromJson(line).isObject(), line.constData());
     QVERIFY(tail.isEmpty() || !QJsonDocument::fromJson(tail).isObject());
 }
@@ -104,7 +104,7 @@ void LessonDeliveryTest::vanishedFolderGetsEachStatementOnce() {
     QVERIFY(QDir().rename(folder, away));
     for (int i = 0; i < 3; ++i) d->press(*testing::emptyPixel(*d->window));
     d->recorder->writer().sync();
-    QTest::qWait(lesson::Writer::kRetryMs + 200);   // a retry finds it missing
+    QTest::qWait(lesson::Writer::kRetryMs + 200);  // a retry finds it missing
     QVERIFY2(!QFileInfo::exists(folder), "nothing creates the class's folder");
     QCOMPARE(idsIn(away + record.mid(folder.size())).size(), before);
     QCOMPARE(idsIn(spool).size(), before + 3);
@@ -114,9 +114,9 @@ void LessonDeliveryTest::vanishedFolderGetsEachStatementOnce() {
     d->press(*testing::emptyPixel(*d->window));
     d->window->close();
     const QStringList all = idsIn(spool);
-    d->window.reset();   // the writer ends: delivered whole, the spool's copy goes
+    d->window.reset();  // the writer ends: delivered whole, the spool's copy goes
     const QStringList delivered = idsIn(record);
-    QCOMPARE(delivered.size(), before + 3 + 2);   // the last press, terminated
+    QCOMPARE(delivered.size(), before + 3 + 2);  // the last press, terminated
     QCOMPARE(delivered.mid(0, all.size()), all);
     QVERIFY(unique(delivered));
     QVERIFY(!QFileInfo::exists(spool));
@@ -169,8 +169,8 @@ void LessonDeliveryTest::killedMidRunLosesAtMostALine() {
     const QString folder = dir_->filePath(QStringLiteral("class"));
     QVERIFY(QDir().mkpath(folder));
     QProcess feeder;
-    feeder.start(QStringLiteral(EX_FEEDER), {"--folder", folder, "--name", "Петров Иван", "--class", "7а",
-                                             "--presses", "1000000", "--interval", "1", "--wrong", "3"});
+    feeder.start(QStringLiteral(EX_FEEDER), {"--folder", folder, "--name", "Петров Иван", "--class", "7а", "--presses",
+                                             "1000000", "--interval", "1", "--wrong", "3"});
     QVERIFY(feeder.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(feeder.canReadLine(), 20000);
     const QString record = QString::fromLocal8Bit(feeder.readLine()).trimmed();
@@ -178,8 +178,9 @@ void LessonDeliveryTest::killedMidRunLosesAtMostALine() {
     ::kill(static_cast<pid_t>(feeder.processId()), SIGKILL);
     QVERIFY(feeder.waitForFinished());
 
-    const QString spool = QDir(lesson::spoolDir()).filePath(QFileInfo(record).dir().dirName() + QLatin1Char('/') +
-                                                           QFileInfo(record).fileName());
+    const QString spool =
+        QDir(lesson::spoolDir())
+            .filePath(QFileInfo(record).dir().dirName() + QLatin1Char('/') + QFileInfo(record).fileName());
     checkCutAtMostOnce(record);
     checkCutAtMostOnce(spool);
     const QStringList spooled = idsIn(spool);
@@ -194,16 +195,18 @@ void LessonDeliveryTest::killedMidRunLosesAtMostALine() {
 void LessonDeliveryTest::settingsRead_data() {
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QByteArray>("system");
-    QTest::addColumn<QString>("folder");   // "~" for the home folder
+    QTest::addColumn<QString>("folder");  // "~" for the home folder
     QTest::addColumn<bool>("account");
     QTest::addColumn<bool>("warns");
     QTest::newRow("no lesson") << QByteArray("[display]\nscale=2\n") << QByteArray() << "" << false << false;
-    QTest::newRow("the administrator's") << QByteArray() << QByteArray("[lesson]\nfolder=/mnt/class\nidentity=account\n")
+    QTest::newRow("the administrator's") << QByteArray()
+                                         << QByteArray("[lesson]\nfolder=/mnt/class\nidentity=account\n")
                                          << "/mnt/class" << true << false;
     QTest::newRow("the user's first, key by key")
-        << QByteArray("[lesson]\nfolder=/home/t/class\n") << QByteArray("[lesson]\nfolder=/mnt/class\nidentity=account\n")
-        << "/home/t/class" << true << false;
-    QTest::newRow("home folder") << QByteArray("[lesson]\nfolder=~/class\n") << QByteArray() << "~/class" << false << false;
+        << QByteArray("[lesson]\nfolder=/home/t/class\n")
+        << QByteArray("[lesson]\nfolder=/mnt/class\nidentity=account\n") << "/home/t/class" << true << false;
+    QTest::newRow("home folder") << QByteArray("[lesson]\nfolder=~/class\n") << QByteArray() << "~/class" << false
+                                 << false;
     QTest::newRow("bad identity asks") << QByteArray("[lesson]\nfolder=/mnt/c\nidentity=login\n") << QByteArray()
                                        << "/mnt/c" << false << true;
 }
@@ -238,7 +241,8 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
     const QString classDir = dir_->filePath(QStringLiteral("class"));
     QVERIFY(QDir().mkpath(classDir));
     write(dir_->filePath(QStringLiteral("config/tochkograf/tochkograf.conf")),
-          folder ? "[lesson]\nfolder=" + classDir.toUtf8() + "\nidentity=account\n" : QByteArray("[lesson]\nidentity=ask\n"));
+          folder ? "[lesson]\nfolder=" + classDir.toUtf8() + "\nidentity=account\n"
+                 : QByteArray("[lesson]\nidentity=ask\n"));
     QProcess krab;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -273,11 +277,16 @@ void LessonDeliveryTest::programWithoutFolderWritesNothing() {
 void LessonDeliveryTest::accountNames_data() {
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("name");
-    QTest::newRow("full name and office fields") << "Иванов Пётр,каб. 12,," << "Иванов Пётр";
-    QTest::newRow("full name alone") << "Иванова Анна" << "Иванова Анна";
-    QTest::newRow("no comment") << "" << "pupil07";
-    QTest::newRow("only other fields") << ",,," << "pupil07";
-    QTest::newRow("blanks only") << "  ,x" << "pupil07";
+    QTest::newRow("full name and office fields") << "Иванов Пётр,каб. 12,,"
+                                                 << "Иванов Пётр";
+    QTest::newRow("full name alone") << "Иванова Анна"
+                                     << "Иванова Анна";
+    QTest::newRow("no comment") << ""
+                                << "pupil07";
+    QTest::newRow("only other fields") << ",,,"
+                                       << "pupil07";
+    QTest::newRow("blanks only") << "  ,x"
+                                 << "pupil07";
 }
 
 void LessonDeliveryTest::accountNames() {
@@ -396,7 +405,7 @@ void LessonDeliveryTest::cancelledRunsUnrecorded() {
     Answer cancel;
     cancel.at(false);
     engine::ExerciseWindow window(builtin::krab.get());
-    QVERIFY(attach(window));   // the window opens all the same
+    QVERIFY(attach(window));  // the window opens all the same
     QVERIFY(cancel.shown);
     QVERIFY(!recorderOf(window));
     QVERIFY(!lesson::remembered());

@@ -64,7 +64,7 @@ void LessonRecordTest::statementsHaveTheirShape() {
     d.press(*testing::targetPixel(*d.window, *d.chain, steps.front(), true));
     d.press(*testing::emptyPixel(*d.window));
     d.click(builtin::krab.get().clear.name);
-    QTest::keyClick(d.window.get(), Qt::Key_Escape);   // Краб's Esc presses Начать
+    QTest::keyClick(d.window.get(), Qt::Key_Escape);  // Краб's Esc presses Начать
     d.window->close();
     const std::vector<QJsonObject> all = d.statements();
 
@@ -72,13 +72,13 @@ void LessonRecordTest::statementsHaveTheirShape() {
     for (const QJsonObject& s : all) verbs << verbOf(s);
     QStringList expected{lesson::kLaunched};
     for (int i = 0; i < steps.front(); ++i) expected << lesson::kRevealed;
-    expected << lesson::kAnswered << lesson::kAnswered << lesson::kCleared << lesson::kRevealed
-             << lesson::kTerminated;
+    expected << lesson::kAnswered << lesson::kAnswered << lesson::kCleared << lesson::kRevealed << lesson::kTerminated;
     QCOMPARE(verbs, expected);
 
     QFile resource(QStringLiteral(":/sheets/krab.tochkograf.toml"));
     QVERIFY(resource.open(QIODevice::ReadOnly));
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(resource.readAll(), QCryptographicHash::Sha256).toHex());
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(resource.readAll(), QCryptographicHash::Sha256).toHex());
     const QRegularExpression offset(QStringLiteral("\\.\\d\\d\\d[+-]\\d\\d:\\d\\d$"));
     QSet<QString> ids;
     const QString registration = all.front()[u"context"][u"registration"].toString();
@@ -134,7 +134,7 @@ void LessonRecordTest::statementsHaveTheirShape() {
     const QJsonObject& wrong = all[static_cast<std::size_t>(steps.front()) + 2];
     QCOMPARE(wrong[u"result"][u"success"].toBool(true), false);
     QVERIFY(!extensions(wrong).contains(lesson::ext::kTarget));
-    QVERIFY(!all[all.size() - 3].contains("result"));   // cleared
+    QVERIFY(!all[all.size() - 3].contains("result"));  // cleared
     const QJsonObject& escape = all[all.size() - 2];
     QCOMPARE(escape[u"context"][u"extensions"][lesson::ext::kSource].toString(), QStringLiteral("escape"));
     QCOMPARE(extensions(escape)[lesson::ext::kStep].toInt(), 1);
@@ -145,9 +145,9 @@ enum class Aim { TargetOfStep, Empty, Grid, Marker, Label };
 
 void LessonRecordTest::pressKinds_data() {
     // Steps are indices into Краб's steps whose target a press reaches.
-    QTest::addColumn<int>("revealed");   // that many of them revealed, in order of the chain
+    QTest::addColumn<int>("revealed");  // that many of them revealed, in order of the chain
     QTest::addColumn<int>("aim");
-    QTest::addColumn<int>("aimStep");    // index of the step whose target is pressed
+    QTest::addColumn<int>("aimStep");  // index of the step whose target is pressed
     QTest::addColumn<QString>("press");
     QTest::addColumn<bool>("success");
 
@@ -176,7 +176,9 @@ void LessonRecordTest::pressKinds() {
     d.reveal(last);
     std::optional<QPoint> at;
     switch (Aim(aim)) {
-    case Aim::TargetOfStep: at = testing::targetPixel(*d.window, *d.chain, steps[static_cast<std::size_t>(aimStep)]); break;
+    case Aim::TargetOfStep:
+        at = testing::targetPixel(*d.window, *d.chain, steps[static_cast<std::size_t>(aimStep)]);
+        break;
     case Aim::Empty: at = testing::emptyPixel(*d.window); break;
     case Aim::Grid: at = testing::gridPixel(*d.window); break;
     case Aim::Marker: at = testing::markerPixel(*d.window); break;
@@ -194,7 +196,8 @@ void LessonRecordTest::pressKinds() {
     QCOMPARE(ext[lesson::ext::kStep].toInt(), last);
     QCOMPARE(ext.contains(lesson::ext::kEquation), last > 0);
     QCOMPARE(ext[lesson::ext::kPixel].toObject(), (QJsonObject{{"x", at->x()}, {"y", at->y()}}));
-    const records::PlanePoint p = lesson::planeOf(records::Layout::A, {records::twipsOf(at->x()), records::twipsOf(at->y())});
+    const records::PlanePoint p =
+        lesson::planeOf(records::Layout::A, {records::twipsOf(at->x()), records::twipsOf(at->y())});
     QCOMPARE(ext[lesson::ext::kPoint].toObject(), (QJsonObject{{"x", p.x}, {"y", p.y}}));
     if (Aim(aim) == Aim::TargetOfStep) {
         QCOMPARE(ext[lesson::ext::kTargetStep].toInt(), steps[static_cast<std::size_t>(aimStep)]);

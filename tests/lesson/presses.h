@@ -15,8 +15,7 @@
 namespace testing {
 
 // A pixel no button covers where the test holds, bottom row first.
-template <class Test>
-std::optional<QPoint> findPixel(const engine::ExerciseWindow& w, Test test) {
+template<class Test> std::optional<QPoint> findPixel(const engine::ExerciseWindow& w, Test test) {
     const QImage& image = w.session().canvas().image();
     for (int y = image.height() - 1; y >= 0; --y)
         for (int x = 0; x < image.width(); ++x)

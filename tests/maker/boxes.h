@@ -21,7 +21,7 @@ public:
             if (!box || !box->isVisible()) return;
             texts << box->text();
             if (QAbstractButton* b = box->button(answer)) b->click();
-            else box->reject();        // an answer it does not offer: the test sees the text
+            else box->reject();  // an answer it does not offer: the test sees the text
         });
         timer_.start();
     }

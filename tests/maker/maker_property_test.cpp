@@ -44,7 +44,8 @@ maker::Picture randomPicture(std::mt19937& rng) {
         while (static_cast<int>(line.points.size()) < n) {
             // Near the last point now and then, so that lines cross and close.
             maker::Point q = maker::Point::whole(pick(g.left, g.right), pick(g.bottom, g.top));
-            if (!line.points.empty() && pick(0, 2) == 0) q = line.points[pick(0, static_cast<int>(line.points.size()) - 1)];
+            if (!line.points.empty() && pick(0, 2) == 0)
+                q = line.points[pick(0, static_cast<int>(line.points.size()) - 1)];
             if (!p.lines.empty() && pick(0, 5) == 0) q = p.lines[0].points[0];
             if (!line.points.empty() && line.points.back() == q) continue;
             line.points.push_back(q);
@@ -71,7 +72,7 @@ maker::Picture nearALimit(std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto bytes = [&] { return sheetfile::kMaxTextBytes - 2 + static_cast<std::size_t>(pick(0, 4)); };
     maker::Picture p = randomPicture(rng);
-    maker::Line back;                 // back and forth between a few points
+    maker::Line back;  // back and forth between a few points
     const maker::Point centre = maker::Point::whole(pick(-5, 5), pick(-5, 5));
     switch (pick(0, 6)) {
     case 0: p.title = textOf(bytes(), rng); break;
@@ -102,7 +103,8 @@ maker::Picture nearALimit(std::mt19937& rng) {
     case 6: {
         // A star whose centre comes last, each spoke both ways: the centre draws them all.
         maker::Line around;
-        for (int i = pick(20, 27); i > 0; --i) around.points.push_back(maker::Point::whole(i % 13 - 6, i / 13 * 3 - 12));
+        for (int i = pick(20, 27); i > 0; --i)
+            around.points.push_back(maker::Point::whole(i % 13 - 6, i / 13 * 3 - 12));
         back.points.push_back(centre);
         for (maker::Point q : around.points) back.points.insert(back.points.end(), {q, centre});
         p.lines = {around, back};
@@ -119,7 +121,7 @@ QImage drawnDirectly(const maker::Picture& p, const records::Sheet& sheet, std::
     engine::Canvas canvas(sheet.client, sheet.background);
     engine::drawPlane(canvas, sheet.layout);
     std::set<maker::Point> pressed;
-    std::set<std::pair<int, int>> drawn;   // line, segment
+    std::set<std::pair<int, int>> drawn;  // line, segment
     for (const maker::Line& line : p.lines)
         for (maker::Point at : line.points) {
             if (!pressed.insert(at).second) continue;
@@ -129,8 +131,10 @@ QImage drawnDirectly(const maker::Picture& p, const records::Sheet& sheet, std::
             for (std::size_t l = 0; l < p.lines.size(); ++l)
                 for (std::size_t i = 0; i + 1 < p.lines[l].points.size(); ++i) {
                     const maker::Point a = p.lines[l].points[i], b = p.lines[l].points[i + 1];
-                    if ((a == at || b == at) && pressed.count(a) && pressed.count(b) && drawn.insert({int(l), int(i)}).second) {
-                        const auto ta = engine::toTwips(sheet.layout, a.plane()), tb = engine::toTwips(sheet.layout, b.plane());
+                    if ((a == at || b == at) && pressed.count(a) && pressed.count(b) &&
+                        drawn.insert({int(l), int(i)}).second) {
+                        const auto ta = engine::toTwips(sheet.layout, a.plane()),
+                                   tb = engine::toTwips(sheet.layout, b.plane());
                         canvas.line(ta.x, ta.y, tb.x, tb.y, p.lines[l].style.segment);
                     }
                 }
@@ -153,20 +157,28 @@ void revealsBeforeItDraws(const records::Sheet& sheet, int run) {
             revealed[k].push_back(*e);
         }
     for (const records::Target& t : sheet.targets) {
-        const records::PlanePoint at = t.drawing.items.back().a;     // the target's dot
+        const records::PlanePoint at = t.drawing.items.back().a;  // the target's dot
         std::size_t pressed = 0;
         auto endsHere = [&](const notation::Equation& e) { return e.isPoint(at) || e.endsAt(at); };
         while (pressed < revealed.size() && std::none_of(revealed[pressed].begin(), revealed[pressed].end(), endsHere))
             ++pressed;
-        QVERIFY2(pressed < revealed.size(), qPrintable(QStringLiteral("run %1: no equation ends at %2").arg(run).arg(t.name.c_str())));
+        QVERIFY2(pressed < revealed.size(),
+                 qPrintable(QStringLiteral("run %1: no equation ends at %2").arg(run).arg(t.name.c_str())));
         for (const records::Item& i : t.drawing.items) {
             if (i.kind != records::Item::Segment) continue;
             const auto own = notation::equationOf(i.a, i.b);
             QVERIFY(own);
             std::size_t k = 0;
             while (k <= pressed && std::find(revealed[k].begin(), revealed[k].end(), *own) == revealed[k].end()) ++k;
-            QVERIFY2(k <= pressed, qPrintable(QStringLiteral("run %1: %2 draws (%3; %4)–(%5; %6) at step %7, before its equation")
-                                                  .arg(run).arg(t.name.c_str()).arg(i.a.x).arg(i.a.y).arg(i.b.x).arg(i.b.y).arg(pressed + 1)));
+            QVERIFY2(k <= pressed,
+                     qPrintable(QStringLiteral("run %1: %2 draws (%3; %4)–(%5; %6) at step %7, before its equation")
+                                    .arg(run)
+                                    .arg(t.name.c_str())
+                                    .arg(i.a.x)
+                                    .arg(i.a.y)
+                                    .arg(i.b.x)
+                                    .arg(i.b.y)
+                                    .arg(pressed + 1)));
         }
     }
 }
@@ -177,7 +189,9 @@ void readsBackAsDrawn(const maker::Picture& picture, const records::Sheet& sheet
     QVERIFY(sheet.client.width <= maker::kMaxClient.width && sheet.client.height <= maker::kMaxClient.height);
     sheetfile::Error readError;
     const std::string text = sheetfile::write(sheet, &readError);
-    QVERIFY2(!text.empty(), qPrintable(QStringLiteral("run %1: the writer refused the sheet made: %2").arg(run).arg(readError.text())));
+    QVERIFY2(
+        !text.empty(),
+        qPrintable(QStringLiteral("run %1: the writer refused the sheet made: %2").arg(run).arg(readError.text())));
     const auto read = sheetfile::parse(text, QStringLiteral("made.tochkograf.toml"), &readError);
     QVERIFY2(read, qPrintable(readError.text()));
     QCOMPARE(sheetfile::write(read->sheet), text);
@@ -193,7 +207,8 @@ void readsBackAsDrawn(const maker::Picture& picture, const records::Sheet& sheet
     // The points in the order of the steps, each pressed where it lies.
     for (maker::Point at : presses) {
         const auto t = engine::toTwips(sheet.layout, at.plane());
-        const engine::Effect e = session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
+        const engine::Effect e =
+            session.press({static_cast<int>(std::lround(t.x)), static_cast<int>(std::lround(t.y))});
         QVERIFY2(!e.message, qPrintable(QStringLiteral("run %1: a press on a point found no target").arg(run)));
     }
     if (session.canvas().image() != expected) {
@@ -264,14 +279,16 @@ private slots:
             for (const records::Step& s : builtin->steps)
                 if (s.drawing) add(*s.drawing);
             for (const maker::Line& l : picture.lines)
-                for (std::size_t i = 0; i + 1 < l.points.size(); ++i) kept.insert(std::minmax(l.points[i], l.points[i + 1]));
+                for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+                    kept.insert(std::minmax(l.points[i], l.points[i + 1]));
             QCOMPARE(kept, drawn);
             QString error;
             const auto made = maker::makeSheet(picture, &error);
             QVERIFY2(made, qPrintable(error));
             QCOMPARE(made->layout, builtin->layout);
             for (const check::Finding& f : check::check(*made))
-                QVERIFY2(f.note, qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(builtin->alias)).arg(f.text)));
+                QVERIFY2(f.note,
+                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromStdString(builtin->alias)).arg(f.text)));
         }
     }
 };

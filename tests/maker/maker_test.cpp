@@ -88,14 +88,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("layout");
-        QTest::newRow("book form") << "(−3; 6), (3; 6), (5; 6,5)" << "(-3;6)(3;6)(5;6.5)" << "";
-        QTest::newRow("points, no blanks") << "(-3;6),(3;6)" << "(-3;6)(3;6)" << "";
-        QTest::newRow("decimal point, plus, zeros") << "(+1.50; -0,0), (2; 0.0)" << "(1.5;0)(2;0)" << "";
-        QTest::newRow("dot, comment, blank lines") << "# eyes\n\n(2; 6)\n  (−2; 6)  \n" << "(2;6)|(-2;6)" << "";
-        QTest::newRow("heading over the next line only") << "== Глаз\n(1; 1)\n(2; 2)" << "=Глаз:(1;1)|(2;2)" << "";
-        QTest::newRow("layout first") << "layout A\n(1; 1)" << "(1;1)" << "A";
-        QTest::newRow("layout after a comment") << "# x\nlayout C\r\n(1; 1)\r\n" << "(1;1)" << "C";
-        QTest::newRow("byte order mark") << "\xEF\xBB\xBF(1; 1)" << "(1;1)" << "";
+        QTest::newRow("book form") << "(−3; 6), (3; 6), (5; 6,5)"
+                                   << "(-3;6)(3;6)(5;6.5)"
+                                   << "";
+        QTest::newRow("points, no blanks") << "(-3;6),(3;6)"
+                                           << "(-3;6)(3;6)"
+                                           << "";
+        QTest::newRow("decimal point, plus, zeros") << "(+1.50; -0,0), (2; 0.0)"
+                                                    << "(1.5;0)(2;0)"
+                                                    << "";
+        QTest::newRow("dot, comment, blank lines") << "# eyes\n\n(2; 6)\n  (−2; 6)  \n"
+                                                   << "(2;6)|(-2;6)"
+                                                   << "";
+        QTest::newRow("heading over the next line only") << "== Глаз\n(1; 1)\n(2; 2)"
+                                                         << "=Глаз:(1;1)|(2;2)"
+                                                         << "";
+        QTest::newRow("layout first") << "layout A\n(1; 1)"
+                                      << "(1;1)"
+                                      << "A";
+        QTest::newRow("layout after a comment") << "# x\nlayout C\r\n(1; 1)\r\n"
+                                                << "(1;1)"
+                                                << "C";
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF(1; 1)"
+                                         << "(1;1)"
+                                         << "";
     }
     void readsPointsLists() {
         QFETCH(QString, text);
@@ -103,7 +119,8 @@ private slots:
         QFETCH(QString, layout);
         sheetfile::Error error;
         const QByteArray bytes = text.toUtf8();
-        const auto p = maker::readPoints(std::string_view(bytes.constData(), bytes.size()), QStringLiteral("p.txt"), &error);
+        const auto p =
+            maker::readPoints(std::string_view(bytes.constData(), bytes.size()), QStringLiteral("p.txt"), &error);
         QVERIFY2(p, qPrintable(error.text()));
         QCOMPARE(::shape(*p), shape);
         QCOMPARE(p->layout ? QString::fromLatin1(maker::layoutName(*p->layout)) : QString(), layout);
@@ -116,28 +133,36 @@ private slots:
         QTest::newRow("comments only") << QByteArray("# a\n\n") << "p.txt: holds no points";
         QTest::newRow("no brackets") << QByteArray("(1; 1)\n3; 6") << "p.txt:2: point 1: must be written (x; y)";
         QTest::newRow("unclosed") << QByteArray("(1; 1), (2; 3") << "p.txt:1: point 2: has no closing bracket";
-        QTest::newRow("no semicolon") << QByteArray("(1, 1)") << "p.txt:1: point 1: must be written (x; y), with a semicolon";
+        QTest::newRow("no semicolon") << QByteArray("(1, 1)")
+                                      << "p.txt:1: point 1: must be written (x; y), with a semicolon";
         QTest::newRow("letter") << QByteArray("(1; x)") << "p.txt:1: point 1: \"x\" is no number";
         QTest::newRow("empty coordinate") << QByteArray("(; 1)") << "p.txt:1: point 1: \"\" is no number";
         QTest::newRow("two signs") << QByteArray("(--1; 1)") << "p.txt:1: point 1: \"--1\" is no number";
         QTest::newRow("comma at the end") << QByteArray("(1; 1),") << "p.txt:1: point 2: must be written (x; y)";
-        QTest::newRow("no comma between") << QByteArray("(1; 1) (2; 2)") << "p.txt:1: point 1: must be followed by a comma or the end of the line";
+        QTest::newRow("no comma between")
+            << QByteArray("(1; 1) (2; 2)") << "p.txt:1: point 1: must be followed by a comma or the end of the line";
         QTest::newRow("quarter") << QByteArray("(1; 1,25)") << "p.txt:1: point 1: 1,25 is no whole or half unit";
-        QTest::newRow("huge number") << QByteArray("(1; 12345678901234567890)") << "p.txt:1: point 1: \"12345678901234567890\" is no number";
-        QTest::newRow("outside every plane") << QByteArray("(25; 0)") << "p.txt:1: point 1: (25; 0) lies outside every plane";
-        QTest::newRow("outside the named plane") << QByteArray("layout C\n(0; 0), (17; 0)") << "p.txt:2: point 2: (17; 0) lies outside plane C";
-        QTest::newRow("repeated point") << QByteArray("(1; 1), (1; 1,0)") << "p.txt:1: point 2: repeats the point before it";
+        QTest::newRow("huge number") << QByteArray("(1; 12345678901234567890)")
+                                     << "p.txt:1: point 1: \"12345678901234567890\" is no number";
+        QTest::newRow("outside every plane")
+            << QByteArray("(25; 0)") << "p.txt:1: point 1: (25; 0) lies outside every plane";
+        QTest::newRow("outside the named plane")
+            << QByteArray("layout C\n(0; 0), (17; 0)") << "p.txt:2: point 2: (17; 0) lies outside plane C";
+        QTest::newRow("repeated point") << QByteArray("(1; 1), (1; 1,0)")
+                                        << "p.txt:1: point 2: repeats the point before it";
         QTest::newRow("bad layout") << QByteArray("layout D\n(1; 1)") << "p.txt:1: layout: must be A, B or C";
         QTest::newRow("layout later") << QByteArray("(1; 1)\nlayout A") << "p.txt:2: layout: may only stand first";
         QTest::newRow("empty heading") << QByteArray("==  \n(1; 1)") << "p.txt:1: heading: has no text";
         QTest::newRow("not UTF-8") << QByteArray("(1; 1)\n\xFF") << "p.txt:2: is no UTF-8 text";
-        QTest::newRow("bad byte after Cyrillic lines") << QByteArray("# Кот\n== Глаз\n(1; 1)\n(2; 2)\n(3\xD0; 3)\n")
-                                                       << "p.txt:5: is no UTF-8 text";
+        QTest::newRow("bad byte after Cyrillic lines")
+            << QByteArray("# Кот\n== Глаз\n(1; 1)\n(2; 2)\n(3\xD0; 3)\n") << "p.txt:5: is no UTF-8 text";
         QTest::newRow("overlong slash") << QByteArray("(1; 1)\n(2; 2)\n(\xC0\xAF; 2)") << "p.txt:3: is no UTF-8 text";
         QTest::newRow("UTF-16 surrogate") << QByteArray("(1; 1)\n\xED\xA0\x80") << "p.txt:2: is no UTF-8 text";
         // Control characters show as escapes, and the message goes on after them.
-        QTest::newRow("NUL inside a point") << QByteArrayLiteral("(1; 1)\n(2\0; 2)") << "p.txt:2: point 1: \"2\\u0000\" is no number";
-        QTest::newRow("escape character") << QByteArray("(1; \x1B[31m1)") << "p.txt:1: point 1: \"\\u001B[31m1\" is no number";
+        QTest::newRow("NUL inside a point")
+            << QByteArrayLiteral("(1; 1)\n(2\0; 2)") << "p.txt:2: point 1: \"2\\u0000\" is no number";
+        QTest::newRow("escape character")
+            << QByteArray("(1; \x1B[31m1)") << "p.txt:1: point 1: \"\\u001B[31m1\" is no number";
     }
     void refusesBadLines() {
         QFETCH(QByteArray, text);
@@ -180,7 +205,7 @@ private slots:
         QCOMPARE(sheetOf(QStringLiteral("/home/t/Домик.tochkograf.toml")), std::string("Домик"));
         QCOMPARE(sheetOf(QString()), std::string(maker::kUntitled));
         const std::string text = maker::writePoints(p);
-        QVERIFY2(!text.starts_with("#"), text.c_str());    // no title to keep: the file names it
+        QVERIFY2(!text.starts_with("#"), text.c_str());  // no title to keep: the file names it
         QTemporaryDir dir;
         const QString list = dir.filePath(QStringLiteral("Домик.txt"));
         QFile f(list);
@@ -215,7 +240,8 @@ private slots:
     }
 
     void groupsEquationsIntoSteps() {
-        maker::Picture p = line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}, Point::whole(5, 3), Point::whole(5, 7)});
+        maker::Picture p =
+            line({Point::whole(-3, 6), Point::whole(3, 6), {10, 13}, Point::whole(5, 3), Point::whole(5, 7)});
         p.lines.push_back({{Point::whole(-2, 6)}, {}, "Глаза"});
         p.lines.push_back({{Point::whole(2, 6)}, {}, {}});
         p.perStep = 3;
@@ -225,8 +251,8 @@ private slots:
             for (const maker::Equation& e : s.reveals) reveals << QString::fromStdString(e.caption);
             got << QString::fromStdString(s.heading) + "{" + reveals.join(QStringLiteral(" / ")) + "}";
         }
-        QCOMPARE(got, QStringList({"{[-3;3] y=6 / [3;5] y=0,25x+5,25 / x=5 при y[3;6,5]}",
-                                   "{x=5 при y[3;7]}", "Глаза{(-2;6) / (2;6)}"}));
+        QCOMPARE(got, QStringList({"{[-3;3] y=6 / [3;5] y=0,25x+5,25 / x=5 при y[3;6,5]}", "{x=5 при y[3;7]}",
+                                   "Глаза{(-2;6) / (2;6)}"}));
     }
 
     // The press that draws a side closing on a drawn point comes with the
@@ -235,18 +261,18 @@ private slots:
         QTest::addColumn<maker::Picture>("picture");
         QTest::addColumn<QStringList>("steps");
         const Point a = Point::whole(0, 0), b = Point::whole(4, 0), c = Point::whole(0, 4), d = Point::whole(4, 4);
-        QTest::newRow("a triangle closed") << line({a, b, c, a})
-                                           << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}"};
+        QTest::newRow("a triangle closed")
+            << line({a, b, c, a}) << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}"};
         maker::Picture twice = line({a, b, c, a, b});
-        QTest::newRow("a side drawn again stays") << twice
-            << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}", "{[0;4] y=0}"};
+        QTest::newRow("a side drawn again stays")
+            << twice << QStringList{"{[0;4] y=0}", "{[0;4] y=-x+4 / x=0 при y[0;4]}", "{[0;4] y=0}"};
         // The second line ends on the first: the press on its last new
         // point draws the side back to it.
         maker::Picture joined = line({a, b});
         joined.lines.push_back({{c, d, a}, {}, "Крыша"});
         joined.perStep = 1;
-        QTest::newRow("a line ending on a drawn point") << joined
-            << QStringList{"{[0;4] y=0}", "Крыша{[0;4] y=4 / [0;4] y=x}"};
+        QTest::newRow("a line ending on a drawn point")
+            << joined << QStringList{"{[0;4] y=0}", "Крыша{[0;4] y=4 / [0;4] y=x}"};
         // A step may then reveal more than its share.
         maker::Picture pairs = line({a, b, c, a});
         pairs.perStep = 2;
@@ -267,14 +293,14 @@ private slots:
     void undoesEveryChange() {
         maker::Editor e;
         QVERIFY(e.addPoint(Point::whole(0, 0)));
-        QVERIFY(!e.addPoint(Point::whole(0, 0)));         // no segment of no length
-        QVERIFY(!e.addPoint({1, 0}));                      // half units are off
-        QVERIFY(!e.addPoint(Point::whole(30, 0)));         // off every plane
+        QVERIFY(!e.addPoint(Point::whole(0, 0)));   // no segment of no length
+        QVERIFY(!e.addPoint({1, 0}));               // half units are off
+        QVERIFY(!e.addPoint(Point::whole(30, 0)));  // off every plane
         QVERIFY(e.addPoint(Point::whole(2, 0)));
         QVERIFY(e.lastWasAppend());
         e.endLine();
         QVERIFY(e.addPoint(Point::whole(5, 5)));
-        QVERIFY(!e.lastWasAppend());                       // a new line
+        QVERIFY(!e.lastWasAppend());  // a new line
         QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(2;0)|(5;5)"));
         QVERIFY(e.movePoint(0, 1, Point::whole(3, 1)));
         QVERIFY(e.setHeading(1, "Глаз"));
@@ -290,7 +316,7 @@ private slots:
         while (e.redo()) {}
         QCOMPARE(shape(e.picture()), QStringLiteral("=Глаз:(5;5)"));
         QVERIFY(e.undo());
-        QVERIFY(e.addPoint(Point::whole(6, 6)));           // a new change drops what redo held
+        QVERIFY(e.addPoint(Point::whole(6, 6)));  // a new change drops what redo held
         QVERIFY(!e.canRedo());
     }
 
@@ -304,14 +330,14 @@ private slots:
         QVERIFY(e.undo());
         QCOMPARE(e.revision(), one);
         QVERIFY(e.undo());
-        QCOMPARE(e.revision(), saved);                     // back to the file: saved
+        QCOMPARE(e.revision(), saved);  // back to the file: saved
         QVERIFY(e.redo());
         QCOMPARE(e.revision(), one);
         // A new change after an undo is a state never seen, even where the
         // count of changes matches the one undone.
         QVERIFY(e.addPoint(Point::whole(2, 0)));
         QVERIFY(e.revision() != one && e.revision() != saved);
-        e.endLine();                                       // no change of the picture
+        e.endLine();  // no change of the picture
         const long two = e.revision();
         QVERIFY(e.setTitle("Кот"));
         QVERIFY(e.undo());
@@ -334,7 +360,7 @@ private slots:
         QVERIFY(e.isModified());
         QVERIFY(e.redo());
         QVERIFY(!e.isModified());
-        e.endLine();                                       // no change of the picture
+        e.endLine();  // no change of the picture
         QVERIFY(!e.isModified());
         e.setSavedNowhere();
         QVERIFY(e.isModified());
@@ -360,7 +386,7 @@ private slots:
         QCOMPARE(shape(e.picture()), QStringLiteral("(0;0)(3;3)|(1;1)(3;3)"));
         QVERIFY(!e.movePointAt(Point::whole(5, 5), Point::whole(6, 6)));
         QVERIFY(!e.deletePointAt(Point::whole(5, 5)));
-        QCOMPARE(e.currentLine(), 1);                      // no open line: the last
+        QCOMPARE(e.currentLine(), 1);  // no open line: the last
         e.endLine();
         QVERIFY(e.addPoint(Point::whole(-4, 4)));
         QCOMPARE(e.currentLine(), 2);
@@ -381,12 +407,12 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             QVERIFY(editor.addPoint(rim(i)));
             const bool added = editor.addPoint(hub);
-            QCOMPARE(added, i < 49);         // 49 segments and the dot: 50 items
+            QCOMPARE(added, i < 49);  // 49 segments and the dot: 50 items
             QCOMPARE(editor.refusal().isEmpty(), added);
             editor.endLine();
         }
         QVERIFY2(editor.refusal().contains(QStringLiteral("(0; 0)")), qPrintable(editor.refusal()));
-        QCOMPARE(editor.picture().lines.back().points, std::vector{rim(49)});   // the click before stays
+        QCOMPARE(editor.picture().lines.back().points, std::vector{rim(49)});  // the click before stays
         QVERIFY(editor.addPoint(rim(50)));
         QVERIFY(editor.addPoint(Point::whole(12, 5)));
         QVERIFY(!editor.movePointAt(Point::whole(12, 5), hub));
@@ -405,7 +431,7 @@ private slots:
     }
 
     void laysOutColumns() {
-        maker::Picture p = line(row(40, -15));             // 39 equations: two columns
+        maker::Picture p = line(row(40, -15));  // 39 equations: two columns
         p.lines.push_back({{Point::whole(1, 1)}, {}, "Глаз"});
         QString error;
         const auto made = maker::makeSheet(p, &error);
@@ -419,8 +445,8 @@ private slots:
         QCOMPARE(s.steps[1].at.y, s.steps[0].reveals[0].at.y);
         QVERIFY(s.steps[1].at.x >= 8280 + s.steps[0].reveals[0].width);
         const records::EquationLabel& last = s.steps.back().reveals[0];
-        QVERIFY(last.at.x > s.steps[1].at.x + records::kStepButtonSize.width);   // second column
-        QCOMPARE(last.at.y - 360, s.labels[0].at.y);       // under its heading
+        QVERIFY(last.at.x > s.steps[1].at.x + records::kStepButtonSize.width);  // second column
+        QCOMPARE(last.at.y - 360, s.labels[0].at.y);                            // under its heading
         QCOMPARE(QString::fromUtf8(s.labels[0].caption), QStringLiteral("Глаз"));
         QVERIFY(s.client.width <= maker::kMaxClient.width && s.client.height <= maker::kMaxClient.height);
         QCOMPARE(QString::fromUtf8(s.closing->caption), QStringLiteral("Рисунок готов!"));
@@ -441,16 +467,19 @@ private slots:
         QVERIFY2(maker::makeSheet(big, &error), qPrintable(error));
         big.lines.push_back({{Point::whole(7, 7)}, {}, {}});
         QVERIFY(!maker::makeSheet(big, &error));
-        QCOMPARE(error, QStringLiteral("the 126 equations do not fit one window: it holds 5 columns of 25 rows; "
-                                       "equation 126 (\"(7;7)\", line 126 of the picture) and those after it do not fit"));
+        QCOMPARE(error,
+                 QStringLiteral("the 126 equations do not fit one window: it holds 5 columns of 25 rows; "
+                                "equation 126 (\"(7;7)\", line 126 of the picture) and those after it do not fit"));
         // One line of many points: the columns its captions leave room for
         // are full, the equation after them is named by its number, and the
         // picture that ends before it fits.
         const maker::Picture many = line(row(400, -15));
         QVERIFY(!maker::makeSheet(many, &error));
-        const auto m = QRegularExpression(QStringLiteral("^the 399 equations do not fit one window: it holds (\\d+) columns of 25 rows; "
-                                                         "equation (\\d+) \\(\"(.*)\", line 1 of the picture\\) and those after it do not fit$"))
-                           .match(error);
+        const auto m =
+            QRegularExpression(
+                QStringLiteral("^the 399 equations do not fit one window: it holds (\\d+) columns of 25 rows; "
+                               "equation (\\d+) \\(\"(.*)\", line 1 of the picture\\) and those after it do not fit$"))
+                .match(error);
         QVERIFY2(m.hasMatch(), qPrintable(error));
         const int fit = m.captured(1).toInt(), first = m.captured(2).toInt();
         QVERIFY(fit >= 1);
@@ -468,8 +497,12 @@ private slots:
         wide.layout = records::Layout::A;
         wide.lines.push_back({{Point::whole(2, 2)}, {}, "Глаза\x01 " + std::string(60, 'W')});
         QVERIFY(!maker::makeSheet(wide, &error));
-        QVERIFY2(QRegularExpression(QStringLiteral("^the heading \"Глаза\\\\u0001 W{27}…\" of line 2 of the picture is \\d+ px wide; "
-                                                   "a column of one window holds 736 px$")).match(error).hasMatch(), qPrintable(error));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^the heading \"Глаза\\\\u0001 W{27}…\" of line 2 of the picture is \\d+ px wide; "
+                                    "a column of one window holds 736 px$"))
+                     .match(error)
+                     .hasMatch(),
+                 qPrintable(error));
         maker::Picture off = line({Point::whole(0, 0), Point::whole(17, 0)});
         off.layout = records::Layout::C;
         QVERIFY(!maker::makeSheet(off, &error));
@@ -486,7 +519,8 @@ private slots:
         auto picture = maker::readPoints(text, QStringLiteral("zigzag.txt"), &e);
         QVERIFY2(picture, qPrintable(e.text()));
         // The last segment each way in a colour of its own: that colour shows.
-        picture->lines.push_back({{Point::whole(1, 0), Point::whole(0, 0)}, {records::palette(9), records::palette(9), 60}, {}});
+        picture->lines.push_back(
+            {{Point::whole(1, 0), Point::whole(0, 0)}, {records::palette(9), records::palette(9), 60}, {}});
         QString error;
         const auto back = madeAndReadBack(*picture, &error);
         QVERIFY2(back, qPrintable(error));
@@ -502,11 +536,13 @@ private slots:
         direct.circle(at(Point::whole(0, 0)).x, at(Point::whole(0, 0)).y, 60, records::palette(13));
         for (const maker::Line& l : picture->lines)
             for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
-                direct.line(at(l.points[i]).x, at(l.points[i]).y, at(l.points[i + 1]).x, at(l.points[i + 1]).y, l.style.segment);
+                direct.line(at(l.points[i]).x, at(l.points[i]).y, at(l.points[i + 1]).x, at(l.points[i + 1]).y,
+                            l.style.segment);
         direct.circle(at(Point::whole(1, 0)).x, at(Point::whole(1, 0)).y, 60, records::palette(13));
         engine::Session session(s);
         for (Point p : {Point::whole(0, 0), Point::whole(1, 0)})
-            QVERIFY(!session.press({static_cast<int>(std::lround(at(p).x)), static_cast<int>(std::lround(at(p).y))}).message);
+            QVERIFY(!session.press({static_cast<int>(std::lround(at(p).x)), static_cast<int>(std::lround(at(p).y))})
+                         .message);
         QCOMPARE(session.canvas().image(), direct.image());
     }
 
@@ -517,32 +553,54 @@ private slots:
         QTest::addColumn<maker::Picture>("past");
         QTest::addColumn<QString>("message");
         const maker::Picture two = line({Point::whole(0, 0), Point::whole(1, 0)});
-        auto titled = [&](std::string title) { maker::Picture p = two; p.title = std::move(title); return p; };
-        auto headed = [&](std::string heading) { maker::Picture p = two; p.lines[0].heading = std::move(heading); return p; };
-        auto closing = [&](std::string text) { maker::Picture p = two; p.closing = std::move(text); return p; };
+        auto titled = [&](std::string title) {
+            maker::Picture p = two;
+            p.title = std::move(title);
+            return p;
+        };
+        auto headed = [&](std::string heading) {
+            maker::Picture p = two;
+            p.lines[0].heading = std::move(heading);
+            return p;
+        };
+        auto closing = [&](std::string text) {
+            maker::Picture p = two;
+            p.closing = std::move(text);
+            return p;
+        };
         auto perStep = [](int per) {
             maker::Picture p = line(row(52, -15));
             p.perStep = per;
             return p;
         };
-        auto radius = [&](int r) { maker::Picture p = two; p.lines[0].style.radius = r; return p; };
+        auto radius = [&](int r) {
+            maker::Picture p = two;
+            p.lines[0].style.radius = r;
+            return p;
+        };
         const std::string accents = repeat("\xCC\x81", 127);
         QTest::newRow("title") << titled(std::string(256, 'a')) << titled(std::string(257, 'a'))
                                << "the title is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it";
         QTest::newRow("heading in combining accents")
             << headed("a" + accents) << headed("a" + accents + "\xCC\x81")
-            << QString::fromUtf8("the heading \"a" + accents.substr(0, 38) + "…\" is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it");
-        QTest::newRow("closing message") << closing(repeat("б", 128)) << closing(std::string(257, 'b'))
-                                         << "the closing message is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it";
-        QTest::newRow("equations a step") << perStep(50) << perStep(51)
-                                          << "step 1 reveals 51 equations, more than the 50 one step may: set fewer equations per step";
-        QTest::newRow("items a press") << star(24) << star(25)
-                                       << "a press on the point (0; 8) would draw 50 different segments and its dot, more than the 50 items "
-                                          "one press may draw: end some of those segments at another point";
+            << QString::fromUtf8("the heading \"a" + accents.substr(0, 38) +
+                                 "…\" is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it");
+        QTest::newRow("closing message")
+            << closing(repeat("б", 128)) << closing(std::string(257, 'b'))
+            << "the closing message is 257 bytes long in UTF-8, more than the 256 a sheet keeps: shorten it";
+        QTest::newRow("equations a step")
+            << perStep(50) << perStep(51)
+            << "step 1 reveals 51 equations, more than the 50 one step may: set fewer equations per step";
+        QTest::newRow("items a press")
+            << star(24) << star(25)
+            << "a press on the point (0; 8) would draw 50 different segments and its dot, more than the 50 items "
+               "one press may draw: end some of those segments at another point";
         QTest::newRow("radius") << radius(1500) << radius(1501)
-                                << "the dot on the point (0; 0) has a radius of 1501 twips, and a sheet takes 1 to 1500: choose another radius";
+                                << "the dot on the point (0; 0) has a radius of 1501 twips, and a sheet takes 1 to "
+                                   "1500: choose another radius";
         QTest::newRow("no radius") << radius(1) << radius(0)
-                                   << "the dot on the point (0; 0) has a radius of 0 twips, and a sheet takes 1 to 1500: choose another radius";
+                                   << "the dot on the point (0; 0) has a radius of 0 twips, and a sheet takes 1 to "
+                                      "1500: choose another radius";
     }
     void refusesWhatNoSheetFileHolds() {
         QFETCH(maker::Picture, at);

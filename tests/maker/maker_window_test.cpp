@@ -60,7 +60,7 @@ double leastApartForDeficientSight(const QList<QColor>& colours) {
         {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
         {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
     };
-    const auto lab = [](const QColor& c, const double (&m)[3][3]) {
+    const auto lab = [](const QColor& c, const double(&m)[3][3]) {
         const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         const double in[3] = {linear(c.redF()), linear(c.greenF()), linear(c.blueF())};
         double l[3];
@@ -161,10 +161,14 @@ private slots:
         QTest::addColumn<std::optional<records::Layout>>("chosen");
         QTest::addColumn<records::Layout>("plane");
         const Point o = Point::whole(0, 0);
-        QTest::newRow("inside C") << std::vector{o, Point::whole(5, 5)} << std::optional<records::Layout>() << records::Layout::C;
-        QTest::newRow("past C, inside A") << std::vector{o, Point::whole(3, 0), Point::whole(17, 0)} << std::optional<records::Layout>() << records::Layout::A;
-        QTest::newRow("past A") << std::vector{o, Point::whole(-3, 3), Point::whole(-20, 3)} << std::optional<records::Layout>() << records::Layout::B;
-        QTest::newRow("B chosen, small picture") << std::vector{o, Point::whole(5, 5)} << std::optional(records::Layout::B) << records::Layout::B;
+        QTest::newRow("inside C") << std::vector{o, Point::whole(5, 5)} << std::optional<records::Layout>()
+                                  << records::Layout::C;
+        QTest::newRow("past C, inside A") << std::vector{o, Point::whole(3, 0), Point::whole(17, 0)}
+                                          << std::optional<records::Layout>() << records::Layout::A;
+        QTest::newRow("past A") << std::vector{o, Point::whole(-3, 3), Point::whole(-20, 3)}
+                                << std::optional<records::Layout>() << records::Layout::B;
+        QTest::newRow("B chosen, small picture")
+            << std::vector{o, Point::whole(5, 5)} << std::optional(records::Layout::B) << records::Layout::B;
     }
     void drawsOnThePlaneTheSheetGets() {
         QFETCH(std::vector<Point>, points);
@@ -203,7 +207,7 @@ private slots:
         QCOMPARE(w.editor().picture().lines.back().points, (std::vector{Point::whole(0, 0), Point::whole(3, 2)}));
         QTest::mouseClick(plane, Qt::RightButton, {}, at(0, 0));
         QCOMPARE(w.editor().picture().lines.back().points, std::vector{Point::whole(3, 2)});
-        QCOMPARE(w.equationList()->count(), 1);            // the dot left
+        QCOMPARE(w.equationList()->count(), 1);  // the dot left
         QVERIFY(marked(w));
     }
 
@@ -212,7 +216,7 @@ private slots:
     void showsTheNumbersAndThePointUnderThePointer() {
         maker::MakerWindow w;
         w.addPoint(Point::whole(0, 0));
-        w.addPoint(Point::whole(-20, 0));              // along an axis, under its numbers: plane B
+        w.addPoint(Point::whole(-20, 0));  // along an axis, under its numbers: plane B
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         maker::PlaneView* plane = w.plane();
@@ -221,7 +225,8 @@ private slots:
         const auto& numbers = engine::axisNumbers(plane->layout());
         QVERIFY(!numbers.empty());
         for (const records::StaticLabel& l : numbers) {
-            const QRect r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width), records::pixelOf(l.size.height));
+            const QRect r(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width),
+                          records::pixelOf(l.size.height));
             int dark = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
@@ -306,7 +311,8 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("title in Cyrillic") << "&Title…" << QString(300, QChar(0x436)) << QString(128, QChar(0x436));
         QTest::newRow("heading in combining accents")
-            << "&Heading over the line…" << "a" + QString(200, QChar(0x301)) << "a" + QString(127, QChar(0x301));
+            << "&Heading over the line…"
+            << "a" + QString(200, QChar(0x301)) << "a" + QString(127, QChar(0x301));
         QTest::newRow("closing message") << "&Closing message…" << QString(256, QChar('z')) << QString(256, QChar('z'));
     }
     void refusesATextTooLongAsItIsTyped() {
@@ -326,7 +332,9 @@ private slots:
         const bool refused = kept != typed;
         QCOMPARE(t.label.contains(QLatin1String("A sheet keeps at most 256 bytes")), refused);
         const maker::Picture& p = w.editor().picture();
-        const std::string now = action.startsWith("&Title") ? p.title : action.startsWith("&Heading") ? p.lines[0].heading : p.closing;
+        const std::string now = action.startsWith("&Title")     ? p.title
+                                : action.startsWith("&Heading") ? p.lines[0].heading
+                                                                : p.closing;
         QCOMPARE(QString::fromStdString(now), kept);
         QTemporaryDir dir;
         QVERIFY(w.saveTo(dir.filePath("long.tochkograf.toml")));
@@ -338,10 +346,11 @@ private slots:
         QTest::addColumn<std::vector<Act>>("acts");
         const auto add = [](int x, int y) { return Act{Act::Add, Point::whole(x, y)}; };
         const Act end{Act::End}, undo{Act::Undo};
-        QTest::newRow("two lines and a dot") << std::vector{add(0, 0), add(3, 0), add(3, -2), end, add(-5, 1), end,
-                                                            add(5, 5), add(10, 5), add(0, 0)};
-        QTest::newRow("removed and undone") << std::vector{add(0, 0), add(2, 2), add(4, 0), Act{Act::Remove, Point::whole(2, 2)},
-                                                           add(6, 1), undo, end, Act{Act::Remove, Point::whole(0, 0)}};
+        QTest::newRow("two lines and a dot")
+            << std::vector{add(0, 0), add(3, 0), add(3, -2), end, add(-5, 1), end, add(5, 5), add(10, 5), add(0, 0)};
+        QTest::newRow("removed and undone")
+            << std::vector{add(0, 0), add(2, 2), add(4, 0), Act{Act::Remove, Point::whole(2, 2)},
+                           add(6, 1), undo,      end,       Act{Act::Remove, Point::whole(0, 0)}};
         // Past plane C's right edge, and then past A's: the plane grows.
         QTest::newRow("onto larger planes") << std::vector{add(16, 0), add(18, 0), end, add(-21, -18), add(24, 16)};
     }
@@ -385,7 +394,8 @@ private slots:
 
         QTest::keyClick(plane, Qt::Key_Space);
         QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) added to line 1."));
-        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1; the open line ends here."));
+        QCOMPARE(plane->accessibleDescription(),
+                 QStringLiteral("Cursor at (0; 0): a point of line 1; the open line ends here."));
         QTest::keyClick(plane, Qt::Key_Space);
         QCOMPARE(plane->announcement(), QStringLiteral("Nothing added at (0; 0)."));
         QTest::keyClick(plane, Qt::Key_Right, Qt::ShiftModifier);
@@ -401,10 +411,11 @@ private slots:
         QTest::keyClick(plane, Qt::Key_Up);
         QVERIFY(action(w, "&Half units"));
         action(w, "&Half units")->trigger();
-        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);   // half a unit each
+        for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);  // half a unit each
         QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; 0): nothing is drawn here."));
         QTest::keyClick(plane, Qt::Key_Down);
-        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (2,5; \u22120,5): a segment of line 1 passes here."));
+        QCOMPARE(plane->accessibleDescription(),
+                 QStringLiteral("Cursor at (2,5; \u22120,5): a segment of line 1 passes here."));
         action(w, "&Half units")->trigger();
         QCOMPARE(plane->cursorPoint(), Point::whole(2, 0));
         for (int i = 0; i < 3; ++i) QTest::keyClick(plane, Qt::Key_Right);
@@ -413,8 +424,9 @@ private slots:
         for (int i = 0; i < 5; ++i) QTest::keyClick(plane, Qt::Key_Left);
         QTest::keyClick(plane, Qt::Key_Up);
         QTest::keyClick(plane, Qt::Key_Space);
-        QTest::keyClick(plane, Qt::Key_Space);      // the open end: nothing
-        QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of lines 1, 2; the open line ends here."));
+        QTest::keyClick(plane, Qt::Key_Space);  // the open end: nothing
+        QCOMPARE(plane->accessibleDescription(),
+                 QStringLiteral("Cursor at (0; 0): a point of lines 1, 2; the open line ends here."));
         QTest::keyClick(plane, Qt::Key_Delete);
         QCOMPARE(plane->announcement(), QStringLiteral("Point (0; 0) removed."));
         QCOMPARE(plane->accessibleDescription(), QStringLiteral("Cursor at (0; 0): a point of line 1."));
@@ -490,7 +502,8 @@ private slots:
         QCOMPARE(first.size(), 8);
         QCOMPARE(classic.size(), 16);
         // About the difference of two colours side by side that anyone sees at a glance.
-        QVERIFY2(leastApartForDeficientSight(first) > 15, qPrintable(QString::number(leastApartForDeficientSight(first))));
+        QVERIFY2(leastApartForDeficientSight(first) > 15,
+                 qPrintable(QString::number(leastApartForDeficientSight(first))));
         QVERIFY(leastApartForDeficientSight(classic) < 15);
         // The black-and-white worksheet's legend names each by a name of its own.
         QStringList names;
@@ -524,14 +537,17 @@ private slots:
         const auto along = [&](Point a, Point b) {
             QList<QRgb> out;
             const QPoint pa = w.plane()->pixelOf(a), pb = w.plane()->pixelOf(b);
-            for (int x = std::min(pa.x(), pb.x()) + 6; x <= std::max(pa.x(), pb.x()) - 6; ++x) out << shown.pixel(x, pa.y());
+            for (int x = std::min(pa.x(), pb.x()) + 6; x <= std::max(pa.x(), pb.x()) - 6; ++x)
+                out << shown.pixel(x, pa.y());
             return out;
         };
-        const QList<QRgb> most = along(Point::whole(0, 6), Point::whole(6, 6)), next = along(Point::whole(0, -3), Point::whole(6, -3));
+        const QList<QRgb> most = along(Point::whole(0, 6), Point::whole(6, 6)),
+                          next = along(Point::whole(0, -3), Point::whole(6, -3));
         QVERIFY(!most.isEmpty());
         QCOMPARE(most.count(qRgb(255, 0, 255)), most.size());
         const auto blue = next.count(qRgb(0, 114, 178));
-        QVERIFY2(blue > next.size() / 3 && blue < next.size() - 4, qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(next.size())));
+        QVERIFY2(blue > next.size() / 3 && blue < next.size() - 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(next.size())));
         // Drawing on keeps them, the equations as ever.
         w.addPoint(Point::whole(6, -6));
         QVERIFY(along(Point::whole(0, -3), Point::whole(6, -3)).count(qRgb(0, 114, 178)) < next.size() - 4);

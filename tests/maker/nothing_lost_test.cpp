@@ -61,9 +61,10 @@ namespace {
 // pictures differ everywhere.
 maker::Picture zigzag(int n, int shift) {
     maker::Picture p;
-    p.title = "Зигзаг";               // a list without one takes its file's name
+    p.title = "Зигзаг";  // a list without one takes its file's name
     p.lines.push_back({});
-    for (int i = 0; i < n; ++i) p.lines.back().points.push_back(Point::whole(-12 + i % 25, (i % 2 ? 9 : -9) - shift - (i / 25) % 3));
+    for (int i = 0; i < n; ++i)
+        p.lines.back().points.push_back(Point::whole(-12 + i % 25, (i % 2 ? 9 : -9) - shift - (i / 25) % 3));
     return p;
 }
 
@@ -140,7 +141,7 @@ int drawAndRun(int argc, char** argv) {
     t.start();
     while (!QFile::exists(w.recovery().path()) && t.elapsed() < 10000) QTest::qWait(20);
     say("kept " + w.recovery().path().toUtf8());
-    QTest::qWait(60000);               // the test kills it long before
+    QTest::qWait(60000);  // the test kills it long before
     return 1;
 }
 
@@ -211,7 +212,8 @@ private:
 QStringList recoveryFiles() {
     QDir dir(maker::Recovery::defaultFolder());
     QStringList files;
-    for (const QString& f : dir.entryList({QStringLiteral("recovery*") + QLatin1String(sheetfile::kExtension)}, QDir::Files))
+    for (const QString& f :
+         dir.entryList({QStringLiteral("recovery*") + QLatin1String(sheetfile::kExtension)}, QDir::Files))
         files << dir.filePath(f);
     return files;
 }
@@ -277,7 +279,8 @@ private slots:
         // One save takes about this long; the kills fall anywhere in a few.
         QElapsedTimer t;
         t.start();
-        QVERIFY(sheet ? sheetfile::save(*bigA, dir.filePath("probe"), &why) : maker::savePoints(zigzag(2000, 0), dir.filePath("probe"), &why));
+        QVERIFY(sheet ? sheetfile::save(*bigA, dir.filePath("probe"), &why)
+                      : maker::savePoints(zigzag(2000, 0), dir.filePath("probe"), &why));
         const qint64 spanUs = std::max<qint64>(4 * t.nsecsElapsed() / 1000, 2000);
 
         int sawNew = 0;
@@ -293,8 +296,10 @@ private slots:
 
             const QByteArray now = bytesOf(dst);
             QVERIFY2(now == textOld || now == textA || now == textB,
-                     qPrintable(QStringLiteral("round %1: a file of %2 bytes that is none of the three").arg(round).arg(now.size())));
-            QCOMPARE(text(dst), now);              // and it reads back as it is
+                     qPrintable(QStringLiteral("round %1: a file of %2 bytes that is none of the three")
+                                    .arg(round)
+                                    .arg(now.size())));
+            QCOMPARE(text(dst), now);  // and it reads back as it is
             sawNew += now != textOld;
         }
         // The kills did fall after saves, not only before the first.
@@ -344,7 +349,7 @@ private slots:
             QTemporaryDir elsewhere;
             QVERIFY(maker::savePoints(big, elsewhere.filePath("big.txt"), &why));
             QVERIFY(w.open(elsewhere.filePath("big.txt")));
-            w.addPoint(Point::whole(1, 1));        // a change to save
+            w.addPoint(Point::whole(1, 1));  // a change to save
             const maker::Picture drawn = w.editor().picture();
             BoxAnswers boxes(QMessageBox::Ok);
             QVERIFY(!w.saveTo(path));
@@ -384,7 +389,7 @@ private slots:
         if (restore) {
             QCOMPARE(w.editor().picture().lines.size(), std::size_t{1});
             QCOMPARE(w.editor().picture().lines[0].points, kDrawnAndKilled);
-            QVERIFY(w.windowTitle().contains(QLatin1String(" *")));     // saved nowhere yet
+            QVERIFY(w.windowTitle().contains(QLatin1String(" *")));  // saved nowhere yet
             // Taken over as this session's own file: a kill now loses nothing.
             QCOMPARE(recoveryFiles(), QStringList{w.recovery().path()});
         } else {
@@ -408,7 +413,7 @@ private slots:
             QVERIFY(w.windowTitle().contains(QLatin1String(" *")));
             undo(w);
             QVERIFY(!w.windowTitle().contains(QLatin1String(" *")));
-            QTest::qWait(1700);                 // longer than the recovery file waits
+            QTest::qWait(1700);  // longer than the recovery file waits
             QVERIFY(!QFile::exists(w.recovery().path()));
         }
         maker::MakerWindow next;
@@ -422,7 +427,7 @@ private slots:
     // a point a second never pauses long enough for a timer that each
     // change starts anew.
     void aKilledDrawingLosesAtMostTwoSeconds_data() {
-        QTest::addColumn<QString>("times");      // of the points, in ms after the start
+        QTest::addColumn<QString>("times");  // of the points, in ms after the start
         QTest::addColumn<int>("killAt");
         QTest::newRow("a point a second") << "0,1000,2000,3000,4000,5000,6000,7000,8000" << 8000;
         QTest::newRow("a late change") << "0,50,100,4000" << 6000;
@@ -440,9 +445,9 @@ private slots:
         // The child's own account, in order: a write holds every point
         // said before it.
         QString path;
-        std::vector<qint64> points;                // when each point was added
-        std::vector<qint64> keptBy;                // when the first write after it was seen, or -1
-        std::size_t lastWriteHeld = 0;             // points the last write held
+        std::vector<qint64> points;     // when each point was added
+        std::vector<qint64> keptBy;     // when the first write after it was seen, or -1
+        std::size_t lastWriteHeld = 0;  // points the last write held
         qint64 kill = -1;
         int writes = 0;
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -470,7 +475,8 @@ private slots:
         for (std::size_t i = 0; i < points.size(); ++i) {
             const qint64 waited = (keptBy[i] < 0 ? kill : keptBy[i]) - points[i];
             QVERIFY2(waited <= kMostLost, qPrintable(QStringLiteral("the point added at %1 ms was %2 two seconds later")
-                                                         .arg(points[i]).arg(keptBy[i] < 0 ? "lost" : "not kept")));
+                                                         .arg(points[i])
+                                                         .arg(keptBy[i] < 0 ? "lost" : "not kept")));
             longest = std::max(longest, waited);
         }
         qInfo("%d writes; a change waited at most %lld ms to be kept", writes, static_cast<long long>(longest));
@@ -557,7 +563,7 @@ private slots:
         f.close();
         const QByteArray before = bytesOf(path);
 
-        for (int start = 0; start < 2; ++start) {   // and again at the next start
+        for (int start = 0; start < 2; ++start) {  // and again at the next start
             maker::MakerWindow next;
             BoxAnswers boxes(QMessageBox::Yes);
             next.offerRecovery();
@@ -574,7 +580,8 @@ private slots:
     // as a points list, offered back with its points, lines and headings.
     void aDrawingNoSheetHoldsIsKeptAsPoints() {
         maker::Picture big;
-        for (int i = 0; i < 260; ++i) big.lines.push_back({{Point::whole(i % 26 - 13, i / 26 - 6)}, {}, i == 0 ? "Точки" : ""});
+        for (int i = 0; i < 260; ++i)
+            big.lines.push_back({{Point::whole(i % 26 - 13, i / 26 - 6)}, {}, i == 0 ? "Точки" : ""});
         QString why;
         QVERIFY(!maker::makeSheet(big, &why));
         QString path;
@@ -594,7 +601,7 @@ private slots:
         QCOMPARE(back->lines.size(), big.lines.size());
         for (std::size_t i = 0; i < big.lines.size(); ++i) QCOMPARE(back->lines[i].points, big.lines[i].points);
         QCOMPARE(back->lines.front().heading, std::string("Точки"));
-        QVERIFY(back->title.empty());   // untitled, as it was: not named for the recovery file
+        QVERIFY(back->title.empty());  // untitled, as it was: not named for the recovery file
         QVERIFY(next.adopt(left.front()));
         next.discard();
         QVERIFY(recoveryFiles().isEmpty());
@@ -605,15 +612,27 @@ private slots:
     // file takes the file's name, as its saved sheet does, and one that had
     // none comes back untitled, to take the name of the file it is saved as.
     void aRestoredPictureKeepsItsTitle_data() {
-        QTest::addColumn<QString>("title");      // set in the maker
-        QTest::addColumn<QString>("file");       // saved as, or opened from (.txt), before the last change
-        QTest::addColumn<QString>("restored");   // the restored picture's own title
-        QTest::newRow("titled") << "Мой дом" << "" << "Мой дом";
-        QTest::newRow("titled, saved") << "Сад" << "Домик.tochkograf.toml" << "Сад";
-        QTest::newRow("untitled, saved") << "" << "Домик.tochkograf.toml" << "Домик";
-        QTest::newRow("untitled, never saved") << "" << "" << "";
-        QTest::newRow("no sheet holds it, untitled") << "" << "big" << "";
-        QTest::newRow("no sheet holds it, from its list") << "" << "Домик.txt" << "Домик";
+        QTest::addColumn<QString>("title");     // set in the maker
+        QTest::addColumn<QString>("file");      // saved as, or opened from (.txt), before the last change
+        QTest::addColumn<QString>("restored");  // the restored picture's own title
+        QTest::newRow("titled") << "Мой дом"
+                                << ""
+                                << "Мой дом";
+        QTest::newRow("titled, saved") << "Сад"
+                                       << "Домик.tochkograf.toml"
+                                       << "Сад";
+        QTest::newRow("untitled, saved") << ""
+                                         << "Домик.tochkograf.toml"
+                                         << "Домик";
+        QTest::newRow("untitled, never saved") << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("no sheet holds it, untitled") << ""
+                                                     << "big"
+                                                     << "";
+        QTest::newRow("no sheet holds it, from its list") << ""
+                                                          << "Домик.txt"
+                                                          << "Домик";
     }
     void aRestoredPictureKeepsItsTitle() {
         QFETCH(QString, title);
@@ -637,7 +656,7 @@ private slots:
                 if (!title.isEmpty()) QVERIFY(w.editor().setTitle(title.toStdString()));
                 if (!file.isEmpty()) QVERIFY(w.saveTo(dir.filePath(file)));
             }
-            w.addPoint(Point::whole(5, 3));     // unsaved
+            w.addPoint(Point::whole(5, 3));  // unsaved
             const QString kept = w.recovery().path();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept) || QFile::exists(kept + ".txt"), 5000);
         }
@@ -648,7 +667,7 @@ private slots:
         QCOMPARE(QString::fromStdString(next.editor().picture().title), restored);
         const QString shown = restored.isEmpty() ? QString::fromUtf8(maker::kUntitled) : restored;
         QVERIFY2(next.windowTitle().startsWith(shown + " *"), qPrintable(next.windowTitle()));
-        if (next.editor().picture().lines.size() > 100) return;   // no sheet holds it
+        if (next.editor().picture().lines.size() > 100) return;  // no sheet holds it
         QVERIFY(next.saveTo(dir.filePath("Сарай.tochkograf.toml")));
         sheetfile::Error e;
         const auto saved = sheetfile::load(dir.filePath("Сарай.tochkograf.toml"), &e);
@@ -662,7 +681,7 @@ private slots:
     void aFailingWriteShowsInTheStatusBar_data() {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("message");   // the start of it; a read-only folder's message ends with the folder
+        QTest::addColumn<QString>("message");  // the start of it; a read-only folder's message ends with the folder
         const QString english = QStringLiteral("The drawing cannot be kept for recovery after a crash: ");
         QTest::newRow("full disk") << false << QString() << english;
         QTest::newRow("read-only folder") << true << QString() << english + "cannot write in the folder ";
@@ -676,8 +695,10 @@ private slots:
         // The window's message and the recovery file's reason, from their two rooms.
         QTranslator window, core;
         if (!language.isEmpty()) {
-            QVERIFY(window.load(QLocale(language), QStringLiteral("makerui"), QStringLiteral("_"), QStringLiteral(":/i18n")));
-            QVERIFY(core.load(QLocale(language), QStringLiteral("maker"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+            QVERIFY(window.load(QLocale(language), QStringLiteral("makerui"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n")));
+            QVERIFY(
+                core.load(QLocale(language), QStringLiteral("maker"), QStringLiteral("_"), QStringLiteral(":/i18n")));
             QVERIFY(QCoreApplication::installTranslator(&window));
             QVERIFY(QCoreApplication::installTranslator(&core));
         }
@@ -704,7 +725,7 @@ private slots:
         maker::MakerWindow w(folder);
         w.addPoint(Point::whole(0, 0));
         w.addPoint(Point::whole(2, 2));
-        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));   // made at the first failure
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));  // made at the first failure
         if (!readOnly) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(w.recovery().path()), 2000);
             QVERIFY(!w.findChild<QLabel*>(QStringLiteral("recoveryFailure")));
@@ -713,7 +734,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(statusText(w).startsWith(message), 2000);
         const QString shown = statusText(w);
-        QVERIFY2(readOnly ? shown == message + QDir::toNativeSeparators(folder) : shown.contains(QLatin1String("space")),
+        QVERIFY2(readOnly ? shown == message + QDir::toNativeSeparators(folder)
+                          : shown.contains(QLatin1String("space")),
                  qPrintable(shown));
         if (readOnly) {
             QVERIFY(!QFile::exists(w.recovery().path()));
@@ -731,7 +753,8 @@ private slots:
 
 int main(int argc, char** argv) {
     if (argc == 6 && std::strcmp(argv[1], "--keep-saving") == 0)
-        return keepSaving(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+        return keepSaving(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                          QString::fromLocal8Bit(argv[5]));
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-die") == 0) return drawAndDie(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--draw-and-run") == 0) return drawAndRun(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--draw-at") == 0) return drawAt(argc, argv);

@@ -27,15 +27,14 @@ const QColor kDarkPanel(43, 45, 48);
 struct Named {
     QString name;
     icons::IconArt picture;
-    const records::Sheet* sheet;   // nullptr for the suite's own
+    const records::Sheet* sheet;  // nullptr for the suite's own
 };
 const std::vector<Named>& pictures() {
     static const std::vector<Named> all = [] {
         std::vector<Named> v;
         for (const records::Sheet* s : builtin::all())
             v.push_back({QString::fromLatin1(s->alias), icons::pictureOf(*s), s});
-        for (const QString& name : icons::ownPictureNames())
-            v.push_back({name, *icons::ownPicture(name), nullptr});
+        for (const QString& name : icons::ownPictureNames()) v.push_back({name, *icons::ownPicture(name), nullptr});
         return v;
     }();
     return all;
@@ -47,8 +46,7 @@ QColor outlineColour(const records::Sheet& sheet) {
     for (const records::Target& t : sheet.targets)
         for (const records::Item& i : t.drawing.items)
             if (i.kind == records::Item::Segment) ++count[{i.colour.r, i.colour.g, i.colour.b}];
-    const auto top = std::max_element(count.begin(), count.end(),
-                                       [](auto& a, auto& b) { return a.second < b.second; });
+    const auto top = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; });
     const auto [r, g, b] = top->first;
     return QColor(r, g, b);
 }
@@ -91,8 +89,7 @@ void IconTest::picture_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("size");
     for (int i = 0; i < static_cast<int>(pictures().size()); ++i)
-        for (int size : kSizes)
-            QTest::addRow("%s@%d", qPrintable(pictures()[i].name), size) << i << size;
+        for (int size : kSizes) QTest::addRow("%s@%d", qPrintable(pictures()[i].name), size) << i << size;
 }
 
 void IconTest::picture() {
@@ -117,7 +114,8 @@ void IconTest::picture() {
             // to the colour.
             if (want.isValid() && qAlpha(p) == 255 &&
                 std::abs(qRed(p) - want.red()) + std::abs(qGreen(p) - want.green()) +
-                        std::abs(qBlue(p) - want.blue()) <= 96)
+                        std::abs(qBlue(p) - want.blue()) <=
+                    96)
                 outline = true;
         }
     QVERIFY2(right >= 0, "the icon is blank");
@@ -140,8 +138,7 @@ void IconTest::menuSize_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("size");
     for (int i = 0; i < static_cast<int>(pictures().size()); ++i)
-        for (int size : {16, 22})
-            QTest::addRow("%s@%d", qPrintable(pictures()[i].name), size) << i << size;
+        for (int size : {16, 22}) QTest::addRow("%s@%d", qPrintable(pictures()[i].name), size) << i << size;
 }
 
 void IconTest::menuSize() {
@@ -151,8 +148,8 @@ void IconTest::menuSize() {
     const int least = size * size / 10;
     for (const QColor& panel : {kLightPanel, kDarkPanel}) {
         const int n = standingOut(icon, panel);
-        QVERIFY2(n >= least, qPrintable(QString("%1 pixels stand out from %2, fewer than %3")
-                                            .arg(n).arg(panel.name()).arg(least)));
+        QVERIFY2(n >= least,
+                 qPrintable(QString("%1 pixels stand out from %2, fewer than %3").arg(n).arg(panel.name()).arg(least)));
     }
 }
 
@@ -166,8 +163,7 @@ void IconTest::eachProgramItsOwn() {
 
 void IconTest::svg_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(pictures().size()); ++i)
-        QTest::newRow(qPrintable(pictures()[i].name)) << i;
+    for (int i = 0; i < static_cast<int>(pictures().size()); ++i) QTest::newRow(qPrintable(pictures()[i].name)) << i;
 }
 
 // The SVG parses, and drawn at its own size it gives the PNG's drawing: the

@@ -22,7 +22,7 @@ namespace grid {
 
 constexpr int kDpi = 600;
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr QRgb kGridGrey = 0xFFAFAFAF;   // (175, 175, 175)
+constexpr QRgb kGridGrey = 0xFFAFAFAF;  // (175, 175, 175)
 
 inline double pixelsToMm(double px) { return px * 25.4 / kDpi; }
 inline int pointsToPixels(double pt) { return int(std::lround(pt * kDpi / 72.0)); }
@@ -35,15 +35,16 @@ inline std::vector<double> gridLines(const QString& pdf, int page, bool down, do
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("strip"));
     const int a = pointsToPixels(at), lo = pointsToPixels(from), hi = pointsToPixels(to);
-    QStringList args{"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
-                     "-f", QString::number(page), "-l", QString::number(page)};
-    args << "-x" << QString::number(down ? a : lo) << "-y" << QString::number(down ? lo : a)
-         << "-W" << QString::number(down ? 1 : hi - lo) << "-H" << QString::number(down ? hi - lo : 1) << pdf << stem;
+    QStringList args{
+        "-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", QString::number(page),
+        "-l", QString::number(page)};
+    args << "-x" << QString::number(down ? a : lo) << "-y" << QString::number(down ? lo : a) << "-W"
+         << QString::number(down ? 1 : hi - lo) << "-H" << QString::number(down ? hi - lo : 1) << pdf << stem;
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), args);
     p.waitForFinished(60000);
     const QImage strip = QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
-    std::vector<std::pair<double, int>> runs;   // centre, width in pixels
+    std::vector<std::pair<double, int>> runs;  // centre, width in pixels
     const int n = down ? strip.height() : strip.width();
     for (int i = 0; i < n;) {
         auto grey = [&](int k) { return strip.pixel(down ? 0 : k, down ? k : 0) == kGridGrey; };
@@ -79,8 +80,8 @@ inline bool bandIsClear(const records::Sheet& sheet, bool across, int from, int 
 }
 
 struct Measured {
-    QString failure;                 // empty: every square within 0.1 mm
-    double square = 0;               // the mean square, mm
+    QString failure;    // empty: every square within 0.1 mm
+    double square = 0;  // the mean square, mm
     int lines = 0;
 };
 
@@ -123,7 +124,10 @@ inline Measured measure(const QString& pdf, int page, const records::Sheet& shee
         const int n = std::max(1, int(std::lround(gap / squareMm)));
         if (std::fabs(gap - n * squareMm) > 0.1) {
             m.failure = QStringLiteral("a gap of %1 mm at %2 mm, not %3 × %4 mm")
-                            .arg(gap, 0, 'f', 3).arg(lines[i - 1], 0, 'f', 2).arg(n).arg(squareMm, 0, 'f', 3);
+                            .arg(gap, 0, 'f', 3)
+                            .arg(lines[i - 1], 0, 'f', 2)
+                            .arg(n)
+                            .arg(squareMm, 0, 'f', 3);
             return m;
         }
         squares += n;
@@ -131,7 +135,9 @@ inline Measured measure(const QString& pdf, int page, const records::Sheet& shee
     const double span = lines.back() - lines.front();
     m.square = span / squares;
     if (std::fabs(span - squares * squareMm) > 0.1)
-        m.failure = QStringLiteral("%1 squares span %2 mm, not %3").arg(squares).arg(span, 0, 'f', 3)
+        m.failure = QStringLiteral("%1 squares span %2 mm, not %3")
+                        .arg(squares)
+                        .arg(span, 0, 'f', 3)
                         .arg(squares * squareMm, 0, 'f', 3);
     // Lines at every unit of the box, less the one the axis covers.
     const int units = ((columns ? g.right - g.left : (g.bottom - g.top) / g.unit * g.unit)) / g.unit;

@@ -91,7 +91,7 @@ private slots:
     // starts where the one before it ended.
     void krabFollowsItsOutline() {
         const auto key = engine::answerKey(sheetNamed("krab"));
-        QCOMPARE(std::string_view(key.front().target->name), "Lbl3");   // the first point, (-3, 6)
+        QCOMPARE(std::string_view(key.front().target->name), "Lbl3");  // the first point, (-3, 6)
         records::PlanePoint end = dotOf(*key.front().target)->a;
         int segments = 0;
         for (const engine::Stroke& s : key) {
@@ -118,25 +118,31 @@ private slots:
     void followsTheOrderOfTheSteps_data() {
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QList<QPointF>>("outline");
-        QTest::newRow("ruzivazu") << "ruzivazu" << QList<QPointF>{
-            {-9, 0}, {-14, 0}, {-13, -1}, {-6, -1}, {-7, -3}, {-6, -3}, {-5, -1}, {-5, -3},
-            {-4, -3}, {-4, -1}, {3, -1}, {2, -3}, {3, -3}, {4, -1}, {4, -3}, {5, -3}, {5, -1},
-            {14, -1}, {5, 2}, {-7, 2}, {-7, 3}, {-8, 3}, {-8, 2}, {-13, 3}, {-14, 2}, {-8, 1}};
-        QTest::newRow("delfin") << "delfin" << QList<QPointF>{
-            {5, 5}, {9, 8}, {7, 8}, {5, 7}, {2, 8}, {0, 8}, {-2, 7}, {-7, 9}, {-4, 5}, {-7, 3},
-            {-9, 0}, {-9, -7}, {-8, -12}, {-13, -15}, {-8, -14}, {-5, -15}, {-7, -9}, {-6, -6},
-            {-5, -5}, {-4, -7}, {-3, -3}, {0, 0}, {4, 2}, {8, 6}, {2, 6}};
+        QTest::newRow("ruzivazu") << "ruzivazu"
+                                  << QList<QPointF>{{-9, 0},  {-14, 0}, {-13, -1}, {-6, -1}, {-7, -3}, {-6, -3},
+                                                    {-5, -1}, {-5, -3}, {-4, -3},  {-4, -1}, {3, -1},  {2, -3},
+                                                    {3, -3},  {4, -1},  {4, -3},   {5, -3},  {5, -1},  {14, -1},
+                                                    {5, 2},   {-7, 2},  {-7, 3},   {-8, 3},  {-8, 2},  {-13, 3},
+                                                    {-14, 2}, {-8, 1}};
+        QTest::newRow("delfin") << "delfin" << QList<QPointF>{{5, 5},    {9, 8},   {7, 8},    {5, 7},     {2, 8},
+                                                              {0, 8},    {-2, 7},  {-7, 9},   {-4, 5},    {-7, 3},
+                                                              {-9, 0},   {-9, -7}, {-8, -12}, {-13, -15}, {-8, -14},
+                                                              {-5, -15}, {-7, -9}, {-6, -6},  {-5, -5},   {-4, -7},
+                                                              {-3, -3},  {0, 0},   {4, 2},    {8, 6},     {2, 6}};
         // Поросенок's tail first, then round the body from (9, 1); the eye last.
-        QTest::newRow("porosenok") << "porosenok" << QList<QPointF>{
-            {9, 1}, {11, 3}, {7, 4}, {-2, 4}, {-4, 6}, {-4, 4}, {-8, 2}, {-8, 1}, {-4, -2},
-            {-2, -7}, {1, -3}, {4, -3}, {6, -6}, {9, -2}, {-5, 2}};
+        QTest::newRow("porosenok") << "porosenok" << QList<QPointF>{{9, 1},  {11, 3}, {7, 4},  {-2, 4},  {-4, 6},
+                                                                    {-4, 4}, {-8, 2}, {-8, 1}, {-4, -2}, {-2, -7},
+                                                                    {1, -3}, {4, -3}, {6, -6}, {9, -2},  {-5, 2}};
         // Dazerer: the tail, then the body from (-8, 0); the palette 2 stroke,
         // on no equation, keeps its table place after (5, -1); the eye last.
-        QTest::newRow("dazerer") << "dazerer" << QList<QPointF>{
-            {-9, 0}, {-8, 1}, {-8, 0}, {-8, 2}, {-6, 4}, {-4, 5}, {2, 5}, {4, 3}, {5, 3}, {6, 4},
-            {6, 3}, {7, 2}, {8, 2}, {8, 3}, {9, 1}, {7, -1}, {5, -1}, {-26.0 / 3, -1.0 / 3},
-            {5, 0}, {3, -2}, {3, -3}, {4, -4}, {2, -4}, {1, -3}, {1, -2}, {-3, -2}, {-3, -3},
-            {-2, -4}, {-4, -4}, {-5, -3}, {-5, -2}, {-6, -2}, {6, 2}};
+        QTest::newRow("dazerer") << "dazerer"
+                                 << QList<QPointF>{
+                                        {-9, 0},  {-8, 1},  {-8, 0},  {-8, 2},  {-6, 4},  {-4, 5},
+                                        {2, 5},   {4, 3},   {5, 3},   {6, 4},   {6, 3},   {7, 2},
+                                        {8, 2},   {8, 3},   {9, 1},   {7, -1},  {5, -1},  {-26.0 / 3, -1.0 / 3},
+                                        {5, 0},   {3, -2},  {3, -3},  {4, -4},  {2, -4},  {1, -3},
+                                        {1, -2},  {-3, -2}, {-3, -3}, {-2, -4}, {-4, -4}, {-5, -3},
+                                        {-5, -2}, {-6, -2}, {6, 2}};
     }
     void followsTheOrderOfTheSteps() {
         QFETCH(QString, alias);
@@ -146,8 +152,7 @@ private slots:
             if (s.target) dots << QPointF(dotOf(*s.target)->a.x, dotOf(*s.target)->a.y);
         QCOMPARE(dots.size(), outline.size());
         for (int i = 0; i < dots.size(); ++i)
-            QVERIFY2(std::fabs(dots[i].x() - outline[i].x()) < 1e-9 &&
-                         std::fabs(dots[i].y() - outline[i].y()) < 1e-9,
+            QVERIFY2(std::fabs(dots[i].x() - outline[i].x()) < 1e-9 && std::fabs(dots[i].y() - outline[i].y()) < 1e-9,
                      qPrintable(QStringLiteral("#%1: (%2, %3)").arg(i).arg(dots[i].x()).arg(dots[i].y())));
     }
 
@@ -195,14 +200,30 @@ private slots:
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("before");
-        QTest::newRow("krab eyes") << "krab" << "Глаза" << "Шаг 47: (-2;6)";
-        QTest::newRow("dinozavr eye, second label of step 32") << "dinozavr" << "Глаз" << "[3;4] y=8";
-        QTest::newRow("redezoz fin, third label of step 17") << "redezoz" << "Плавник 1" << "[-3;-2] y=-2";
-        QTest::newRow("redezoz second fin") << "redezoz" << "Плавник 2" << "[18;19] y=-2x+33";
-        QTest::newRow("redezoz eye") << "redezoz" << "Глаз" << "Шаг 30: (-5;0)";
-        QTest::newRow("velmor eye") << "velmor" << "Глаз" << "(-11;0)";
-        QTest::newRow("sobaka eye, third label of step 25") << "sobaka" << "Глаз" << "(-7;6)";
-        QTest::newRow("porosenok eye") << "porosenok" << "Глаз" << "(-5;2)";
+        QTest::newRow("krab eyes") << "krab"
+                                   << "Глаза"
+                                   << "Шаг 47: (-2;6)";
+        QTest::newRow("dinozavr eye, second label of step 32") << "dinozavr"
+                                                               << "Глаз"
+                                                               << "[3;4] y=8";
+        QTest::newRow("redezoz fin, third label of step 17") << "redezoz"
+                                                             << "Плавник 1"
+                                                             << "[-3;-2] y=-2";
+        QTest::newRow("redezoz second fin") << "redezoz"
+                                            << "Плавник 2"
+                                            << "[18;19] y=-2x+33";
+        QTest::newRow("redezoz eye") << "redezoz"
+                                     << "Глаз"
+                                     << "Шаг 30: (-5;0)";
+        QTest::newRow("velmor eye") << "velmor"
+                                    << "Глаз"
+                                    << "(-11;0)";
+        QTest::newRow("sobaka eye, third label of step 25") << "sobaka"
+                                                            << "Глаз"
+                                                            << "(-7;6)";
+        QTest::newRow("porosenok eye") << "porosenok"
+                                       << "Глаз"
+                                       << "(-5;2)";
     }
     void headingsHeadTheirEquations() {
         QFETCH(QString, alias);
@@ -211,8 +232,7 @@ private slots:
         const auto lines = pupilLines(sheetNamed(qPrintable(alias)));
         int headings = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].kind != SheetLine::Heading || QString::fromStdString(lines[i].text) != heading)
-                continue;
+            if (lines[i].kind != SheetLine::Heading || QString::fromStdString(lines[i].text) != heading) continue;
             ++headings;
             QVERIFY(i + 1 < lines.size());
             QCOMPARE(QString::fromStdString(lines[i + 1].text), before);

@@ -72,9 +72,9 @@ QString run(const QString& program, const QStringList& args) {
 class WorksheetCupsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/cups-XXXXXX")};   // short: the socket's path
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/cups-XXXXXX")};  // short: the socket's path
     QProcess scheduler_;
-    Listener first_, second_;   // the default queue "sheets", and "second"
+    Listener first_, second_;  // the default queue "sheets", and "second"
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
@@ -110,7 +110,8 @@ class WorksheetCupsTest : public QObject {
         QVERIFY2(!pdf.isEmpty(), "no job arrived");
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(R"(\nPages:\s+2\n)")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")),
+                 qPrintable(info));
         const QString program = QString::fromUtf8(sheet.program);
         const QString page1 = run("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
         const QString page2 = run("pdftotext", {"-f", "2", "-l", "2", pdf, "-"}).simplified();
@@ -138,25 +139,29 @@ private slots:
                           QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
                                          "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
                                          "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                                         "Printcap %1/etc/printcap\n").arg(d)));
+                                         "Printcap %1/etc/printcap\n")
+                              .arg(d)));
         QVERIFY(writeFile("cupsd.conf", QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\n"
                                                        "WebInterface No\nDefaultAuthType None\n"
                                                        "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
-                                                       "</Limit>\n</Policy>\n").arg(d)));
+                                                       "</Limit>\n</Policy>\n")
+                                            .arg(d)));
         QVERIFY(writeFile("etc/printers.conf",
                           QStringLiteral("<DefaultPrinter sheets>\nDeviceURI socket://127.0.0.1:%1\nState Idle\n"
                                          "Accepting Yes\nShared No\n</DefaultPrinter>\n"
                                          "<Printer second>\nDeviceURI socket://127.0.0.1:%2\nState Idle\n"
                                          "Accepting Yes\nShared No\n</Printer>\n")
-                              .arg(first_.port()).arg(second_.port())));
+                              .arg(first_.port())
+                              .arg(second_.port())));
         // The chooser's printing in this process asks this scheduler too;
         // libcups reads where it is when first asked, later.
         qputenv("CUPS_SERVER", path("cups.sock").toLocal8Bit());
         scheduler_.setProcessChannelMode(QProcess::MergedChannels);
         scheduler_.start(cupsd(), {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
         QVERIFY2(scheduler_.waitForStarted(), qPrintable(scheduler_.errorString()));
-        QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(path("cups.sock")) ||
-                                              scheduler_.state() == QProcess::NotRunning; }, 10000) &&
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return QFile::exists(path("cups.sock")) || scheduler_.state() == QProcess::NotRunning; },
+                     10000) &&
                      scheduler_.state() == QProcess::Running,
                  qPrintable(QString::fromUtf8(scheduler_.readAll())));
     }
@@ -178,8 +183,7 @@ private slots:
 
     void namedPrinter() {
         QCOMPARE(tochkograf({"print", "--points", "sobaka", "--printer-name", "second"}), 0);
-        checkWorksheet(arrived(second_, "sobaka.pdf"), builtin::sobaka,
-                       QStringLiteral("Точки рисунка по порядку"));
+        checkWorksheet(arrived(second_, "sobaka.pdf"), builtin::sobaka, QStringLiteral("Точки рисунка по порядку"));
         QCOMPARE(first_.jobs.size(), 0);
     }
 

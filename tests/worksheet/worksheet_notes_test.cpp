@@ -23,7 +23,9 @@ namespace {
 
 const records::Sheet& sheetNamed(const char* alias) { return builtin::find(alias)->sheet; }
 
-records::Item seg(double ax, double ay, double bx, double by) { return records::segment({ax, ay}, {bx, by}, records::kBlack); }
+records::Item seg(double ax, double ay, double bx, double by) {
+    return records::segment({ax, ay}, {bx, by}, records::kBlack);
+}
 records::Item dot(double x, double y) { return records::dot({x, y}, 60, records::kBlack); }
 
 }  // namespace
@@ -48,8 +50,8 @@ private slots:
             << std::vector{dot(0, 0), seg(0, 0, 1, 0), dot(1, 0)} << QStringList{"(0; 0), (1; 0)"};
         QTest::newRow("a lone dot, an eye") << std::vector{seg(0, 0, 1, 0), dot(0, 5), seg(1, 0, 2, 0)}
                                             << QStringList{"(0; 0), (1; 0)", "(0; 5)", "(1; 0), (2; 0)"};
-        QTest::newRow("halves and thirds") << std::vector{seg(-0.5, 1.0 / 3, 2, -1)}
-                                           << QStringList{"(−0,5; 1/3), (2; −1)"};
+        QTest::newRow("halves and thirds")
+            << std::vector{seg(-0.5, 1.0 / 3, 2, -1)} << QStringList{"(−0,5; 1/3), (2; −1)"};
     }
     void pointLinesFollowThePen() {
         QFETCH(std::vector<records::Item>, items);
@@ -75,7 +77,7 @@ private slots:
     // where the check finds nothing a pupil meets.
     void notesSayWhatThePupilSees_data() {
         QTest::addColumn<QString>("alias");
-        QTest::addColumn<QString>("note");   // empty: no notes at all
+        QTest::addColumn<QString>("note");  // empty: no notes at all
         QTest::newRow("equation off its target")
             << "dinozavr"
             << "«[0;1] y=-x+16» (шаг 2): по уравнению выходит отрезок (0; 16) — (1; 15), а программа и ответ "
@@ -83,18 +85,21 @@ private slots:
         QTest::newRow("point under another")
             << "dinozavr"
             << "На шаге 1 в программе точку (0; 13) не нарисовать: нажатие на точку (0; 13) рисует (0; 13) — (1; 12).";
-        QTest::newRow("segment under another")
-            << "velmor"
-            << "На шаге 25 в программе (15; −4) — (20; 1) не нарисовать: нажатие на точку (17; −2) рисует (17; −2) — (7; 2).";
+        QTest::newRow("segment under another") << "velmor"
+                                               << "На шаге 25 в программе (15; −4) — (20; 1) не нарисовать: нажатие на "
+                                                  "точку (17; −2) рисует (17; −2) — (7; 2).";
         QTest::newRow("a point never drawn")
-            << "velmor" << "«(-11;0)» (шаг 27): по уравнению выходит точка (−11; 0), но программа её не рисует, и в ответе её нет.";
-        QTest::newRow("line off, interval right")
-            << "delfin"
-            << "«[7;9] y=-2x-10» (шаг 2): по уравнению выходит отрезок (7; −24) — (9; −28), а программа и ответ рисуют (7; 8) — (9; 8).";
-        QTest::newRow("part of the segment")
-            << "sobaka" << "«[-7;-2] y=-6» (шаг 7): по уравнению выходит отрезок (−7; −6) — (−2; −6), а программа и ответ рисуют (−5; −6) — (−2; −6).";
+            << "velmor"
+            << "«(-11;0)» (шаг 27): по уравнению выходит точка (−11; 0), но программа её не рисует, и в ответе её нет.";
+        QTest::newRow("line off, interval right") << "delfin"
+                                                  << "«[7;9] y=-2x-10» (шаг 2): по уравнению выходит отрезок (7; −24) "
+                                                     "— (9; −28), а программа и ответ рисуют (7; 8) — (9; 8).";
+        QTest::newRow("part of the segment") << "sobaka"
+                                             << "«[-7;-2] y=-6» (шаг 7): по уравнению выходит отрезок (−7; −6) — (−2; "
+                                                "−6), а программа и ответ рисуют (−5; −6) — (−2; −6).";
         QTest::newRow("no equation names it")
-            << "dazerer" << "На шаге 15 программа и ответ рисуют (−28/3; 1/3) — (−26/3; −1/3), но его нет ни в одном уравнении.";
+            << "dazerer"
+            << "На шаге 15 программа и ответ рисуют (−28/3; 1/3) — (−26/3; −1/3), но его нет ни в одном уравнении.";
         QTest::newRow("krab") << "krab" << QString();
         QTest::newRow("ruzivazu: a note on the window only") << "ruzivazu" << QString();
         QTest::newRow("porosenok") << "porosenok" << QString();
@@ -120,7 +125,8 @@ private slots:
                 for (const records::EquationLabel& l : s.reveals)
                     if (!f.note && f.control == l.name) {
                         const QString head = QStringLiteral("«%1»").arg(QString::fromUtf8(l.caption));
-                        QVERIFY2(std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(head); }),
+                        QVERIFY2(std::any_of(notes.begin(), notes.end(),
+                                             [&](const QString& n) { return n.startsWith(head); }),
                                  qPrintable(head));
                     }
     }

@@ -25,7 +25,7 @@ using namespace worksheet;
 
 namespace {
 
-constexpr int kDpi = 150;   // a grid line of 1 px on the screen comes out about 2 px wide
+constexpr int kDpi = 150;  // a grid line of 1 px on the screen comes out about 2 px wide
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -62,8 +62,8 @@ bool lightGrid(int grey) { return grey >= 150 && grey <= 215; }
 // a margin for the face's overhang: the text lies above the drawing.
 bool underCaption(const records::Sheet& sheet, double x, double y) {
     for (const records::StaticLabel& l : sheet.labels)
-        if (!l.caption.empty() && x >= l.at.x - 30 && x < l.at.x + l.size.width + 30 &&
-            y >= l.at.y - 30 && y < l.at.y + l.size.height + 30)
+        if (!l.caption.empty() && x >= l.at.x - 30 && x < l.at.x + l.size.width + 30 && y >= l.at.y - 30 &&
+            y < l.at.y + l.size.height + 30)
             return true;
     return false;
 }
@@ -75,8 +75,11 @@ struct Word {
 };
 
 QString unescape(QString s) {
-    return s.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"")
-        .replace("&apos;", "'").replace("&amp;", "&");
+    return s.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&apos;", "'")
+        .replace("&amp;", "&");
 }
 
 // A line of text as set on the page: the words on one baseline that stand
@@ -108,17 +111,16 @@ class WorksheetPdfTest : public QObject {
         auto it = pages_.find(key);
         if (it == pages_.end()) {
             const QString out = dir_.filePath(key);
-            run("pdftoppm", {"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png",
-                             "-f", QString::number(n), "-l", QString::number(n), "-singlefile",
-                             pdf(s), out});
+            run("pdftoppm", {"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png", "-f",
+                             QString::number(n), "-l", QString::number(n), "-singlefile", pdf(s), out});
             it = pages_.emplace(key, QImage(out + ".png").convertToFormat(QImage::Format_RGB32)).first;
         }
         return it->second;
     }
 
     std::vector<Word> words(const records::Sheet& s, int n) {
-        const QString xml = run("pdftotext", {"-bbox", "-f", QString::number(n), "-l",
-                                              QString::number(n), pdf(s), "-"});
+        const QString xml =
+            run("pdftotext", {"-bbox", "-f", QString::number(n), "-l", QString::number(n), pdf(s), "-"});
         static const QRegularExpression word(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
         std::vector<Word> all;
@@ -134,13 +136,11 @@ class WorksheetPdfTest : public QObject {
     // font as the rest of the list.
     std::vector<Line> lines(const records::Sheet& s, int n) {
         std::vector<Word> all = words(s, n);
-        std::sort(all.begin(), all.end(), [](const Word& a, const Word& b) {
-            return std::tie(a.top, a.left) < std::tie(b.top, b.left);
-        });
+        std::sort(all.begin(), all.end(),
+                  [](const Word& a, const Word& b) { return std::tie(a.top, a.left) < std::tie(b.top, b.left); });
         double blank = 0;
         for (std::size_t i = 0; i + 1 < all.size() && blank == 0; ++i)
-            if (all[i].text == "Шаг" && all[i + 1].top == all[i].top)
-                blank = all[i + 1].left - all[i].right;
+            if (all[i].text == "Шаг" && all[i + 1].top == all[i].top) blank = all[i + 1].left - all[i].right;
         std::vector<Line> out;
         for (std::size_t i = 0; i < all.size(); ++i) {
             // "Шаг" starts a step's line in any column: no caption holds it.
@@ -179,8 +179,9 @@ private slots:
         QFETCH(const records::Sheet*, sheet);
         const QString info = run("pdfinfo", {pdf(*sheet)});
         QVERIFY2(info.contains(QRegularExpression(R"(\nPages:\s+2\n)")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 841\.9\d* pts|Page size:\s+595 x 842 pts)")),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 841\.9\d* pts|Page size:\s+595 x 842 pts)")),
+            qPrintable(info));
         QCOMPARE(page(*sheet, 1).size(), page(*sheet, 2).size());
     }
 
@@ -249,17 +250,17 @@ private slots:
         int checked = 0;
         for (const engine::Stroke& s : key)
             for (const records::Item& i : s.drawing->items) {
-                const records::PlanePoint p = i.kind == records::Item::Dot
-                                             ? i.a
-                                             : records::PlanePoint{(i.a.x + i.b.x) / 2, (i.a.y + i.b.y) / 2};
+                const records::PlanePoint p =
+                    i.kind == records::Item::Dot ? i.a : records::PlanePoint{(i.a.x + i.b.x) / 2, (i.a.y + i.b.y) / 2};
                 const engine::TwipPointF t = engine::toTwips(sheet->layout, p);
                 if (underCaption(*sheet, t.x, t.y)) continue;
                 const records::Rgb want = session.canvas().pixel({int(std::lround(t.x)), int(std::lround(t.y))});
                 const records::Rgb got = rgbAt(img, QPointF(plane.box.left() + (t.x - g.left) * plane.pointsPerTwip,
-                                                       plane.box.top() + (t.y - g.top) * plane.pointsPerTwip));
+                                                            plane.box.top() + (t.y - g.top) * plane.pointsPerTwip));
                 QVERIFY2(got == want, qPrintable(QStringLiteral("%1 at (%2, %3): page %4, window %5")
                                                      .arg(QString::fromStdString(s.target ? s.target->name : "step"))
-                                                     .arg(p.x).arg(p.y)
+                                                     .arg(p.x)
+                                                     .arg(p.y)
                                                      .arg(shown(got), shown(want))));
                 colours.insert(want.r << 16 | want.g << 8 | want.b);
                 ++checked;
@@ -320,9 +321,11 @@ private slots:
         const PagePlane plane = pagePlane(*sheet);
         for (const records::StaticLabel& a : sheet->labels)
             if (a.kind == records::StaticLabel::AxisNumber)
-                QVERIFY2(std::any_of(all.begin(), all.end(), [&](const Line& l) {
-                             return l.text == QString::fromUtf8(a.caption) && plane.box.contains(l.left, l.top);
-                         }),
+                QVERIFY2(std::any_of(all.begin(), all.end(),
+                                     [&](const Line& l) {
+                                         return l.text == QString::fromUtf8(a.caption) &&
+                                                plane.box.contains(l.left, l.top);
+                                     }),
                          a.name.c_str());
     }
 
@@ -338,11 +341,13 @@ private slots:
         for (int n : {1, 2}) {
             for (bool columns : {true, false}) {
                 const grid::Measured m = grid::measure(pdf(*sheet), n, *sheet, columns, square, n == 1);
-                QVERIFY2(m.failure.isEmpty(), qPrintable(QStringLiteral("page %1, %2: %3")
-                                                             .arg(n).arg(columns ? "across" : "down", m.failure)));
+                QVERIFY2(
+                    m.failure.isEmpty(),
+                    qPrintable(QStringLiteral("page %1, %2: %3").arg(n).arg(columns ? "across" : "down", m.failure)));
                 qInfo("page %d %s: %d lines, square %.3f mm", n, columns ? "across" : "down", m.lines, m.square);
             }
-            const QString text = run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf(*sheet), "-"});
+            const QString text =
+                run("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf(*sheet), "-"});
             QCOMPARE(text.simplified().contains(note), !fits);
         }
     }

@@ -27,7 +27,8 @@ using namespace worksheet;
 
 namespace {
 
-const QString kTask = QStringLiteral("Построй на координатной плоскости все отрезки и точки по их уравнениям, по порядку");
+const QString kTask =
+    QStringLiteral("Построй на координатной плоскости все отрезки и точки по их уравнениям, по порядку");
 
 int run(const QString& program, const QStringList& args, QString* out = nullptr,
         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
@@ -49,8 +50,8 @@ QString text(const QString& pdf, int page) {
 }
 
 QImage render(const QString& pdf, int page, const QString& stem) {
-    run("pdftoppm", {"-r", "50", "-png", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
-                     pdf, stem});
+    run("pdftoppm",
+        {"-r", "50", "-png", "-f", QString::number(page), "-l", QString::number(page), "-singlefile", pdf, stem});
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -103,9 +104,10 @@ private slots:
 
     void sheets_data() {
         QTest::addColumn<const records::Sheet*>("sheet");
-        QTest::addColumn<bool>("notes");   // the check finds something a pupil meets
+        QTest::addColumn<bool>("notes");  // the check finds something a pupil meets
         const std::set<QString> withNotes{"dinozavr", "redezoz", "velmor", "dazerer", "sobaka", "delfin"};
-        for (const records::Sheet* s : builtin::all()) QTest::newRow(s->alias.c_str()) << s << bool(withNotes.count(QString::fromStdString(s->alias)));
+        for (const records::Sheet* s : builtin::all())
+            QTest::newRow(s->alias.c_str()) << s << bool(withNotes.count(QString::fromStdString(s->alias)));
     }
 
     void everyKindIsTwoA4Pages_data() { sheets_data(); }
@@ -115,7 +117,8 @@ private slots:
             QString info;
             run("pdfinfo", {pdf(*sheet, kind)}, &info);
             QVERIFY2(info.contains(QRegularExpression(R"(\nPages:\s+2\n)")), qPrintable(info));
-            QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 841\.9\d* pts|Page size:\s+595 x 842 pts)")),
+            QVERIFY2(info.contains(
+                         QRegularExpression(R"(Page size:\s+595(\.\d+)? x 841\.9\d* pts|Page size:\s+595 x 842 pts)")),
                      qPrintable(info));
         }
     }
@@ -164,7 +167,8 @@ private slots:
     void pointsWorksheet() {
         QFETCH(const records::Sheet*, sheet);
         const QString page = text(pdf(*sheet, "-points"), 1);
-        for (const PointLine& l : pointLines(engine::answerKey(*sheet))) QVERIFY2(page.contains(bookLine(l)), qPrintable(bookLine(l)));
+        for (const PointLine& l : pointLines(engine::answerKey(*sheet)))
+            QVERIFY2(page.contains(bookLine(l)), qPrintable(bookLine(l)));
         QVERIFY(!page.contains("Шаг 1:"));
         QVERIFY(!page.contains(kTask));
         QVERIFY(page.contains("Дата:"));
@@ -198,7 +202,8 @@ private slots:
             // On a private X server of the end-to-end tests' harness.
             const int status = run("bash", QStringList{WITH_X, program, "print", "--open"} + args, nullptr, env);
             QFile f(opened);
-            return std::pair{status, f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString()};
+            return std::pair{status,
+                             f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString()};
         };
 
         QCOMPARE(show({"krab"}), std::pair(0, QUrl::fromLocalFile(installed).toString()));

@@ -23,7 +23,7 @@ class WorksheetToolTest : public QObject {
 private slots:
     void writesTheAliasesAskedFor() {
         QTemporaryDir dir;
-        const QString out = dir.filePath("nested/worksheets");   // made as needed
+        const QString out = dir.filePath("nested/worksheets");  // made as needed
         QCOMPARE(run({out, "delfin", "krab"}), 0);
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), QStringList({"delfin.pdf", "krab.pdf"}));
         QFile f(QDir(out).filePath("krab.pdf"));
@@ -53,7 +53,7 @@ private slots:
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QCOMPARE(run({dir.filePath("file/sub")}, &err), 1);   // a file stands in the way
+        QCOMPARE(run({dir.filePath("file/sub")}, &err), 1);  // a file stands in the way
     }
 };
 

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kIconSize = 48;
-constexpr int kPartwaySteps = 24;   // about half of the crab, as in the README
+constexpr int kPartwaySteps = 24;  // about half of the crab, as in the README
 
 int fail(const QString& what) {
     std::fprintf(stderr, "make-guide: %s\n", qPrintable(what));
@@ -50,11 +50,13 @@ int figures(const QString& folder) {
     };
     int status = 0;
     auto save = [&](const QImage& image, const QString& name) {
-        if (image.isNull() || !image.save(out.filePath(name))) status = fail(QStringLiteral("cannot make %1").arg(name));
+        if (image.isNull() || !image.save(out.filePath(name)))
+            status = fail(QStringLiteral("cannot make %1").arg(name));
     };
     for (const auto& [name, make] : shots) save(make(), name);
     for (const records::Sheet* s : builtin::all())
-        save(icons::renderIcon(icons::pictureOf(*s), kIconSize), QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
+        save(icons::renderIcon(icons::pictureOf(*s), kIconSize),
+             QStringLiteral("icon-%1.png").arg(QLatin1String(s->alias)));
     return status;
 }
 
@@ -94,9 +96,8 @@ int main(int argc, char** argv) {
         for (const QString& e : errors) fail(e);
         return 1;
     }
-    std::fprintf(stderr,
-                 "usage: make-guide figures OUTDIR\n"
-                 "       make-guide render LANG CONTENTS SOURCE.md FOLDER PDF HTML\n"
-                 "       make-guide rows FILE.md...\n");
+    std::fprintf(stderr, "usage: make-guide figures OUTDIR\n"
+                         "       make-guide render LANG CONTENTS SOURCE.md FOLDER PDF HTML\n"
+                         "       make-guide rows FILE.md...\n");
     return 2;
 }

@@ -57,7 +57,8 @@ public:
     Russian() {
         for (const char* room : {"maker", "makerui", "suite"}) {
             auto t = std::make_unique<QTranslator>();
-            if (t->load(QLocale(QLocale::Russian), QLatin1String(room), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
+            if (t->load(QLocale(QLocale::Russian), QLatin1String(room), QStringLiteral("_"),
+                        QStringLiteral(":/i18n")) &&
                 QCoreApplication::installTranslator(t.get()))
                 installed_.push_back(std::move(t));
         }
@@ -129,8 +130,7 @@ QImage chooserWithFish() {
         QString why;
         const auto made = maker::makeSheet(window.editor().picture(), &why);
         if (!made || !QDir().mkpath(folder) ||
-            !sheetfile::save(*made, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension),
-                             &why))
+            !sheetfile::save(*made, folder + QStringLiteral("/Рыбка") + QLatin1String(sheetfile::kExtension), &why))
             return {};
     }
     // The pictures the chooser carries, not a theme of the machine that builds.

@@ -15,9 +15,8 @@ namespace {
 
 // The forms from the easiest to the hardest, as the table lists them.
 const QStringList& formOrder() {
-    static const QStringList order{QStringLiteral("y = b"), QStringLiteral("y = kx"),
-                                   QStringLiteral("y = kx + b"), QStringLiteral("x = a"),
-                                   QStringLiteral("(x; y)")};
+    static const QStringList order{QStringLiteral("y = b"), QStringLiteral("y = kx"), QStringLiteral("y = kx + b"),
+                                   QStringLiteral("x = a"), QStringLiteral("(x; y)")};
     return order;
 }
 
@@ -61,8 +60,7 @@ PictureFacts pictureFacts(const records::Sheet& sheet) {
             const QString form = equationForm(label.caption);
             if (!form.isEmpty()) used.insert(form);
             const auto e = notation::parseEquation(label.caption);
-            if (e && e->kind == notation::Equation::Line && !(whole(e->slope) && whole(e->intercept)))
-                ++f.fractional;
+            if (e && e->kind == notation::Equation::Line && !(whole(e->slope) && whole(e->intercept))) ++f.fractional;
         }
     for (const QString& form : formOrder())
         if (used.contains(form)) f.forms << form;
@@ -80,7 +78,8 @@ QStringList pictureRows(const QString& icons) {
                     .arg(f.equations)
                     .arg(f.width)
                     .arg(f.height)
-                    .arg(QStringList(f.forms).replaceInStrings(QStringLiteral(" "), QStringLiteral("\u00a0"))
+                    .arg(QStringList(f.forms)
+                             .replaceInStrings(QStringLiteral(" "), QStringLiteral("\u00a0"))
                              .join(QStringLiteral(", ")))
                     .arg(f.fractional);
     }

@@ -15,14 +15,14 @@
 namespace guide {
 
 struct PictureFacts {
-    QString program;                  // "Краб"
-    QString alias;                    // "krab"
+    QString program;  // "Краб"
+    QString alias;    // "krab"
     char layout = 'A';
-    int steps = 0;                    // the Start button and every step button
-    int equations = 0;                // labels the steps reveal
-    int width = 0, height = 0;        // the window's client area, in pixels
-    QStringList forms;                // "y = kx + b", "x = a", ... in a fixed order
-    int fractional = 0;               // lines whose k or b is no whole number
+    int steps = 0;              // the Start button and every step button
+    int equations = 0;          // labels the steps reveal
+    int width = 0, height = 0;  // the window's client area, in pixels
+    QStringList forms;          // "y = kx + b", "x = a", ... in a fixed order
+    int fractional = 0;         // lines whose k or b is no whole number
 };
 
 // The form of one caption: "y = b", "y = kx", "y = kx + b", "x = a" or

@@ -26,10 +26,10 @@
 namespace guide {
 namespace {
 
-constexpr int kDpi = 300;                 // the PDF writer's device units per inch
-constexpr double kScreenDpi = 96;         // what an image's pixel counts at
+constexpr int kDpi = 300;          // the PDF writer's device units per inch
+constexpr double kScreenDpi = 96;  // what an image's pixel counts at
 constexpr double kMarginMm = 20;
-constexpr double kFooterMm = 10;          // below the text, for the page number
+constexpr double kFooterMm = 10;  // below the text, for the page number
 constexpr double kBodyPoints = 11;
 const char* const kFace = "Liberation Sans";
 
@@ -37,7 +37,7 @@ double deviceOfMm(double mm) { return mm / 25.4 * kDpi; }
 
 struct Heading {
     QString text;
-    int page;                             // 1 is the first page of the PDF
+    int page;  // 1 is the first page of the PDF
 };
 
 QFont bodyFont() {
@@ -158,8 +158,8 @@ void writeContents(QTextDocument& contents, const QString& heading, const QStrin
     tf.setBorder(0);
     tf.setCellPadding(deviceOfMm(0.8));
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 88),
-                                  QTextLength(QTextLength::PercentageLength, 12)});
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 88), QTextLength(QTextLength::PercentageLength, 12)});
     QTextTable* table = c.insertTable(static_cast<int>(list.size()), 2, tf);
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
@@ -180,8 +180,7 @@ QTextDocument* paperDocument(QPdfWriter& writer, QSizeF page, QObject* parent) {
     return doc;
 }
 
-void paintPages(QPainter& p, QPdfWriter& writer, QTextDocument& doc, double pageHeight,
-                int& pageNumber, bool& first) {
+void paintPages(QPainter& p, QPdfWriter& writer, QTextDocument& doc, double pageHeight, int& pageNumber, bool& first) {
     const int pages = doc.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (!first) writer.newPage();
@@ -229,8 +228,7 @@ bool writePdf(const RenderRequest& r, const QString& markdown, QStringList* erro
     QPdfWriter writer(folder.filePath(r.pdfName));
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     writer.setCreator(QStringLiteral("make-guide"));
     const double pageHeight = writer.height() - deviceOfMm(kFooterMm);
     const QSizeF page(writer.width(), pageHeight);
@@ -309,8 +307,8 @@ bool renderGuide(const RenderRequest& request, QStringList* errors) {
     // there; then the sources' own comments (the licence header) go, since
     // Qt's Markdown reader would show an HTML comment as text.
     QString markdown = withPictureRows(QString::fromUtf8(in.readAll()), QStringLiteral("img"));
-    markdown.remove(QRegularExpression(QStringLiteral("<!--.*?-->\\n?"),
-                                       QRegularExpression::DotMatchesEverythingOption));
+    markdown.remove(
+        QRegularExpression(QStringLiteral("<!--.*?-->\\n?"), QRegularExpression::DotMatchesEverythingOption));
     const int before = errors->size();
     writeHtml(request, markdown, errors);
     writePdf(request, markdown, errors);

@@ -13,12 +13,12 @@
 namespace guide {
 
 struct RenderRequest {
-    QString markdownFile;             // the path of the guide's Markdown
-    QString contentsTitle;            // "Содержание"
-    QString language;                 // "ru", for the HTML
-    QString folder;                   // images are relative to it; outputs go there
-    QString pdfName;                  // "guide.pdf"
-    QString htmlName;                 // "guide.html"
+    QString markdownFile;   // the path of the guide's Markdown
+    QString contentsTitle;  // "Содержание"
+    QString language;       // "ru", for the HTML
+    QString folder;         // images are relative to it; outputs go there
+    QString pdfName;        // "guide.pdf"
+    QString htmlName;       // "guide.html"
 };
 
 // The text with the rows of the pictures' table filled in from the sheets:

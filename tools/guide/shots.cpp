@@ -23,11 +23,9 @@ namespace {
 // as the pupil's mouse would give it.
 void press(engine::ExerciseWindow& w, QPoint px) {
     const QPointF at(px.x() + 0.5, px.y() + 0.5);
-    QMouseEvent down(QEvent::MouseButtonPress, at, at, w.mapToGlobal(at), Qt::LeftButton,
-                     Qt::LeftButton, {});
+    QMouseEvent down(QEvent::MouseButtonPress, at, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, at, w.mapToGlobal(at), Qt::LeftButton,
-                   Qt::NoButton, {});
+    QMouseEvent up(QEvent::MouseButtonRelease, at, at, w.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(&w, &up);
 }
 
@@ -109,8 +107,7 @@ QImage misplacedPress(const records::Sheet& sheet) {
     press(*w, QPoint(records::pixelOf(at->x), records::pixelOf(at->y)));
     if (box.isNull()) return {};
     QPainter p(&shot);
-    const QRect r(QPoint((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2),
-                  box.size());
+    const QRect r(QPoint((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2), box.size());
     p.drawImage(r.topLeft(), box);
     p.setPen(QColor(64, 64, 64));
     p.drawRect(r.adjusted(-1, -1, 0, 0));

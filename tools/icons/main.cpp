@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
         bool written;
         if (std::strcmp(argv[i], "svg") == 0) {
             QFile out(file);
-            written = out.open(QIODevice::WriteOnly) && out.write(icons::renderSvg(picture, name)) > 0 &&
-                      out.flush();
+            written = out.open(QIODevice::WriteOnly) && out.write(icons::renderSvg(picture, name)) > 0 && out.flush();
         } else {
             bool number = false;
             const int size = QString::fromLatin1(argv[i]).toInt(&number);

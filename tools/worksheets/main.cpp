@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool every = args.size() == 1;
-    QStringList wanted = args.mid(1);   // what is left names no program
+    QStringList wanted = args.mid(1);  // what is left names no program
     int status = 0;
     for (const records::Sheet* sheet : builtin::all()) {
         const QString alias = QString::fromLatin1(sheet->alias);

@@ -187,10 +187,11 @@ bool openRecord(QFile& file, const QString& folder, const QString& day, const QS
 }
 
 bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name,
-             const QByteArray& more, QString* refusal) {
+             const QByteArray& more, QString* refusal, qint64 spoolBytes) {
     QFile spool(spoolFile);
     QByteArray mine = spool.open(QIODevice::ReadOnly) ? readBounded(spool) : QByteArray();
     spool.close();
+    if (spoolBytes >= 0) mine.truncate(spoolBytes);
     // A cut last line of the spool is no statement; the lines after it are.
     if (!mine.isEmpty() && !mine.endsWith('\n')) mine += '\n';
     const std::vector<Line> lines = statementsOf(mine + more);

@@ -51,9 +51,10 @@ bool openRecord(QFile& file, const QString& folder, const QString& day, const QS
 // Appends to the folder's file the statements that the spool file (then
 // `more`, lines the spool could not take) holds and it lacks, by id and in
 // order, after ending a cut last line; true when it then holds every
-// complete statement of them.
+// complete statement of them. Only the spool's first `spoolBytes` bytes
+// count where that is not -1.
 bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name,
-             const QByteArray& more = {}, QString* refusal = nullptr);
+             const QByteArray& more = {}, QString* refusal = nullptr, qint64 spoolBytes = -1);
 
 // Delivers every spool file whose writer ended, deleting each delivered
 // whole; the number delivered whole. Nothing where the folder is missing.

@@ -36,6 +36,10 @@ struct Batch {
 
 struct Writer::State {
     std::mutex mutex;
+    // Held while a batch goes into the spool and the outbox, taken before
+    // `mutex`: the folder's side sees the spool's bytes and the outbox agree.
+    std::mutex spooling;
+    qint64 spoolBytes = 0;
     std::condition_variable wake;     // something to spool, or stop
     std::condition_variable carry;    // something for the folder, or the spool is closed
     std::condition_variable written;  // a batch is through
@@ -79,13 +83,17 @@ void spoolAll(std::shared_ptr<Writer::State> s) {
         batch.events = static_cast<qint64>(events.size());
         for (const TimedEvent& h : events)
             for (QByteArray& line : s->journal->take(h)) batch.lines.push_back(std::move(line));
+        const std::lock_guard spooling(s->spooling);
         for (const QByteArray& line : batch.lines) {
-            if (usable && spool.write(line) != line.size()) {
-                usable = false;
-                s->tell(QCoreApplication::translate("lesson", "the spool %1 cannot be written: recording straight "
-                                                              "to the class folder")
-                            .arg(QDir::toNativeSeparators(s->spoolPath)));
+            if (!usable) continue;
+            if (spool.write(line) == line.size()) {
+                s->spoolBytes += line.size();
+                continue;
             }
+            usable = false;
+            s->tell(QCoreApplication::translate("lesson", "the spool %1 cannot be written: recording straight to the "
+                                                          "class folder")
+                        .arg(QDir::toNativeSeparators(s->spoolPath)));
         }
         batch.spooled = usable;
 
@@ -121,6 +129,7 @@ public:
     }
 
     bool synced() const { return synced_; }
+    void spooledUpTo(qint64 bytes) { spooled_ = bytes; }
 
     void carry(const Batch& batch) {
         QByteArray all;
@@ -138,7 +147,7 @@ public:
     void retry(bool now = false) {
         if (synced_ || (!now && sinceTry_.isValid() && sinceTry_.elapsed() < Writer::kRetryMs)) return;
         QString refusal;
-        synced_ = deliver(s_.spoolPath, s_.folder, s_.day, s_.name, unspooled_, &refusal);
+        synced_ = deliver(s_.spoolPath, s_.folder, s_.day, s_.name, unspooled_, &refusal, spooled_);
         if (!synced_) return failed(refusal);
         // The folder is back: so are the spools of programs that ended meanwhile.
         deliverEnded(s_.folder);
@@ -158,6 +167,7 @@ private:
     bool synced_ = true;  // the folder's file holds all carried so far
     bool told_ = false;
     QByteArray unspooled_;
+    qint64 spooled_ = 0;  // the spool's bytes of the batches carried
     QElapsedTimer sinceTry_;
 };
 
@@ -169,10 +179,21 @@ void carryAll(std::shared_ptr<Writer::State> s) {
             auto ready = [&] { return !s->outbox.empty() || s->spoolClosed; };
             if (courier.synced()) s->carry.wait(lock, ready);
             else s->carry.wait_for(lock, std::chrono::milliseconds(Writer::kRetryMs), ready);
-            std::deque<Batch> batches;
-            batches.swap(s->outbox);
-            const bool ending = s->spoolClosed;
             lock.unlock();
+            std::deque<Batch> batches;
+            qint64 spooled = 0;
+            bool ending = false;
+            {
+                // Only what the outbox has handed over is delivered from the
+                // spool: the rest would be appended twice.
+                const std::lock_guard spooling(s->spooling);
+                lock.lock();
+                batches.swap(s->outbox);
+                ending = s->spoolClosed;
+                spooled = s->spoolBytes;
+                lock.unlock();
+            }
+            courier.spooledUpTo(spooled);
 
             qint64 events = 0;
             for (const Batch& b : batches) courier.carry(b), events += b.events;

@@ -4,6 +4,8 @@
 
 #include "classview/reader.h"
 
+#include "lesson/spool.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,19 +30,6 @@ struct DayReader::File {
     bool refused = false;   // not a regular file, counted
     std::vector<QByteArray> ids;
 };
-
-namespace {
-
-// The writer's reduction of a host or login name for a file's name.
-std::string reduced(const std::string& name) {
-    std::string out = name.substr(0, 64);
-    for (char& c : out)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-'))
-            c = '-';
-    return out;
-}
-
-}  // namespace
 
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}
 DayReader::~DayReader() = default;
@@ -197,6 +186,10 @@ void DayReader::apply(Record& r, Statement&& s) {
         a.steps = s.steps;
         a.launched = s.at;
         a.last = s.at;
+        // The file's name holds the names as the writer shortened them.
+        auto reduced = [](const std::string& name) {
+            return lesson::reducedName(QString::fromStdString(name)).toStdString();
+        };
         if ((!r.fileHost.empty() && reduced(s.computer) != r.fileHost) ||
             (!r.fileLogin.empty() && reduced(s.login) != r.fileLogin))
             r.doubtful = true;

@@ -4,12 +4,14 @@
 
 #include "lesson/recorder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -39,6 +41,12 @@ QString iriPart(const QString& name) {
 
 }  // namespace
 
+// Where a writer's thread tells the window: nowhere once the recorder ends.
+struct Recorder::NoticeBox {
+    std::mutex mutex;
+    QObject* target = nullptr;
+};
+
 Picture pictureOf(const sheetfile::SheetFile& file, const QString& path) {
     Picture p;
     p.name = QString::fromStdString(file.sheet.program);
@@ -60,7 +68,25 @@ Recorder::Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Pic
     p.steps = static_cast<int>(window.session().sheet().steps.size());
     auto journal = std::make_unique<Journal>(std::make_shared<const Chain>(window.session()),
                                              Statements(pupil, p, computer(), login()));
-    writer_ = std::make_unique<Writer>(std::move(journal), folder, QDateTime::currentDateTime());
+    notices_ = std::make_shared<NoticeBox>();
+    notices_->target = this;
+    auto notice = [box = notices_](const QString& what) {
+        std::fprintf(stderr, "%s\n", qPrintable(what));
+        const std::lock_guard lock(box->mutex);
+        if (!box->target) return;
+        auto* recorder = static_cast<Recorder*>(box->target);
+        QMetaObject::invokeMethod(
+            recorder,
+            [recorder, what] {
+                // The title, not the window's pixels: the pupil goes on working.
+                QWidget* frame = recorder->window_.window();
+                if (recorder->title_.isNull()) recorder->title_ = frame->windowTitle();
+                frame->setWindowTitle(
+                    QCoreApplication::translate("lesson", "%1 — the lesson's record: %2").arg(recorder->title_, what));
+            },
+            Qt::QueuedConnection);
+    };
+    writer_ = std::make_unique<Writer>(std::move(journal), folder, QDateTime::currentDateTime(), std::move(notice));
     Writer* writer = writer_.get();
     // The window's followers end before its children: never a dangling writer.
     window.addFollower([writer](const engine::ExerciseWindow::Event& e) {
@@ -69,7 +95,11 @@ Recorder::Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Pic
     window.installEventFilter(this);
 }
 
-Recorder::~Recorder() { terminate(); }
+Recorder::~Recorder() {
+    terminate();
+    const std::lock_guard lock(notices_->mutex);
+    notices_->target = nullptr;
+}
 
 void Recorder::terminate() {
     if (terminated_) return;

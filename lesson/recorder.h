@@ -26,6 +26,8 @@ public:
     Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Picture& picture, const QString& folder);
     ~Recorder() override;
 
+    // Where the record cannot go as it should, the window's title says why
+    // (and stderr): its pixels stay as they are.
     const Writer& writer() const { return *writer_; }
     Writer& writer() { return *writer_; }
 
@@ -35,7 +37,11 @@ protected:
 private:
     void terminate();
 
+    struct NoticeBox;
+
     engine::ExerciseWindow& window_;
+    std::shared_ptr<NoticeBox> notices_;
+    QString title_;  // the window's own, before a notice
     std::unique_ptr<Writer> writer_;
     bool launched_ = false;
     bool terminated_ = false;

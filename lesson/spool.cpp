@@ -4,6 +4,7 @@
 
 #include "lesson/spool.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,13 @@
 #include <QSet>
 #include <algorithm>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace lesson {
 namespace {
@@ -23,13 +31,37 @@ namespace {
 // attempt's file is far smaller, and its lines far shorter.
 constexpr qint64 kMaxRead = 16 * 1024 * 1024;
 constexpr qsizetype kMaxLine = 64 * 1024;
+// A folder's path as a message shows it, and the longest one taken.
+constexpr qsizetype kMaxShownPath = 200;
+constexpr qsizetype kMaxFolderBytes = 4000;
 
-QString reduced(const QString& text) {
-    static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9.-]"));
-    QString out = text;
-    out.replace(other, QStringLiteral("-"));
-    out = out.left(64);
-    return out.isEmpty() ? QStringLiteral("-") : out;
+// The share's own permissions for group and others, as `parent` grants
+// them, and its sticky and set-group bits: a folder one pupil makes is every
+// pupil's.
+bool makeDayFolder(const QString& parent, const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat up {};
+    if (::stat(QFile::encodeName(parent).constData(), &up) != 0) return false;
+    if (QFileInfo(path).isDir()) return true;
+    const mode_t mode = S_IRWXU | (up.st_mode & (S_IRWXG | S_IRWXO | S_ISVTX | S_ISGID));
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), mode) != 0) return errno == EEXIST;
+    // mkdir's mode passes through the umask; the share's does not.
+    ::chmod(name.constData(), mode);
+    return true;
+#else
+    return QDir().mkdir(path) || QFileInfo(path).isDir();
+#endif
+}
+
+// A failure that waiting does not mend, unlike a share that went away.
+bool refused(int error) {
+#ifdef Q_OS_UNIX
+    return error == EACCES || error == EPERM || error == EROFS;
+#else
+    Q_UNUSED(error);
+    return false;
+#endif
 }
 
 // The id of a complete line holding a statement, or an empty string.
@@ -79,41 +111,106 @@ QString spoolDir() {
     return QDir(state).filePath(QStringLiteral("tochkograf/spool"));
 }
 
+QString reducedName(const QString& name) {
+    QString out;
+    for (const char32_t c : name.toUcs4()) {
+        if (out.size() == kMaxNamePart) break;
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+        out += plain ? QChar(static_cast<char16_t>(c)) : QLatin1Char('-');
+    }
+    return out.isEmpty() ? QStringLiteral("-") : out;
+}
+
 QString dayOf(const QDateTime& start) { return start.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString recordName(const QString& host, const QString& login, const QDateTime& start, qint64 pid) {
     const quint32 random = QRandomGenerator::system()->generate();
     return QStringLiteral("%1_%2_%3_%4_%5.jsonl")
-        .arg(reduced(host), reduced(login), start.toString(QStringLiteral("HHmmss")))
+        .arg(reducedName(host), reducedName(login), start.toString(QStringLiteral("HHmmss")))
         .arg(pid)
         .arg(random, 8, 16, QLatin1Char('0'));
 }
 
 bool folderExists(const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); }
 
-bool openRecord(QFile& file, const QString& folder, const QString& day, const QString& name) {
-    if (!folderExists(folder)) return false;
-    const QDir dir(folder);
-    if (!dir.exists(day) && !dir.mkdir(day) && !dir.exists(day)) return false;
-    file.setFileName(dir.filePath(day + QLatin1Char('/') + name));
-    return file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
+QString folderProblem(const QString& folder) {
+    const QString shown =
+        folder.left(kMaxShownPath) + (folder.size() > kMaxShownPath ? QStringLiteral("…") : QString());
+    auto problem = [&](const char* why) { return QCoreApplication::translate("lesson", why).arg(shown); };
+    if (folder.isEmpty()) return QCoreApplication::translate("lesson", "no class folder is set");
+    if (QFile::encodeName(folder).size() > kMaxFolderBytes)
+        return problem(QT_TRANSLATE_NOOP("lesson", "the class folder %1 is too long a path"));
+    if (QDir::isRelativePath(folder))
+        return problem(QT_TRANSLATE_NOOP("lesson", "the class folder %1 is not an absolute path"));
+    const QFileInfo info(folder);
+    if (!info.exists()) return problem(QT_TRANSLATE_NOOP("lesson", "the class folder %1 does not exist"));
+    if (!info.isDir()) return problem(QT_TRANSLATE_NOOP("lesson", "the class folder %1 is not a folder"));
+    return {};
 }
 
-bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name) {
+bool openRecord(QFile& file, const QString& folder, const QString& day, const QString& name, QString* refusal) {
+    if (!folderExists(folder)) return false;
+    const QDir dir(folder);
+    const QString dayPath = dir.filePath(day);
+    auto refuse = [&](const char* why, const QString& path) {
+        if (refusal) *refusal = QCoreApplication::translate("lesson", why).arg(QDir::toNativeSeparators(path));
+        return false;
+    };
+    // A day folder that is a link would record into whatever it points at.
+    if (QFileInfo(dayPath).isSymLink())
+        return refuse(QT_TRANSLATE_NOOP("lesson", "the day folder %1 is a link: nothing is recorded there"), dayPath);
+    if (!makeDayFolder(folder, dayPath)) {
+        if (refused(errno))
+            return refuse(QT_TRANSLATE_NOOP("lesson", "the class folder %1 cannot be written into"), folder);
+        return false;
+    }
+    const QString path = dayPath + QLatin1Char('/') + name;
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return refuse(QT_TRANSLATE_NOOP("lesson", "the record %1 is a link: nothing is recorded there"), path);
+        if (refused(errno))
+            return refuse(QT_TRANSLATE_NOOP("lesson", "the day folder %1 cannot be written into"), dayPath);
+        return false;
+    }
+    if (file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+#else
+    file.setFileName(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
+#endif
+}
+
+bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name,
+             const QByteArray& more, QString* refusal, qint64 spoolBytes) {
     QFile spool(spoolFile);
-    if (!spool.open(QIODevice::ReadOnly)) return false;
-    const std::vector<Line> lines = statementsOf(readBounded(spool));
+    QByteArray mine = spool.open(QIODevice::ReadOnly) ? readBounded(spool) : QByteArray();
     spool.close();
+    if (spoolBytes >= 0) mine.truncate(spoolBytes);
+    // A cut last line of the spool is no statement; the lines after it are.
+    if (!mine.isEmpty() && !mine.endsWith('\n')) mine += '\n';
+    const std::vector<Line> lines = statementsOf(mine + more);
 
     QFile target;
-    if (!openRecord(target, folder, day, name)) return false;
+    if (!openRecord(target, folder, day, name, refusal)) return false;
     if (!target.seek(0)) return false;
     const QByteArray there = readBounded(target);
     QSet<QString> have;
     for (const Line& l : statementsOf(there)) have.insert(l.id);
     QByteArray missing;
-    // A line cut by a write that failed stays a line of its own, skipped.
-    if (!there.isEmpty() && !there.endsWith('\n')) missing += '\n';
+    if (!there.isEmpty() && !there.endsWith('\n')) {
+        // A write that stopped short: a line cut inside stays a line of its
+        // own, skipped; one short of its newline alone is that statement,
+        // had by its id.
+        const QString cut = idOf(there.mid(there.lastIndexOf('\n') + 1));
+        if (!cut.isEmpty()) have.insert(cut);
+        missing += '\n';
+    }
     for (const Line& l : lines)
         if (!have.contains(l.id)) missing += l.text;
     if (missing.isEmpty()) return true;

@@ -21,6 +21,13 @@ namespace lesson {
 // $XDG_STATE_HOME/tochkograf/spool, by default ~/.local/state/tochkograf/spool.
 QString spoolDir();
 
+// A host or login name as a record's file name holds it: each character
+// (code point) that is not A-Z, a-z, 0-9, '.' or '-' becomes one '-', cut
+// to kMaxNamePart characters; "-" for an empty name. The class view checks
+// a record's names by this same rule.
+inline constexpr int kMaxNamePart = 64;
+QString reducedName(const QString& name);
+
 // An attempt's day folder, "2026-12-31", and its file name:
 // <host>_<login>_<HHMMSS>_<pid>_<8 hex random>.jsonl.
 QString dayOf(const QDateTime& start);
@@ -29,14 +36,25 @@ QString recordName(const QString& host, const QString& login, const QDateTime& s
 // The folder exists (nothing ever creates it).
 bool folderExists(const QString& folder);
 
-// Opens FOLDER/DAY/NAME for appending read-write (a share refuses
-// write-only appends), making the day folder where the folder exists.
-bool openRecord(QFile& file, const QString& folder, const QString& day, const QString& name);
+// Why `folder` cannot be the class's folder, for the pupil and the teacher
+// (empty, too long, relative, missing, not a folder); empty where it can.
+QString folderProblem(const QString& folder);
 
-// Appends to the folder's file what the spool file holds and it lacks, by
-// id and in order, after ending a cut last line; true when it then holds
-// every complete statement of the spool file.
-bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name);
+// Opens FOLDER/DAY/NAME for appending read-write (a share refuses
+// write-only appends), making the day folder where the folder exists with
+// the folder's permissions for group and others. A day folder or a file
+// that is a link is refused. Where the folder is there but refuses (no
+// permission, a link), `refusal` says why, for the pupil.
+bool openRecord(QFile& file, const QString& folder, const QString& day, const QString& name,
+                QString* refusal = nullptr);
+
+// Appends to the folder's file the statements that the spool file (then
+// `more`, lines the spool could not take) holds and it lacks, by id and in
+// order, after ending a cut last line; true when it then holds every
+// complete statement of them. Only the spool's first `spoolBytes` bytes
+// count where that is not -1.
+bool deliver(const QString& spoolFile, const QString& folder, const QString& day, const QString& name,
+             const QByteArray& more = {}, QString* refusal = nullptr, qint64 spoolBytes = -1);
 
 // Delivers every spool file whose writer ended, deleting each delivered
 // whole; the number delivered whole. Nothing where the folder is missing.

@@ -29,6 +29,12 @@ Lesson readLesson(const Warn& warn) {
         const QString folder = text(it->second.value).trimmed();
         // "~/" as a user would write it in their own file.
         lesson.folder = folder.startsWith(QLatin1String("~/")) ? QDir::home().filePath(folder.mid(2)) : folder;
+        // Relative to what? Each program starts in another folder.
+        if (!lesson.folder.isEmpty() && QDir::isRelativePath(lesson.folder)) {
+            say(QStringLiteral("%1: [lesson] folder \"%2\" is not an absolute path; nothing is recorded")
+                    .arg(it->second.file, folder.left(200)));
+            lesson.folder.clear();
+        }
     }
     if (const auto it = found.find(kIdentity); it != found.end()) {
         const QString identity = text(it->second.value).trimmed();

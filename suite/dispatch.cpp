@@ -49,7 +49,24 @@ bool headless(int argc, char** argv) {
 
 namespace suite {
 
+namespace {
+
+int runCommand(int argc, char** argv);
+
+}  // namespace
+
 int runTochkograf(int argc, char** argv) {
+    const int code = runCommand(argc, argv);
+    // Last, and bounded: what ended exercises left in the spool goes to the
+    // class's folder once the command's own work is done, whatever the
+    // share does (help and the version end before it, touching nothing).
+    const lesson::EndedSpoolDelivery spools(settings::readLesson());
+    return code;
+}
+
+namespace {
+
+int runCommand(int argc, char** argv) {
     // Without a display everything but a window still works: help, errors
     // and the check need none.
     const bool display = suite::hasDisplay();
@@ -67,8 +84,6 @@ int runTochkograf(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".tochkograf"));
     suite::loadTranslations(*app);
-    // What ended exercises left in the spool goes to the class's folder.
-    const lesson::EndedSpoolDelivery spools(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -201,4 +216,5 @@ int runTochkograf(int argc, char** argv) {
     return suite::openSheet(command, options, argc, argv, std::move(app));
 }
 
+}  // namespace
 }  // namespace suite

@@ -30,8 +30,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("maker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(EX_VERSION));
     suite::loadTranslations(*app);
-    // What ended exercises left in the spool goes to the class's folder.
-    const lesson::EndedSpoolDelivery spools(settings::readLesson());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -66,5 +64,9 @@ int main(int argc, char** argv) {
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) window.open(files.front());
     else window.offerRecovery();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Last, and bounded: what ended exercises left in the spool goes to the
+    // class's folder once the window is closed.
+    const lesson::EndedSpoolDelivery spools(settings::readLesson());
+    return code;
 }

@@ -263,6 +263,11 @@ wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
 wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 check "a press draws at once while the server is frozen" until_shot is_colour "$drawn" "${colour_of[01]}"
 wx=0 wy=0
+# A command touches the share last, if at all: the version prints at once.
+t_version=$(date +%s%N)
+as_pupil 01 timeout 30 "$bin/tochkograf" --version >"$work/version.out" 2>&1
+t_version=$((($(date +%s%N) - t_version) / 1000000))
+check "tochkograf --version ends at once on a frozen share ($t_version ms)" test "$t_version" -lt 2000
 sleep 2
 samba_thaw
 for _ in 1 2 3; do act; done

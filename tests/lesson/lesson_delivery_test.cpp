@@ -207,6 +207,8 @@ void LessonDeliveryTest::settingsRead_data() {
         << QByteArray("[lesson]\nfolder=/mnt/class\nidentity=account\n") << "/home/t/class" << true << false;
     QTest::newRow("home folder") << QByteArray("[lesson]\nfolder=~/class\n") << QByteArray() << "~/class" << false
                                  << false;
+    QTest::newRow("relative folder refused")
+        << QByteArray("[lesson]\nfolder=class/7a\n") << QByteArray() << "" << false << true;
     QTest::newRow("bad identity asks") << QByteArray("[lesson]\nfolder=/mnt/c\nidentity=login\n") << QByteArray()
                                        << "/mnt/c" << false << true;
 }
@@ -226,7 +228,9 @@ void LessonDeliveryTest::settingsRead() {
     QCOMPARE(l.recording(), !folder.isEmpty());
     QCOMPARE(l.identity == settings::Lesson::Account, account);
     QCOMPARE(warnings.size(), warns ? 1 : 0);
-    if (warns) QVERIFY(warnings.front().contains(QLatin1String("identity")));
+    if (warns)
+        QVERIFY(warnings.front().contains(
+            QLatin1String(l.folder.isEmpty() && !user.contains("identity") ? "folder" : "identity")));
 }
 
 void LessonDeliveryTest::programWithoutFolderWritesNothing_data() {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,15 +53,29 @@ struct RecordedWindow {
     lesson::Recorder* recorder = nullptr;
     std::unique_ptr<lesson::Chain> chain;
 
-    RecordedWindow() {
+    // What a test sets up before the recorder starts: the class's folder
+    // (empty: DIR/class, made), and before the window shows.
+    struct Setup {
+        QString folder;
+        std::function<void(RecordedWindow&)> beforeShow;
+        bool spoolUnusable = false;  // a file where the spool's folder would be
+    };
+
+    RecordedWindow() : RecordedWindow(Setup{}) {}
+    explicit RecordedWindow(const Setup& setup) {
         qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
-        folder = dir.filePath(QStringLiteral("class"));
-        QDir().mkpath(folder);
+        if (setup.spoolUnusable) {
+            QFile blocker(dir.filePath(QStringLiteral("state")));
+            if (!blocker.open(QIODevice::WriteOnly)) qWarning("cannot block the spool");
+        }
+        folder = setup.folder.isNull() ? dir.filePath(QStringLiteral("class")) : setup.folder;
+        if (setup.folder.isNull()) QDir().mkpath(folder);
         window = std::make_unique<engine::ExerciseWindow>(builtin::krab.get());
         window->setMessageHandler([](QWidget*, const QString&, const QString&) {});
         recorder = new lesson::Recorder(*window, lesson::named(QStringLiteral("Иванов Пётр"), QStringLiteral("7б")),
                                         lesson::pictureOf(builtin::krab.file()), folder);
         chain = std::make_unique<lesson::Chain>(window->session());
+        if (setup.beforeShow) setup.beforeShow(*this);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     }

@@ -4,6 +4,7 @@
 
 #include "classview/csv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
@@ -60,7 +61,9 @@ QByteArray csvOf(const std::vector<Row>& unsorted) {
 bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(rows)) < 0 || !file.commit()) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(QDir::toNativeSeparators(path));
+        if (error)
+            *error =
+                QCoreApplication::translate("classview", "%1: cannot be written").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;

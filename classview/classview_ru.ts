@@ -331,5 +331,13 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>Delete the records of %1 days, from %2 to %3? This cannot be undone.</source>
         <translation>Удалить записи за %1 дн., с %2 по %3? Это нельзя отменить.</translation>
     </message>
+    <message>
+        <source>class-%1.csv</source>
+        <translation>класс-%1.csv</translation>
+    </message>
+    <message>
+        <source>lesson-%1.pdf</source>
+        <translation>урок-%1.pdf</translation>
+    </message>
 </context>
 </TS>

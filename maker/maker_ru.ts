@@ -159,9 +159,5 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>the sheet would break a limit of sheet files, %1: %2</source>
         <translation>лист вышел бы за пределы, которые допускает файл листа, %1: %2</translation>
     </message>
-    <message>
-        <source>Picture maker</source>
-        <translation>Конструктор рисунков</translation>
-    </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // The window's class is the menu entry's name, as for every program of the suite.
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".maker"));
     QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
-    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("maker", "Picture maker"));
+    QGuiApplication::setApplicationDisplayName(maker::MakerWindow::programName());
     maker::MakerWindow window;
     window.show();
     const QStringList files = parser.positionalArguments();

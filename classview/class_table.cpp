@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "worksheet/printed_russian.h"
+
 namespace classview {
 
 int stepsDone(const lesson::Attempt& a) {
@@ -121,14 +123,15 @@ void ClassTable::setRows(std::vector<Row> rows) {
 int ClassTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 int ClassTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
 
-QString ClassTable::stateText(Row::State state) {
+QString ClassTable::stateText(Row::State state, const worksheet::PrintedRussian* paper) {
+    const char* text = QT_TR_NOOP("left");
     switch (state) {
-    case Row::Working: return tr("working");
-    case Row::Finished: return tr("finished");
-    case Row::Idle: return tr("idle");
+    case Row::Working: text = QT_TR_NOOP("working"); break;
+    case Row::Finished: text = QT_TR_NOOP("finished"); break;
+    case Row::Idle: text = QT_TR_NOOP("idle"); break;
     case Row::Left: break;
     }
-    return tr("left");
+    return paper ? paper->translate(staticMetaObject.className(), text) : tr(text);
 }
 
 QString ClassTable::duration(qint64 seconds) {

@@ -67,7 +67,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    static QString stateText(Row::State state);
+    // In the window's language, or in Russian through `paper`.
+    static QString stateText(Row::State state, const worksheet::PrintedRussian* paper = nullptr);
     static QString duration(qint64 seconds);
 
 private:

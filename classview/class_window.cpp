@@ -31,6 +31,17 @@
 #include "classview/report.h"
 
 namespace classview {
+namespace {
+
+// The locale's short date with the year in full: a lesson's day is picked
+// and told without guessing its century.
+QString dayFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+}  // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(240, 200);
@@ -75,7 +86,7 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     bar->addWidget(new QLabel(tr("Day: "), this));
     date_ = new QDateEdit(day, this);
     date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date_->setDisplayFormat(dayFormat());
     bar->addWidget(date_);
     connect(date_, &QDateEdit::dateChanged, this, &ClassWindow::showDay);
     bar->addSeparator();
@@ -291,15 +302,15 @@ QString ClassWindow::skippedText() const { return skipped_->text(); }
 
 void ClassWindow::exportCsv() {
     const QString path =
-        askFile(tr("Save as CSV"), QStringLiteral("класс-%1.csv").arg(day_.toString(Qt::ISODate)), tr("CSV (*.csv)"));
+        askFile(tr("Save as CSV"), tr("class-%1.csv").arg(day_.toString(Qt::ISODate)), tr("CSV (*.csv)"));
     if (path.isEmpty()) return;
     QString error;
     if (!writeCsv(byClassAndName(table_.rows()), path, &error)) QMessageBox::warning(this, windowTitle(), error);
 }
 
 void ClassWindow::exportReport() {
-    const QString path = askFile(tr("Save the report as PDF"),
-                                 QStringLiteral("урок-%1.pdf").arg(day_.toString(Qt::ISODate)), tr("PDF (*.pdf)"));
+    const QString path =
+        askFile(tr("Save the report as PDF"), tr("lesson-%1.pdf").arg(day_.toString(Qt::ISODate)), tr("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     QString error;
     if (!writeReport(byClassAndName(table_.rows()), pictures_, day_, path, &error))
@@ -324,16 +335,14 @@ void ClassWindow::confirmDeletion() {
     const QDate before = cleanupBefore_;
     const QList<QDate> old = oldDays_.result();
     if (old.isEmpty()) {
-        QMessageBox::information(
-            this, tr("Delete old records"),
-            tr("There are no records before %1.").arg(before.toString(QStringLiteral("dd.MM.yyyy"))));
+        QMessageBox::information(this, tr("Delete old records"),
+                                 tr("There are no records before %1.").arg(QLocale().toString(before, dayFormat())));
         endCleanup();
         return;
     }
     if (!confirm(tr("Delete the records of %1 days, from %2 to %3? This cannot be undone.")
                      .arg(old.size())
-                     .arg(old.front().toString(QStringLiteral("dd.MM.yyyy")),
-                          old.back().toString(QStringLiteral("dd.MM.yyyy"))))) {
+                     .arg(QLocale().toString(old.front(), dayFormat()), QLocale().toString(old.back(), dayFormat())))) {
         endCleanup();
         return;
     }

@@ -85,6 +85,78 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>Step %1: %2</source>
         <translation>Шаг %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot be deleted</source>
+        <translation>%1: не удаётся удалить</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written</source>
+        <translation>%1: не удаётся записать</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>Lesson %1: class</source>
+        <translation>Урок %1: класс</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Шаги</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минут</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Pupils and pictures: %1</source>
+        <translation>Учеников и рисунков: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Picture “%1”: the class&apos;s mistakes</source>
+        <translation>Рисунок «%1»: ошибки класса</translation>
+    </message>
+    <message>
+        <source>Wrong presses: %1. Green circle: the point to press.</source>
+        <translation>Неверных нажатий: %1. Зелёный круг: точка, которую надо было нажать.</translation>
+    </message>
+    <message>
+        <source>No mistakes.</source>
+        <translation>Ошибок нет.</translation>
+    </message>
+    <message>
+        <source>Lesson %1</source>
+        <translation>Урок %1</translation>
+    </message>
 </context>
 <context>
     <name>classview::ClassTable</name>
@@ -258,6 +330,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Delete the records of %1 days, from %2 to %3? This cannot be undone.</source>
         <translation>Удалить записи за %1 дн., с %2 по %3? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>class-%1.csv</source>
+        <translation>класс-%1.csv</translation>
+    </message>
+    <message>
+        <source>lesson-%1.pdf</source>
+        <translation>урок-%1.pdf</translation>
     </message>
 </context>
 </TS>

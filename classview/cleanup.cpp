@@ -4,6 +4,7 @@
 
 #include "classview/cleanup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -28,7 +29,8 @@ bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString
              day.entryList({QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::Hidden)) {
             if (!QFile::remove(day.filePath(name))) {
                 if (error)
-                    *error = QStringLiteral("%1: cannot be deleted").arg(QDir::toNativeSeparators(day.filePath(name)));
+                    *error = QCoreApplication::translate("classview", "%1: cannot be deleted")
+                                 .arg(QDir::toNativeSeparators(day.filePath(name)));
                 return false;
             }
             ++*deleted;

@@ -4,19 +4,15 @@
 
 #include "classview/csv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "classview/csv_format.h"
+
 namespace classview {
 namespace {
-
-// The columns never change with the locale: a school's import depends on them.
-const char* const kColumns[] = {"Ученик",    "Класс",          "Рисунок",        "Начало",
-                                "Конец",     "Минут",          "Шагов пройдено", "Шагов всего",
-                                "Ошибок",    "Поменяны x и y", "Знак x",         "Знак y",
-                                "Оба знака", "Другой конец",   "Соседняя точка", "Точка другого шага",
-                                "Прочее"};
 
 // A text from the records, quoted where the separator, a quote or a line
 // break would split it. A name that begins like a formula is kept from
@@ -31,7 +27,7 @@ QString field(QString text) {
 }
 
 // As the pupil's computer wrote it, in the school's own time.
-QString when(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+QString when(const QDateTime& t) { return t.toString(QLatin1String(csv::kTimeFormat)); }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ QByteArray csvOf(const std::vector<Row>& unsorted) {
     const std::vector<Row> rows = byClassAndName(unsorted);
     QStringList lines;
     QStringList head;
-    for (const char* c : kColumns) head << QString::fromUtf8(c);
+    for (const char* c : csv::kColumns) head << QString::fromUtf8(c);
     lines << head.join(QLatin1Char(';'));
     for (const Row& r : rows) {
         QStringList f{field(r.pupil),
@@ -60,7 +56,9 @@ QByteArray csvOf(const std::vector<Row>& unsorted) {
 bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(rows)) < 0 || !file.commit()) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(QDir::toNativeSeparators(path));
+        if (error)
+            *error =
+                QCoreApplication::translate("classview", "%1: cannot be written").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 
 #include "classview/reader.h"
 #include "lesson/vocabulary.h"
+#include "worksheet/printed_russian.h"
 
 namespace classview {
 namespace {
@@ -141,39 +142,47 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
     return out;
 }
 
-QString mistakeName(Mistake kind) {
-    switch (kind) {
-    case Mistake::Swapped: return QCoreApplication::translate("classview", "x and y swapped");
-    case Mistake::SignX: return QCoreApplication::translate("classview", "sign of x");
-    case Mistake::SignY: return QCoreApplication::translate("classview", "sign of y");
-    case Mistake::BothSigns: return QCoreApplication::translate("classview", "both signs");
-    case Mistake::OtherEnd: return QCoreApplication::translate("classview", "other end");
-    case Mistake::Neighbour: return QCoreApplication::translate("classview", "next point");
-    case Mistake::OtherStep: return QCoreApplication::translate("classview", "point of another step");
-    case Mistake::Elsewhere: break;
-    }
-    return QCoreApplication::translate("classview", "elsewhere");
-}
-
 namespace {
 
-QString whatPupilsDid(Mistake kind) {
+// The words of the window (the translators installed for the locale) or of
+// the printed page (its Russian, whatever the locale).
+QString say(const char* source, const worksheet::PrintedRussian* paper) {
+    return paper ? paper->translate("classview", source) : QCoreApplication::translate("classview", source);
+}
+
+const char* nameOf(Mistake kind) {
     switch (kind) {
-    case Mistake::Swapped: return QCoreApplication::translate("classview", "swapped x and y");
-    case Mistake::SignX: return QCoreApplication::translate("classview", "got the sign of x wrong");
-    case Mistake::SignY: return QCoreApplication::translate("classview", "got the sign of y wrong");
-    case Mistake::BothSigns: return QCoreApplication::translate("classview", "got both signs wrong");
-    case Mistake::OtherEnd: return QCoreApplication::translate("classview", "pressed the segment's other end");
-    case Mistake::Neighbour: return QCoreApplication::translate("classview", "pressed a point next to the right one");
-    case Mistake::OtherStep: return QCoreApplication::translate("classview", "pressed a point of another step");
+    case Mistake::Swapped: return QT_TRANSLATE_NOOP("classview", "x and y swapped");
+    case Mistake::SignX: return QT_TRANSLATE_NOOP("classview", "sign of x");
+    case Mistake::SignY: return QT_TRANSLATE_NOOP("classview", "sign of y");
+    case Mistake::BothSigns: return QT_TRANSLATE_NOOP("classview", "both signs");
+    case Mistake::OtherEnd: return QT_TRANSLATE_NOOP("classview", "other end");
+    case Mistake::Neighbour: return QT_TRANSLATE_NOOP("classview", "next point");
+    case Mistake::OtherStep: return QT_TRANSLATE_NOOP("classview", "point of another step");
     case Mistake::Elsewhere: break;
     }
-    return QCoreApplication::translate("classview", "pressed elsewhere");
+    return QT_TRANSLATE_NOOP("classview", "elsewhere");
+}
+
+const char* whatPupilsDid(Mistake kind) {
+    switch (kind) {
+    case Mistake::Swapped: return QT_TRANSLATE_NOOP("classview", "swapped x and y");
+    case Mistake::SignX: return QT_TRANSLATE_NOOP("classview", "got the sign of x wrong");
+    case Mistake::SignY: return QT_TRANSLATE_NOOP("classview", "got the sign of y wrong");
+    case Mistake::BothSigns: return QT_TRANSLATE_NOOP("classview", "got both signs wrong");
+    case Mistake::OtherEnd: return QT_TRANSLATE_NOOP("classview", "pressed the segment's other end");
+    case Mistake::Neighbour: return QT_TRANSLATE_NOOP("classview", "pressed a point next to the right one");
+    case Mistake::OtherStep: return QT_TRANSLATE_NOOP("classview", "pressed a point of another step");
+    case Mistake::Elsewhere: break;
+    }
+    return QT_TRANSLATE_NOOP("classview", "pressed elsewhere");
 }
 
 }  // namespace
 
-QString summary(const StepMistakes& step) {
+QString mistakeName(Mistake kind, const worksheet::PrintedRussian* paper) { return say(nameOf(kind), paper); }
+
+QString summary(const StepMistakes& step, const worksheet::PrintedRussian* paper) {
     std::vector<Mistake> kinds;
     for (Mistake k : kAllMistakes)
         if (step.pupilsWith[int(k)] > 0) kinds.push_back(k);
@@ -181,13 +190,13 @@ QString summary(const StepMistakes& step) {
                      [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
     QStringList parts;
     for (Mistake k : kinds)
-        parts << QCoreApplication::translate("classview", "%1 of %2 %3")
+        parts << say(QT_TRANSLATE_NOOP("classview", "%1 of %2 %3"), paper)
                      .arg(step.pupilsWith[int(k)])
                      .arg(step.pupils)
-                     .arg(whatPupilsDid(k));
+                     .arg(say(whatPupilsDid(k), paper));
     const QString all = parts.join(QStringLiteral("; "));
-    if (step.step == 0) return QCoreApplication::translate("classview", "Before Start: %1").arg(all);
-    return QCoreApplication::translate("classview", "Step %1: %2").arg(step.step).arg(all);
+    if (step.step == 0) return say(QT_TRANSLATE_NOOP("classview", "Before Start: %1"), paper).arg(all);
+    return say(QT_TRANSLATE_NOOP("classview", "Step %1: %2"), paper).arg(step.step).arg(all);
 }
 
 }  // namespace classview

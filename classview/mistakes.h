@@ -23,6 +23,10 @@
 
 #include "lesson/attempt.h"
 
+namespace worksheet {
+class PrintedRussian;
+}
+
 namespace classview {
 
 struct Record;
@@ -85,9 +89,10 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records);
 std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, const Equations& equations);
 Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId);
 
-// "Step 7: 9 of 24 swapped x and y; 2 of 24 ...", the kinds most made first.
-QString summary(const StepMistakes& step);
-// "swapped x and y" and the like, for legends.
-QString mistakeName(Mistake kind);
+// "Step 7: 9 of 24 swapped x and y; 2 of 24 ...", the kinds most made first:
+// in the window's language, or in Russian through `paper` for a printed page.
+QString summary(const StepMistakes& step, const worksheet::PrintedRussian* paper = nullptr);
+// "x and y swapped" and the like, for legends.
+QString mistakeName(Mistake kind, const worksheet::PrintedRussian* paper = nullptr);
 
 }  // namespace classview

@@ -4,8 +4,7 @@
 
 #include "classview/reader.h"
 
-#include "lesson/spool.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "classview/limits.h"
 #include "classview/plain_file.h"
 #include "classview/statement.h"
+#include "lesson/spool.h"
 
 namespace classview {
 
@@ -41,7 +41,8 @@ bool DayReader::refresh(bool settle, QString* error) {
     const QString dir = dayFolder();
     if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
-        if (error) *error = QStringLiteral("%1: cannot be read").arg(QDir::toNativeSeparators(dir));
+        if (error)
+            *error = QCoreApplication::translate("classview", "%1: cannot be read").arg(QDir::toNativeSeparators(dir));
         return false;
     }
     // New files. Once the day holds as many as it may, no more are looked

@@ -4,6 +4,7 @@
 
 #include "classview/report.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "engine/fonts.h"
 #include "classview/picture.h"
 #include "worksheet/pdf.h"
+#include "worksheet/printed_russian.h"
 
 namespace classview {
 namespace {
@@ -28,26 +30,13 @@ QFont paperFont(double points, bool bold = false) {
     return f;
 }
 
-const char* whatPupilsDidInRussian(Mistake kind) {
-    switch (kind) {
-    case Mistake::Swapped: return "поменяли местами x и y";
-    case Mistake::SignX: return "ошиблись в знаке x";
-    case Mistake::SignY: return "ошиблись в знаке y";
-    case Mistake::BothSigns: return "ошиблись в обоих знаках";
-    case Mistake::OtherEnd: return "нажали другой конец отрезка";
-    case Mistake::Neighbour: return "нажали соседнюю точку";
-    case Mistake::OtherStep: return "нажали точку другого шага";
-    case Mistake::Elsewhere: break;
-    }
-    return "нажали в другом месте";
+// The page's Russian, whatever the locale.
+const worksheet::PrintedRussian& russian() {
+    static const worksheet::PrintedRussian ru({QStringLiteral("classview")});
+    return ru;
 }
 
-const char* legendName(Mistake kind) {
-    static const char* const names[kMistakeKinds] = {"поменяны x и y",     "знак x",       "знак y",
-                                                     "оба знака",          "другой конец", "соседняя точка",
-                                                     "точка другого шага", "прочее"};
-    return names[int(kind)];
-}
+QString dayOf(QDate day) { return worksheet::PrintedRussian::locale().toString(day, QLocale::ShortFormat); }
 
 // A page's printable area, with a title at its top: the rest below it.
 double title(QPainter& p, const QString& text, const QString& under) {
@@ -66,10 +55,13 @@ double title(QPainter& p, const QString& text, const QString& under) {
 }
 
 void tablePages(QPainter& p, QPagedPaintDevice& device, const std::vector<Row>& rows, QDate day) {
-    const QString heading = QStringLiteral("Урок %1: класс").arg(day.toString(QStringLiteral("dd.MM.yyyy")));
-    const QStringList columns{QStringLiteral("Ученик"),    QStringLiteral("Класс"),    QStringLiteral("Рисунок"),
-                              QStringLiteral("Шаги"),      QStringLiteral("Ошибки"),   QStringLiteral("Минут"),
-                              QStringLiteral("Состояние"), QStringLiteral("Компьютер")};
+    const worksheet::PrintedRussian& ru = russian();
+    const QLocale number = worksheet::PrintedRussian::locale();
+    const QString heading = ru.translate("classview", "Lesson %1: class").arg(dayOf(day));
+    const QStringList columns{ru.translate("classview", "Pupil"),    ru.translate("classview", "Class"),
+                              ru.translate("classview", "Picture"),  ru.translate("classview", "Steps"),
+                              ru.translate("classview", "Mistakes"), ru.translate("classview", "Minutes"),
+                              ru.translate("classview", "State"),    ru.translate("classview", "Computer")};
     const double widths[] = {0.25, 0.07, 0.14, 0.09, 0.08, 0.07, 0.14, 0.16};
     const double width = p.device()->width(), height = p.device()->height();
     const QFont f = paperFont(9.5), bold = paperFont(9.5, true);
@@ -79,7 +71,7 @@ void tablePages(QPainter& p, QPagedPaintDevice& device, const std::vector<Row>& 
     do {
         if (!first) device.newPage();
         first = false;
-        double y = title(p, heading, QStringLiteral("Учеников и рисунков: %1").arg(rows.size()));
+        double y = title(p, heading, ru.translate("classview", "Pupils and pictures: %1").arg(rows.size()));
         auto cells = [&](const QStringList& texts, const QFont& font) {
             p.setFont(font);
             double x = 0;
@@ -97,9 +89,9 @@ void tablePages(QPainter& p, QPagedPaintDevice& device, const std::vector<Row>& 
         cells(columns, bold);
         while (next < rows.size() && y + line <= height) {
             const Row& r = rows[next++];
-            cells({r.pupil, r.pupilClass, r.picture, QStringLiteral("%1 из %2").arg(r.stepsDone).arg(r.steps),
-                   QString::number(r.mistakes), QString::number(r.seconds / 60.0, 'f', 1).replace('.', ','),
-                   russianState(r.state),
+            cells({r.pupil, r.pupilClass, r.picture,
+                   ru.translate("classview", "%1 of %2").arg(r.stepsDone).arg(r.steps), number.toString(r.mistakes),
+                   number.toString(r.seconds / 60.0, 'f', 1), ClassTable::stateText(r.state, &ru),
                    (r.doubtful ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "))},
                   f);
         }
@@ -110,9 +102,11 @@ void picturePage(QPainter& p, const PictureMistakes& picture) {
     const double width = p.device()->width(), height = p.device()->height();
     int presses = 0;
     for (const StepMistakes& s : picture.steps) presses += int(s.all.size());
-    double y =
-        title(p, QStringLiteral("Рисунок «%1»: ошибки класса").arg(QString::fromStdString(picture.sheetName)),
-              QStringLiteral("Неверных нажатий: %1. Зелёный круг: точка, которую надо было нажать.").arg(presses));
+    const worksheet::PrintedRussian& ru = russian();
+    double y = title(
+        p,
+        ru.translate("classview", "Picture “%1”: the class's mistakes").arg(QString::fromStdString(picture.sheetName)),
+        ru.translate("classview", "Wrong presses: %1. Green circle: the point to press.").arg(presses));
     const QImage map = mistakesMap(picture);
     const double mapHeight = std::min(height * 0.5, width * map.height() / map.width());
     paintFitted(p, map, QRectF(0, y, width, mapHeight));
@@ -125,7 +119,7 @@ void picturePage(QPainter& p, const PictureMistakes& picture) {
     double x = 0;
     y += sm.ascent();
     for (Mistake k : kAllMistakes) {
-        const QString name = QString::fromUtf8(legendName(k));
+        const QString name = mistakeName(k, &ru);
         const double w = mm(p, 4) + sm.horizontalAdvance(name) + mm(p, 4);
         if (x + w > width) x = 0, y += sm.lineSpacing() * 1.3;
         p.setPen(Qt::NoPen);
@@ -140,8 +134,8 @@ void picturePage(QPainter& p, const PictureMistakes& picture) {
 
     // A sentence a step, at the largest size down to 7 pt at which they fit.
     QStringList lines;
-    for (const StepMistakes& s : picture.steps) lines << russianSummary(s);
-    if (lines.isEmpty()) lines << QStringLiteral("Ошибок нет.");
+    for (const StepMistakes& s : picture.steps) lines << summary(s, &ru);
+    if (lines.isEmpty()) lines << ru.translate("classview", "No mistakes.");
     const QRectF area(0, y, width, height - y);
     for (double pt = 10.5; pt >= 6; pt -= 0.5) {
         const QFont f = paperFont(pt);
@@ -164,33 +158,6 @@ void picturePage(QPainter& p, const PictureMistakes& picture) {
 
 }  // namespace
 
-QString russianState(Row::State state) {
-    switch (state) {
-    case Row::Working: return QStringLiteral("работает");
-    case Row::Finished: return QStringLiteral("готово");
-    case Row::Idle: return QStringLiteral("бездействует");
-    case Row::Left: break;
-    }
-    return QStringLiteral("окно закрыто");
-}
-
-QString russianSummary(const StepMistakes& step) {
-    std::vector<Mistake> kinds;
-    for (Mistake k : kAllMistakes)
-        if (step.pupilsWith[int(k)] > 0) kinds.push_back(k);
-    std::stable_sort(kinds.begin(), kinds.end(),
-                     [&](Mistake a, Mistake b) { return step.pupilsWith[int(a)] > step.pupilsWith[int(b)]; });
-    QStringList parts;
-    for (Mistake k : kinds)
-        parts << QStringLiteral("%1 из %2 %3")
-                     .arg(step.pupilsWith[int(k)])
-                     .arg(step.pupils)
-                     .arg(QString::fromUtf8(whatPupilsDidInRussian(k)));
-    const QString all = parts.join(QStringLiteral("; "));
-    return step.step == 0 ? QStringLiteral("До начала: %1").arg(all)
-                          : QStringLiteral("Шаг %1: %2").arg(step.step).arg(all);
-}
-
 bool drawReport(const std::vector<Row>& rows, const std::vector<PictureMistakes>& pictures, QDate day,
                 QPagedPaintDevice& device) {
     QPainter p;
@@ -207,7 +174,7 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
                  const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(path);
+        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(path);
         return false;
     }
     bool drawn;
@@ -215,12 +182,12 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
         QPdfWriter writer(&file);
         writer.setResolution(kPdfDpi);
         writer.setPageLayout(worksheet::pageLayout());
-        writer.setTitle(QStringLiteral("Урок %1").arg(day.toString(QStringLiteral("dd.MM.yyyy"))));
+        writer.setTitle(russian().translate("classview", "Lesson %1").arg(dayOf(day)));
         writer.setCreator(QStringLiteral("Tochkograf"));
         drawn = drawReport(rows, pictures, day, writer);
     }
     if (!drawn || !file.commit()) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(path);
+        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(path);
         return false;
     }
     return true;

@@ -19,10 +19,6 @@ class QPagedPaintDevice;
 
 namespace classview {
 
-// In Russian for paper: "Шаг 7: 9 из 24 поменяли местами x и y".
-QString russianSummary(const StepMistakes& step);
-QString russianState(Row::State state);
-
 bool drawReport(const std::vector<Row>& rows, const std::vector<PictureMistakes>& pictures, QDate day,
                 QPagedPaintDevice& device);
 

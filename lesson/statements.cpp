@@ -16,19 +16,8 @@
 namespace lesson {
 namespace {
 
-// The verbs' display words: data of the records, in both languages.
-struct Verb {
-    const char* id;
-    const char* ru;
-    const char* en;
-};
-constexpr Verb kVerbs[] = {
-    {kLaunched, "начал", "launched"},   {kRevealed, "открыл шаг", "revealed"}, {kCleared, "очистил", "cleared"},
-    {kAnswered, "ответил", "answered"}, {kCompleted, "завершил", "completed"}, {kTerminated, "закрыл", "terminated"},
-};
-
 QJsonObject verb(const char* id) {
-    for (const Verb& v : kVerbs)
+    for (const VerbDisplay& v : kVerbDisplays)
         if (std::strcmp(v.id, id) == 0)
             return {{"id", QLatin1String(v.id)},
                     {"display", QJsonObject{{"ru-RU", QString::fromUtf8(v.ru)}, {"en-US", QLatin1String(v.en)}}}};

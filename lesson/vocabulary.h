@@ -20,6 +20,18 @@ inline constexpr char kTerminated[] = "http://adlnet.gov/expapi/verbs/terminated
 inline constexpr char kRevealed[] = "urn:tochkograf:verb:revealed";
 inline constexpr char kCleared[] = "urn:tochkograf:verb:cleared";
 
+// The verbs' display names: data of the records in both languages, the same
+// whatever the locale of the computer that wrote them.
+struct VerbDisplay {
+    const char* id;
+    const char* ru;
+    const char* en;
+};
+inline constexpr VerbDisplay kVerbDisplays[] = {
+    {kLaunched, "начал", "launched"},   {kRevealed, "открыл шаг", "revealed"}, {kCleared, "очистил", "cleared"},
+    {kAnswered, "ответил", "answered"}, {kCompleted, "завершил", "completed"}, {kTerminated, "закрыл", "terminated"},
+};
+
 // A picture: urn:tochkograf:sheet:<alias or file name>.
 inline constexpr char kSheetPrefix[] = "urn:tochkograf:sheet:";
 

@@ -15,6 +15,7 @@
 #include "engine/plane.h"
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
+#include "maker/sheet_captions.h"
 #include "notation/caption.h"
 #include "notation/equation.h"
 #include "sheetfile/write.h"
@@ -104,7 +105,7 @@ std::optional<records::Sheet> correctedEdition(const records::Sheet& original, Q
     keepOriginalDrawing(original, *s);
     // Its own names, so that it stands beside the original, not over it;
     // the window's caption and the worksheet's title stay the picture's.
-    s->program = original.program + " (исправлено)";
+    s->program = original.program + kCorrectedSuffix;
     s->alias = builtin::editionAlias(original.alias);
     s->form = original.form;
     return s;
@@ -124,7 +125,7 @@ std::optional<std::string> correctedEditionFile(const records::Sheet& original, 
            "# SPDX-License-Identifier: GPL-3.0-or-later\n"
            "\n"
            "# " +
-           original.program + " (исправлено): the corrected edition of " + original.alias +
+           original.program + kCorrectedSuffix + ": the corrected edition of " + original.alias +
            ".tochkograf.toml, written by make-editions\n"
            "# from that sheet's drawing; edit the original and run it again, never this file.\n" +
            text;

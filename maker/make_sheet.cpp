@@ -16,6 +16,7 @@
 #include "engine/plane.h"
 #include "maker/equations.h"
 #include "maker/limits.h"
+#include "maker/sheet_captions.h"
 #include "notation/caption.h"
 #include "sheetfile/utf8_text.h"
 #include "sheetfile/within_limits.h"
@@ -154,8 +155,8 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
     s.layout = *layout;
 
     const int x0 = firstColumn(*layout);
-    s.start = {"Cmd1", "Начать", {x0, 120}, records::kStartFont, true};
-    s.clear = {"Command1", "Очистить", {x0 + kClearOffset, 120}, records::kClearFont};
+    s.start = {"Cmd1", kStartCaption, {x0, 120}, records::kStartFont, true};
+    s.clear = {"Command1", kClearCaption, {x0 + kClearOffset, 120}, records::kClearFont};
 
     // Rows into columns: a step's heading stays with its first equation.
     const std::vector<Step> all = steps(picture);
@@ -230,7 +231,7 @@ std::optional<records::Sheet> makeSheet(const Picture& picture, QString* error, 
             step.at = s.start.at;
         } else {
             step.button = "Cmd" + std::to_string(i + 1);
-            step.caption = "Шаг " + std::to_string(i + 1);
+            step.caption = kStepCaption + std::to_string(i + 1);
         }
         if (i + 1 < s.steps.size()) step.next = "Cmd" + std::to_string(i + 2);
     }

@@ -128,42 +128,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>не удаётся создать файл блокировки %1</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="32"/>
         <source>A sheet keeps at most %1 bytes of such a text, a letter of the Russian alphabet taking two: shorten it.</source>
         <translation>Лист хранит не больше %1 байт такого текста, а русская буква занимает два: сократите текст.</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="39"/>
         <source>the title is %1 bytes long in UTF-8, more than the %2 a sheet keeps: shorten it</source>
         <translation>название занимает %1 байт в UTF-8, больше %2, которые хранит лист: сократите его</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="43"/>
         <source>the heading &quot;%1&quot; is %2 bytes long in UTF-8, more than the %3 a sheet keeps: shorten it</source>
         <translation>заголовок «%1» занимает %2 байт в UTF-8, больше %3, которые хранит лист: сократите его</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="46"/>
         <source>the closing message is %1 bytes long in UTF-8, more than the %2 a sheet keeps: shorten it</source>
         <translation>сообщение в конце занимает %1 байт в UTF-8, больше %2, которые хранит лист: сократите его</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="52"/>
         <source>step %1 reveals %2 equations, more than the %3 one step may: set fewer equations per step</source>
         <translation>шаг %1 открывает %2 уравнений, больше %3, допустимых для одного шага: задайте меньше уравнений на шаг</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="58"/>
         <source>a press on the point %1 would draw %2 different segments and its dot, more than the %3 items one press may draw: end some of those segments at another point</source>
         <translation>нажатие на точку %1 нарисовало бы %2 разных отрезков и её кружок, больше %3 элементов, которые рисует одно нажатие: пусть часть этих отрезков кончается в другой точке</translation>
     </message>
     <message>
-        <location filename="limits.cpp" line="62"/>
         <source>the dot on the point %1 has a radius of %2 twips, and a sheet takes %3 to %4: choose another radius</source>
         <translation>у точки %1 радиус %2 твипов, а лист допускает от %3 до %4: выберите другой радиус</translation>
     </message>
     <message>
-        <location filename="make_sheet.cpp" line="232"/>
         <source>the sheet would break a limit of sheet files, %1: %2</source>
         <translation>лист вышел бы за пределы, которые допускает файл листа, %1: %2</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/sheet_captions.h"
 #include "records/exercise.h"
 
 namespace maker {
@@ -42,10 +43,6 @@ struct Line {
     std::string heading;  // starts a group of equations when not empty
     friend bool operator==(const Line&, const Line&) = default;
 };
-
-inline constexpr const char* kClosing = "Рисунок готов!";
-// The title of a picture that has neither a title nor a file.
-inline constexpr const char* kUntitled = "Рисунок";
 
 struct Picture {
     std::string title;                      // empty: untitled, named for its file

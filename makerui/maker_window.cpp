@@ -96,6 +96,8 @@ QIcon swatch(records::Rgb c) {
 
 }  // namespace
 
+QString MakerWindow::programName() { return tr("Picture maker"); }
+
 MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     : QMainWindow(parent), recovery_(recoveryFolder) {
     auto* centre = new QWidget(this);

@@ -30,6 +30,10 @@ public:
     explicit MakerWindow(const QString& recoveryFolder = Recovery::defaultFolder(), QWidget* parent = nullptr);
     ~MakerWindow() override;
 
+    // The program's name in the locale's language, the last word of every
+    // title: the application's display name.
+    static QString programName();
+
     Editor& editor() { return editor_; }
     PlaneView* plane() const { return plane_; }
     QListWidget* equationList() const { return list_; }

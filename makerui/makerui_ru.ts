@@ -343,5 +343,9 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>Cursor at %1: %2.</source>
         <translation>Курсор в %1: %2.</translation>
     </message>
+    <message>
+        <source>Picture maker</source>
+        <translation>Конструктор рисунков</translation>
+    </message>
 </context>
 </TS>

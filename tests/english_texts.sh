@@ -26,6 +26,8 @@ cases=(
     "print of a bad file|$tochkograf print $work/bad.tochkograf.toml -o $work/out.pdf"
     "print of no such picture|$tochkograf print nosuchpicture -o $work/out.pdf"
     "print into no folder|$tochkograf print krab -o $work/none/out.pdf"
+    "class's CSV into no folder|$tochkograf class $work --csv $work/none/out.csv"
+    "class's report into no folder|$tochkograf class $work --report $work/none/out.pdf"
 )
 
 run() {   # LOCALE COMMAND...: the output, with the data it may quote taken out

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Конструктор рисунков: a teacher draws a picture and gets its exercise and
+// The picture maker: a teacher draws a picture and gets its exercise and
 // its worksheet.
 //
 //   maker [FILE]     FILE: a sheet file or a points list to start from
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     // The window's class is the menu entry's name, as for every program of the suite.
     QGuiApplication::setDesktopFileName(QStringLiteral(EX_SUITE_ID ".maker"));
     QCoreApplication::setApplicationName(QGuiApplication::desktopFileName());
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Конструктор рисунков"));
+    QGuiApplication::setApplicationDisplayName(maker::MakerWindow::programName());
     maker::MakerWindow window;
     window.show();
     const QStringList files = parser.positionalArguments();

@@ -7,7 +7,8 @@
 # tochkograf class FOLDER --report: the lesson's report read back with
 # poppler-utils, as the worksheets are: A4 pages, the table over as many
 # pages as its rows need with every pupil on one, then a page a picture
-# with its map and a Russian sentence for each step with mistakes.
+# with its map and a Russian sentence for each step with mistakes, the same
+# whatever the locale.
 #   report_test.sh TOCHKOGRAF CLASS_FIXTURE
 set -uo pipefail
 tochkograf=$1 fixture=$2
@@ -18,8 +19,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$fixture" "$work/lesson" 2026-12-31 70 krab || fail "no fixture"
 "$fixture" "$work/lesson" 2026-12-31 6 dinozavr || fail "no fixture"
-"$tochkograf" class "$work/lesson" --date 2026-12-31 --report "$work/report.pdf" --csv "$work/report.csv" ||
-    fail "exit code $?"
+# Paper for a Russian class: the same Russian under any locale.
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE= "$tochkograf" class "$work/lesson" --date 2026-12-31 \
+    --report "$work/report.pdf" --csv "$work/report.csv" || fail "exit code $?"
+LANG=C LC_ALL=C LANGUAGE= "$tochkograf" class "$work/lesson" --date 2026-12-31 --report "$work/report-c.pdf" ||
+    fail "exit code $? under LANG=C"
+cmp -s <(pdftotext -layout "$work/report.pdf" -) <(pdftotext -layout "$work/report-c.pdf" -) ||
+    fail "the report under LANG=C is not the Russian one"
 info=$(pdfinfo "$work/report.pdf") || fail "no PDF"
 pages=$(sed -n 's/^Pages: *//p' <<<"$info")
 # 76 rows do not fit one page: two of the table, one each picture.

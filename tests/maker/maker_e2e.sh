@@ -28,7 +28,8 @@ not_colour_at() { not_colour "$1 $2" "$3"; }
 
 start_maker() {
     spawn maker_pid "$bin/maker" "$@" 2>"$work/maker.log"
-    wid=$(wait_window 20 'Конструктор рисунков$')
+    # Under the C.UTF-8 locale clean_env sets, its title is English.
+    wid=$(wait_window 20 'Picture maker$')
     [[ -n $wid ]] || { echo "FAIL maker: no window"; cat "$work/maker.log"; exit 1; }
     xdotool windowfocus --sync "$wid"
     snap

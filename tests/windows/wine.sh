@@ -105,7 +105,9 @@ while read -r alias name; do
     started "$alias.exe" "$name"
 done < <("$facts" --list)
 started tochkograf.exe Tochkograf
-started maker.exe 'Рисунок — Конструктор рисунков'
+# The untitled picture's name is data; the maker's own name follows the
+# locale, English under the C.UTF-8 that clean_env sets.
+started maker.exe 'Рисунок — Picture maker'
 # As on Windows, where no DISPLAY names a screen: Wine hands the programs
 # the caller's environment, which cmd's set takes away again.
 subject="tochkograf.exe, no DISPLAY"

@@ -3,18 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor of the maker's start-up: a QMainWindow with the maker's menus,
-// tool bar, equation list and plane image, and nothing behind them: no
-// editor, no translations, no recovery file, actions that do nothing.
+// tool bar, equation list, plane image with its axis numbers and status
+// bar, painted the cheapest way, and nothing behind them: no editor, no
+// translations, no recovery file, actions that do nothing.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "engine/canvas.h"
+#include "engine/fonts.h"
 #include "engine/plane.h"
 #include "makerui/palette.h"
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     for (const char* t : {"&Save", "Save &as…", "Save as points &list…"}) file->addAction(QString::fromUtf8(t));
     file->addSeparator();
     QAction* print = file->addAction(QStringLiteral("&Print…"));
+    file->addAction(QStringLiteral("Save as P&DF…"));
     file->addSeparator();
     file->addAction(QStringLiteral("&Quit"));
     QMenu* edit = w.menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -76,15 +81,32 @@ int main(int argc, char** argv) {
     const engine::PlaneGeometry& g = engine::planeGeometry(records::Layout::C);
     engine::Canvas canvas({g.right + 300, g.bottom + 240}, records::kDefaultBackground);
     engine::drawPlane(canvas, records::Layout::C);
+    // Its axis numbers, in their face, written once into the image.
+    QImage drawn = canvas.image();
+    {
+        QPainter p(&drawn);
+        for (const records::StaticLabel& l : engine::axisNumbers(records::Layout::C)) {
+            p.setFont(engine::toQFont(l.font));
+            p.drawText(QRect(records::pixelOf(l.at.x), records::pixelOf(l.at.y), records::pixelOf(l.size.width),
+                             records::pixelOf(l.size.height)),
+                       Qt::AlignTop | Qt::TextSingleLine |
+                           (l.align == records::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft),
+                       QString::fromUtf8(l.caption));
+        }
+    }
     auto* centre = new QWidget(&w);
     auto* row = new QHBoxLayout(centre);
     auto* image = new QLabel(centre);
-    image->setPixmap(QPixmap::fromImage(canvas.image()));
+    image->setPixmap(QPixmap::fromImage(drawn));
     auto* list = new QListWidget(centre);
     list->setMinimumWidth(260);
     row->addWidget(image, 0, Qt::AlignTop);
     row->addWidget(list, 1);
     w.setCentralWidget(centre);
+    // The status bar, where the maker shows the cursor's and the pointer's
+    // points: empty at the start.
+    w.statusBar()->addPermanentWidget(new QLabel(&w));
+    w.statusBar()->addPermanentWidget(new QLabel(&w));
     w.setWindowTitle(QStringLiteral("Рисунок — Конструктор рисунков"));
     w.show();
     return QApplication::exec();

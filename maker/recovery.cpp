@@ -148,10 +148,20 @@ void Recovery::discard() {
 
 std::vector<LeftDrawing> Recovery::leftBehind() const {
     std::vector<LeftDrawing> left;
-    const QString sheets = kPrefix + QLatin1Char('*') + QLatin1String(sheetfile::kExtension);
-    const QFileInfoList files = QDir(folder_).entryInfoList({sheets, sheets + kPointsSuffix}, QDir::Files, QDir::Time);
+    // recovery*.tochkograf.toml and its points list, in any case, as a name
+    // filter would find them: picked by hand, since a filter compiles a
+    // regular expression, which costs the maker's start more than the listing.
+    const QString sheet = QLatin1String(sheetfile::kExtension);
+    const auto isDrawing = [&](const QString& name) {
+        for (const QString& end : {sheet, sheet + kPointsSuffix})
+            if (name.size() >= kPrefix.size() + end.size() && name.startsWith(kPrefix, Qt::CaseInsensitive) &&
+                name.endsWith(end, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    const QFileInfoList files = QDir(folder_).entryInfoList(QDir::Files, QDir::Time);
     for (const QFileInfo& f : files) {
-        if (sheetPathOf(f.fileName()) == QFileInfo(path_).fileName()) continue;
+        if (!isDrawing(f.fileName()) || sheetPathOf(f.fileName()) == QFileInfo(path_).fileName()) continue;
         const QString path = f.filePath();
         auto lock = lockFor(path);
         if (!lock->tryLock(0)) {

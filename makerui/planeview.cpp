@@ -25,10 +25,11 @@ records::TwipSize areaOf(records::Layout layout) {
 
 }  // namespace
 
-PlaneView::PlaneView(QWidget* parent)
-    : QWidget(parent), canvas_(areaOf(records::Layout::B), records::kDefaultBackground) {
+// The canvas is made at the first render, for the plane that shows: one
+// made before for another plane would be filled, a megabyte of fresh pages,
+// and thrown away.
+PlaneView::PlaneView(QWidget* parent) : QWidget(parent), canvas_({0, 0}, records::kDefaultBackground) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(canvas_.image().size());
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -106,13 +107,14 @@ void PlaneView::styledLine(Point from, Point to, records::Rgb colour, Qt::PenSty
 }
 
 void PlaneView::render(const Picture& picture, records::Layout layout, int openLine, const StyleOfColour& styles) {
-    if (layout != layout_) {
+    if (layout != layout_ || canvas_.image().isNull()) {
         layout_ = layout;
         canvas_ = engine::Canvas(areaOf(layout), records::kDefaultBackground);
         setFixedSize(canvas_.image().size());
+    } else {
+        canvas_.clear();
     }
     halfUnits_ = picture.halfUnits;
-    canvas_.clear();
     canvas_.setPenWidth(1);
     engine::drawPlane(canvas_, layout_);
     points_.clear();

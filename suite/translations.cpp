@@ -19,7 +19,10 @@ namespace suite {
 // English dialogs rather than a mixture.
 void loadTranslations(QCoreApplication& app) {
     QStringList rooms;
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")})) {
+    // Picked by hand: a name filter compiles a regular expression, which
+    // costs a start-up more than the listing.
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files)) {
+        if (!file.endsWith(QLatin1String(".qm"))) continue;
         const QString room = file.section(QLatin1Char('_'), 0, 0);
         if (!rooms.contains(room)) rooms << room;
     }

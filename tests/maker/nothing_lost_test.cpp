@@ -422,6 +422,34 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
+    // Only the sessions' drawings and points lists are offered, named in any
+    // case, the single file of earlier versions too; not their locks, nor
+    // anything else the folder holds.
+    void onlyRecoveryFilesAreOffered() {
+        QTemporaryDir dir;
+        const QStringList offered = {"recovery-a.tochkograf.toml", "RECOVERY-B.Tochkograf.TOML",
+                                     "recovery.tochkograf.toml", "recovery-c.tochkograf.toml.txt",
+                                     "recovery-d.tochkograf.toml.TXT"};
+        const QStringList ignored = {"picture.tochkograf.toml",
+                                     "recovery-e.toml",
+                                     "recovery-f.txt",
+                                     "recovery-g.tochkograf.toml.lock",
+                                     "recovery-h.tochkograf.toml.bak",
+                                     "my recovery.tochkograf.toml"};
+        for (const QString& name : offered + ignored) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir().mkdir(dir.filePath("recovery-i.tochkograf.toml")));  // a folder, not a file
+        QStringList found;
+        for (const maker::LeftDrawing& left : maker::Recovery(dir.path()).leftBehind())
+            found << QFileInfo(left.path()).fileName();
+        found.sort();
+        QStringList expected = offered;
+        expected.sort();
+        QCOMPARE(found, expected);
+    }
+
     // Killed while drawing, the maker leaves a recovery file that lacks at
     // most the changes of the last two seconds, however steady the drawing:
     // a point a second never pauses long enough for a timer that each

@@ -9,8 +9,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace classview {
+namespace {
+
+using RowKey = std::tuple<std::string, std::string, std::string>;
+RowKey keyOf(const Row& r) { return {r.account, r.sheetId, r.copyFile}; }
+
+}  // namespace
 
 int stepsDone(const lesson::Attempt& a) {
     if (a.completed) return a.steps;
@@ -24,17 +31,19 @@ int stepsDone(const lesson::Attempt& a) {
 
 std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& now) {
     std::vector<Row> rows;
-    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    std::map<RowKey, std::size_t> index;
     std::map<std::string, Equations> equations;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
-        if (!r.read) continue;
+        if (!r.read && r.copies == 0) continue;
         const lesson::Attempt& a = r.attempt;
-        auto [it, added] = index.try_emplace({a.account, a.sheetId}, rows.size());
+        const std::string copyFile = r.read ? std::string() : a.file;
+        auto [it, added] = index.try_emplace({a.account, a.sheetId, copyFile}, rows.size());
         if (added) {
             Row row;
             row.account = a.account;
             row.sheetId = a.sheetId;
+            row.copyFile = copyFile;
             row.pupil = QString::fromStdString(a.pupil);
             row.pupilClass = QString::fromStdString(a.pupilClass);
             row.picture = QString::fromStdString(a.sheetName);
@@ -46,6 +55,13 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
         row.records.push_back(i);
         row.start = std::min(row.start, a.launched);
         row.end = std::max(row.end, a.last);
+        row.copies += r.copies;
+        if (!r.read) {
+            // Whose copy it is shows in the pupil's column; who made it, here.
+            row.writers << QString::fromStdString(r.fileHost.empty() ? std::string("?")
+                                                                     : r.fileHost + '/' + r.fileLogin);
+            continue;
+        }
         row.seconds += std::max<qint64>(0, a.launched.secsTo(a.last));
         row.steps = std::max(row.steps, a.steps);
         row.stepsDone = std::max(row.stepsDone, stepsDone(a));
@@ -85,6 +101,10 @@ std::vector<Row> byClassAndName(std::vector<Row> rows) {
     return rows;
 }
 
+bool ClassTable::marked(const Row& r) { return r.doubtful || r.copies > 0; }
+
+QString ClassTable::stateOf(const Row& r) { return r.copyFile.empty() ? stateText(r.state) : tr("copy"); }
+
 ClassTable::ClassTable(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ClassTable::setRows(std::vector<Row> rows) {
@@ -92,10 +112,10 @@ void ClassTable::setRows(std::vector<Row> rows) {
     // file whose first statement arrives late adds its row at the end. A
     // row that disappears means another day (or the records deleted):
     // begin anew.
-    std::map<std::pair<std::string, std::string>, std::size_t> at;
-    for (std::size_t i = 0; i < rows.size(); ++i) at.emplace(std::pair(rows[i].account, rows[i].sheetId), i);
+    std::map<RowKey, std::size_t> at;
+    for (std::size_t i = 0; i < rows.size(); ++i) at.emplace(keyOf(rows[i]), i);
     bool same = true;
-    for (const Row& r : rows_) same = same && at.count({r.account, r.sheetId});
+    for (const Row& r : rows_) same = same && at.count(keyOf(r));
     if (!same) {
         beginResetModel();
         rows_ = std::move(rows);
@@ -104,7 +124,7 @@ void ClassTable::setRows(std::vector<Row> rows) {
     }
     std::vector<bool> taken(rows.size());
     for (Row& old : rows_) {
-        const std::size_t i = at.at({old.account, old.sheetId});
+        const std::size_t i = at.at(keyOf(old));
         taken[i] = true;
         old = std::move(rows[i]);
     }
@@ -146,8 +166,8 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
         case Steps: return tr("%1 of %2").arg(r.stepsDone).arg(r.steps);
         case Mistakes: return r.mistakes;
         case Time: return duration(r.seconds);
-        case State: return stateText(r.state);
-        case Computer: return (r.doubtful ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "));
+        case State: return stateOf(r);
+        case Computer: return (marked(r) ? QStringLiteral("⚠ ") : QString()) + r.writers.join(QStringLiteral(", "));
         }
     }
     if (role == SortRole) {
@@ -155,13 +175,19 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
         case Steps: return r.steps > 0 ? double(r.stepsDone) / r.steps : 0.0;
         case Mistakes: return r.mistakes;
         case Time: return r.seconds;
-        case State: return int(r.state);
+        case State: return r.copyFile.empty() ? int(r.state) : int(Row::Left) + 1;
         default: return data(index, Qt::DisplayRole).toString().toLower();
         }
     }
-    if (role == Qt::ToolTipRole && index.column() == Computer && r.doubtful)
-        return tr("These records were not all written where they claim: check who wrote them.");
-    if (role == Qt::ForegroundRole && index.column() == Computer && r.doubtful) return QBrush(QColor(180, 0, 0));
+    if (role == Qt::ToolTipRole && index.column() == Computer && marked(r)) {
+        QStringList why;
+        if (r.doubtful) why << tr("These records were not all written where they claim: check who wrote them.");
+        if (r.copies > 0)
+            why << tr("%n statement(s) here were written first in another file: shown as a copy, not counted.", "",
+                      r.copies);
+        return why.join(QLatin1Char('\n'));
+    }
+    if (role == Qt::ForegroundRole && index.column() == Computer && marked(r)) return QBrush(QColor(180, 0, 0));
     if (role == Qt::TextAlignmentRole &&
         (index.column() == Mistakes || index.column() == Time || index.column() == Steps))
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -97,6 +97,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>готово</translation>
     </message>
     <message>
+        <source>copy</source>
+        <translation>копия</translation>
+    </message>
+    <message>
         <source>idle</source>
         <translation>бездействует</translation>
     </message>
@@ -111,6 +115,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>These records were not all written where they claim: check who wrote them.</source>
         <translation>Эти записи сделаны не там, где в них сказано: проверьте, кто их записал.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n statement(s) here were written first in another file: shown as a copy, not counted.</source>
+        <translation>
+            <numerusform>%n запись здесь впервые сделана в другом файле: это копия, она не засчитана.</numerusform>
+            <numerusform>%n записи здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
+            <numerusform>%n записей здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pupil</source>

@@ -23,10 +23,27 @@ struct DayReader::File {
     qint64 size = -1;       // the size at the last look
     QElapsedTimer grew;     // since the size last changed
     int lines = 0;
-    bool dropping = false;  // inside a line longer than the limit
-    bool overSize = false;  // past the size limit, counted
-    bool refused = false;   // not a regular file, counted
-    std::vector<QByteArray> ids;
+    bool dropping = false;        // inside a line longer than the limit
+    bool overSize = false;        // past the size limit, counted
+    bool refused = false;         // not a regular file, counted
+    std::vector<QByteArray> ids;  // those it owns
+    // Who wrote it: the computer and login of its first statement, and
+    // when it came to be (where the file system keeps that).
+    bool hasWriter = false;
+    std::string computer, login;
+    QDateTime born;
+};
+
+// A statement read by a refresh, before it is known whose it is.
+struct DayReader::Taken {
+    std::size_t file;
+    QByteArray id;
+    Statement statement;
+};
+
+struct DayReader::Owner {
+    std::size_t file;
+    bool applied = false;  // in its file's attempt
 };
 
 namespace {
@@ -77,6 +94,7 @@ bool DayReader::refresh(bool settle, QString* error) {
             auto f = std::make_unique<File>();
             f->name = name;
             f->path = it.filePath();
+            f->born = it.fileInfo().birthTime();
             f->index = records_.size();
             Record r;
             r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
@@ -90,11 +108,13 @@ bool DayReader::refresh(bool settle, QString* error) {
             files_.push_back(std::move(f));
         }
     }
-    for (auto& f : files_) readFile(*f, settle);
+    std::vector<Taken> taken;
+    for (auto& f : files_) readFile(*f, settle, taken);
+    own(taken);
     return true;
 }
 
-void DayReader::readFile(File& f, bool settle) {
+void DayReader::readFile(File& f, bool settle, std::vector<Taken>& taken) {
     if (f.refused) return;
     const FileState state = plainFileState(f.path);
     if (state.kind == FileState::Gone) return;  // gone or not reachable now: kept as read
@@ -130,7 +150,7 @@ void DayReader::readFile(File& f, bool settle) {
             f.dropping = false;  // the end of a line already counted
             continue;
         }
-        take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos));
+        take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos), taken);
     }
     f.offset += pos;
     const qsizetype rest = data.size() - pos;
@@ -148,7 +168,7 @@ void DayReader::readFile(File& f, bool settle) {
     }
 }
 
-void DayReader::take(File& f, const QByteArray& line) {
+void DayReader::take(File& f, const QByteArray& line, std::vector<Taken>& taken) {
     if (++f.lines > kMaxLinesPerFile || line.size() > qsizetype(kMaxLineBytes)) {
         skip(f, f.lines);
         return;
@@ -166,11 +186,71 @@ void DayReader::take(File& f, const QByteArray& line) {
         }
         if (!s) return;
     }
-    const QByteArray id = QByteArray::fromStdString(s->id);
-    if (ids_.contains(id)) return;  // delivered twice: read once
-    ids_.insert(id);
-    f.ids.push_back(id);
-    apply(records_[f.index], std::move(*s));
+    if (!f.hasWriter) {
+        f.hasWriter = true;
+        f.computer = s->computer;
+        f.login = s->login;
+    }
+    QByteArray id = QByteArray::fromStdString(s->id);
+    taken.push_back({f.index, std::move(id), std::move(*s)});
+}
+
+// Each id new in this refresh goes to the file that wrote it first, decided
+// over every file at once so that the order the folder lists them in does
+// not matter; an id read before stays with its file. The statements are
+// then applied to the files that own them and counted as copies elsewhere.
+void DayReader::own(std::vector<Taken>& taken) {
+    for (const Taken& t : taken) {
+        auto it = owners_.find(t.id);
+        if (it == owners_.end()) owners_.insert(t.id, {t.file});
+        else if (!it->applied && it->file != t.file && firstToWrite(*files_[t.file], *files_[it->file], t.statement))
+            it->file = t.file;
+    }
+    for (Taken& t : taken) {
+        Owner& o = owners_[t.id];
+        Record& r = records_[t.file];
+        if (o.file != t.file) {
+            copied(r, t.statement);
+        } else if (!o.applied) {  // else delivered twice to its file: read once
+            o.applied = true;
+            files_[t.file]->ids.push_back(t.id);
+            apply(r, std::move(t.statement));
+        }
+    }
+}
+
+// Of two files holding one statement, the one whose own writer it names;
+// then the older file (a copy of a file is younger than it); then by name,
+// so that no listing order decides.
+bool DayReader::firstToWrite(const File& a, const File& b, const Statement& s) const {
+    const bool aWrote = a.computer == s.computer && a.login == s.login;
+    const bool bWrote = b.computer == s.computer && b.login == s.login;
+    if (aWrote != bWrote) return aWrote;
+    if (a.born.isValid() && b.born.isValid() && a.born != b.born) return a.born < b.born;
+    return a.name < b.name;
+}
+
+void DayReader::copied(Record& r, const Statement& s) {
+    ++r.copies;
+    if (r.read) return;
+    lesson::Attempt& a = r.attempt;
+    if (r.copies == 1) {
+        a.registration = s.registration;
+        a.pupil = s.pupil;
+        a.pupilClass = s.pupilClass;
+        a.account = s.account;
+        a.computer = s.computer;
+        a.login = s.login;
+        a.sheetId = s.sheetId;
+        a.sheetName = s.sheetName;
+        a.sheetHash = s.sheetHash;
+        a.layout = s.layout;
+        a.steps = s.steps;
+        a.launched = s.at;
+        a.last = s.at;
+    }
+    a.launched = std::min(a.launched, s.at);
+    a.last = std::max(a.last, s.at);
 }
 
 void DayReader::skip(File& f, int line) {
@@ -217,8 +297,9 @@ void DayReader::apply(Record& r, Statement&& s) {
 }
 
 void DayReader::reset(File& f) {
-    for (const QByteArray& id : f.ids) ids_.remove(id);
+    for (const QByteArray& id : f.ids) owners_.remove(id);
     f.ids.clear();
+    f.hasWriter = false;
     f.offset = 0;
     f.lines = 0;
     f.dropping = false;

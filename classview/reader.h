@@ -27,12 +27,17 @@ struct Statement;
 // An attempt and what casts doubt on who wrote it: lines of one file that
 // name other writers, or a file name that names another computer or
 // login. The attempt's computer and login are those of its first line.
+//
+// A statement's id belongs to the file that wrote it first: a later copy of
+// it elsewhere adds nothing to that file's attempt and is only counted. A
+// file of copies alone takes whom they claim and when, and no event.
 struct Record {
     lesson::Attempt attempt;
-    bool read = false;  // a statement of it has been read
+    bool read = false;  // a statement of its own has been read
     bool doubtful = false;
     std::string fileHost, fileLogin;  // from the file's name; empty where it names none
     int firstSkipped = 0;             // the line number of the first line skipped; 0 none
+    int copies = 0;                   // statements whose id another file wrote first
 };
 
 class DayReader {
@@ -60,10 +65,15 @@ public:
 
 private:
     struct File;
-    void readFile(File& f, bool settle);
-    void take(File& f, const QByteArray& line);
+    struct Taken;
+    struct Owner;
+    void readFile(File& f, bool settle, std::vector<Taken>& taken);
+    void take(File& f, const QByteArray& line, std::vector<Taken>& taken);
     void skip(File& f, int line);
+    void own(std::vector<Taken>& taken);
+    bool firstToWrite(const File& a, const File& b, const Statement& s) const;
     static void apply(Record& r, Statement&& s);
+    static void copied(Record& r, const Statement& s);
     void reset(File& f);
 
     QString folder_;
@@ -72,8 +82,8 @@ private:
     QHash<QString, std::size_t> byName_;
     QSet<QString> tooLong_;  // names refused, counted once
     bool tooMany_ = false;
-    std::vector<Record> records_;  // one a file, in the order found
-    QSet<QByteArray> ids_;         // every statement's id of the day
+    std::vector<Record> records_;      // one a file, in the order found
+    QHash<QByteArray, Owner> owners_;  // every statement's id of the day: whose it is
     int skipped_ = 0;
     qint64 lastBytes_ = 0;
 };

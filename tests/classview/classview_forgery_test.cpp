@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: The Tochkograf developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Records a pupil could forge on the share: statements copied from a
+// classmate's file, steps made up in one's own, times outside the day and
+// attempts that finish without a press. The table shows each for what it
+// is and never lets it hide or change a classmate's row.
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "classview/class_table.h"
+#include "fixtures/records.h"
+
+namespace {
+
+const QDate kDay(2026, 12, 31);
+QDateTime at(int minute, int second = 0) {
+    return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600);
+}
+const fixtures::Pupil kVictim{QStringLiteral("Аня"), QStringLiteral("7б"), "pc01", "p01"};
+const fixtures::Pupil kThief{QStringLiteral("Боря"), QStringLiteral("7б"), "pc02", "p02"};
+const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+const fixtures::Eq kS2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
+
+// Whether the folder lists `first` before `second`.
+bool listedBefore(const QString& dir, const QString& first, const QString& second) {
+    for (QDirIterator it(dir, {QStringLiteral("*.jsonl")}, QDir::Files); it.hasNext();) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name == first) return true;
+        if (name == second) return false;
+    }
+    return false;
+}
+
+// Renames `path` within its folder until the folder lists it before (or
+// after) `other`: both orders are tried whatever the file system.
+QString listedWhere(const QString& path, const QString& other, bool before) {
+    const QFileInfo info(path);
+    QString current = path;
+    for (int i = 0; i < 200; ++i) {
+        if (listedBefore(info.path(), QFileInfo(current).fileName(), QFileInfo(other).fileName()) == before)
+            return current;
+        const QString next = info.dir().filePath(QStringLiteral("pc02_p02_100500_%1_0000abcd.jsonl").arg(i));
+        if (!QFile::rename(current, next)) return {};
+        current = next;
+    }
+    return {};
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ForgeryTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A classmate's statements copied, into one's own attempt or as a whole
+    // file, listed before or after the original: the original keeps its
+    // row, and the copy is shown as one and counts for nothing.
+    void aCopyNeverHidesTheOriginal_data() {
+        QTest::addColumn<bool>("wholeFile");
+        QTest::addColumn<bool>("copyFirst");
+        QTest::newRow("appended to one's own attempt, listed first") << false << true;
+        QTest::newRow("appended to one's own attempt, listed last") << false << false;
+        QTest::newRow("the whole file, listed first") << true << true;
+        QTest::newRow("the whole file, listed last") << true << false;
+    }
+    void aCopyNeverHidesTheOriginal() {
+        QFETCH(bool, wholeFile);
+        QFETCH(bool, copyFirst);
+        QTemporaryDir dir;
+        fixtures::Attempt victim(dir.path(), at(0), kVictim, "krab", "Краб", 2);
+        victim.launched(at(0));
+        victim.revealed(at(1), 1, kS1);
+        victim.answered(at(2), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
+        victim.revealed(at(3), 2, kS2);
+        victim.answered(at(4), lesson::press::kTarget, {5, 0}, 2, kS2, 2);
+        victim.completed(at(4, 30));
+        const QByteArray stolen = contents(victim.path());
+        const int copied = int(stolen.count('\n'));
+
+        fixtures::Attempt thief(dir.path(), at(5), kThief, "krab", "Краб", 2);
+        if (!wholeFile) thief.launched(at(5));
+        thief.raw(stolen);
+        const QString copy = listedWhere(thief.path(), victim.path(), copyFirst);
+        QVERIFY(!copy.isEmpty());
+
+        classview::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(6));
+        QCOMPARE(rows.size(), std::size_t(2));
+        const classview::Row* original = nullptr;
+        const classview::Row* copyRow = nullptr;
+        for (const classview::Row& r : rows) (r.copies > 0 ? copyRow : original) = &r;
+        QVERIFY(original);
+        QVERIFY(copyRow);
+        QCOMPARE(original->pupil, kVictim.name);
+        QCOMPARE(original->state, classview::Row::Finished);
+        QCOMPARE(original->stepsDone, 2);
+        QCOMPARE(original->writers, QStringList{"pc01/p01"});
+        QCOMPARE(copyRow->copies, copied);
+        QCOMPARE(copyRow->stepsDone, 0);
+        QCOMPARE(copyRow->seconds, 0);
+        QCOMPARE(copyRow->pupil, wholeFile ? kVictim.name : kThief.name);
+        QCOMPARE(classview::ClassTable::stateOf(*copyRow),
+                 wholeFile ? QStringLiteral("copy") : QStringLiteral("working"));
+        QCOMPARE(copyRow->writers, QStringList{"pc02/p02"});
+
+        classview::ClassTable table;
+        table.setRows(rows);
+        for (int i = 0; i < table.rowCount(); ++i) {
+            const bool isCopy = table.rows()[std::size_t(i)].copies > 0;
+            const QModelIndex computer = table.index(i, classview::ClassTable::Computer);
+            QCOMPARE(computer.data().toString().startsWith("⚠"), isCopy);
+            QCOMPARE(computer.data(Qt::ToolTipRole).toString().contains("another"), isCopy);
+        }
+    }
+
+    // A copy appended after the original was read is a copy, whatever it
+    // claims: the first file seen with an id keeps it.
+    void aLaterCopyStaysACopy() {
+        QTemporaryDir dir;
+        fixtures::Attempt victim(dir.path(), at(0), kVictim, "krab", "Краб", 2);
+        victim.launched(at(0));
+        victim.revealed(at(1), 1, kS1);
+        classview::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh());
+        fixtures::Attempt thief(dir.path(), at(2), kThief, "krab", "Краб", 2);
+        thief.raw(contents(victim.path()));
+        QVERIFY(reader.refresh());
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(3));
+        QCOMPARE(rows.size(), std::size_t(2));
+        const classview::Row* anya = nullptr;
+        for (const classview::Row& r : rows)
+            if (r.copies == 0) anya = &r;
+        QVERIFY(anya);
+        QCOMPARE(anya->writers, QStringList{"pc01/p01"});
+        QCOMPARE(reader.records()[anya->records[0]].attempt.events.size(), std::size_t(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(ForgeryTest)
+#include "classview_forgery_test.moc"

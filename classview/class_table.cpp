@@ -32,7 +32,7 @@ int stepsDone(const lesson::Attempt& a) {
 std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& now) {
     std::vector<Row> rows;
     std::map<RowKey, std::size_t> index;
-    std::map<std::string, Equations> equations;
+    std::map<std::pair<std::string, std::string>, Equations> equations;  // a pupil's own, by picture
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
         if (!r.read && r.copies == 0) continue;
@@ -65,8 +65,9 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
         row.seconds += std::max<qint64>(0, a.launched.secsTo(a.last));
         row.steps = std::max(row.steps, a.steps);
         row.stepsDone = std::max(row.stepsDone, stepsDone(a));
-        if (!equations.count(a.sheetId)) equations[a.sheetId] = equationsOf(records, a.sheetId);
-        const auto kinds = attemptMistakes(a, equations[a.sheetId]);
+        auto [eq, newPupil] = equations.try_emplace({a.account, a.sheetId});
+        if (newPupil) eq->second = pupilEquations(records, a.sheetId, a.account);
+        const auto kinds = attemptMistakes(a, eq->second);
         for (int k = 0; k < kMistakeKinds; ++k) {
             row.kinds[k] += kinds[k];
             row.mistakes += kinds[k];

@@ -142,6 +142,40 @@ private slots:
         QCOMPARE(anya->writers, QStringList{"pc01/p01"});
         QCOMPARE(reader.records()[anya->records[0]].attempt.events.size(), std::size_t(1));
     }
+
+    // A step made up in one pupil's file: a classmate's press where it
+    // says stays "elsewhere", in the table and in the class's mistakes.
+    void aMadeUpStepChangesNoClassmate() {
+        QTemporaryDir dir;
+        fixtures::Attempt honest(dir.path(), at(0), kVictim, "krab", "Краб", 2);
+        honest.launched(at(0));
+        honest.revealed(at(1), 1, kS1);
+        honest.answered(at(2), lesson::press::kMisplaced, {7, 7}, 1, kS1);
+        fixtures::Attempt forger(dir.path(), at(0), kThief, "krab", "Краб", 2);
+        forger.launched(at(0));
+        forger.revealed(at(1), 2, fixtures::Eq{"[7;9] y=-x+16", fixtures::Point{9, 7}, fixtures::Point{7, 9}});
+        forger.revealed(at(1, 30), 3, fixtures::Eq{"[7;9] y=7", fixtures::Point{9, 7}, fixtures::Point{7, 7}});
+        forger.answered(at(2), lesson::press::kMisplaced, {7, 7}, 2, std::nullopt);
+        classview::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(3));
+        for (const classview::Row& r : rows) {
+            QCOMPARE(r.mistakes, 1);
+            const classview::Mistake kind =
+                r.pupil == kVictim.name ? classview::Mistake::Elsewhere : classview::Mistake::OtherStep;
+            QCOMPARE(r.kinds[int(kind)], 1);
+        }
+        const std::vector<classview::PictureMistakes> pictures = classview::classMistakes(reader.records());
+        QCOMPARE(pictures.size(), std::size_t(1));
+        int seen = 0;
+        for (const classview::StepMistakes& step : pictures[0].steps)
+            for (const classview::Press& p : step.all) {
+                const bool honestPress = reader.records()[p.record].attempt.pupil == kVictim.name.toStdString();
+                QCOMPARE(p.kind, honestPress ? classview::Mistake::Elsewhere : classview::Mistake::OtherStep);
+                ++seen;
+            }
+        QCOMPARE(seen, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(ForgeryTest)

@@ -17,6 +17,14 @@ namespace {
 using RowKey = std::tuple<std::string, std::string, std::string>;
 RowKey keyOf(const Row& r) { return {r.account, r.sheetId, r.copyFile}; }
 
+// The row's first statement and last take in an attempt's.
+void widen(Row& row, const lesson::Attempt& a) {
+    row.start = row.start.isValid() ? std::min(row.start, a.launched) : a.launched;
+    row.end = row.end.isValid() ? std::max(row.end, a.last) : a.last;
+}
+
+bool noWork(const Row& r) { return r.implausible == int(r.records.size()); }
+
 }  // namespace
 
 int stepsDone(const lesson::Attempt& a) {
@@ -47,14 +55,10 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
             row.pupil = QString::fromStdString(a.pupil);
             row.pupilClass = QString::fromStdString(a.pupilClass);
             row.picture = QString::fromStdString(a.sheetName);
-            row.start = a.launched;
-            row.end = a.last;
             rows.push_back(std::move(row));
         }
         Row& row = rows[it->second];
         row.records.push_back(i);
-        row.start = std::min(row.start, a.launched);
-        row.end = std::max(row.end, a.last);
         row.copies += r.copies;
         if (!r.read) {
             // Whose copy it is shows in the pupil's column; who made it, here.
@@ -62,6 +66,11 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
                                                                      : r.fileHost + '/' + r.fileLogin);
             continue;
         }
+        if (implausible(r)) {
+            ++row.implausible;
+            continue;
+        }
+        widen(row, a);
         row.seconds += std::max<qint64>(0, a.launched.secsTo(a.last));
         row.steps = std::max(row.steps, a.steps);
         row.stepsDone = std::max(row.stepsDone, stepsDone(a));
@@ -82,9 +91,19 @@ std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& 
         std::sort(row.records.begin(), row.records.end(), [&](std::size_t a, std::size_t b) {
             return records[a].attempt.launched < records[b].attempt.launched;
         });
-        const lesson::Attempt& latest = records[row.records.back()].attempt;
+        // Its state and times are those of its work; a row of none shows
+        // what its records claim.
+        std::vector<std::size_t> work;
+        for (std::size_t i : row.records)
+            if (records[i].read && !implausible(records[i])) work.push_back(i);
+        if (work.empty()) {
+            work = row.records;
+            for (std::size_t i : row.records) widen(row, records[i].attempt);
+        }
+        const lesson::Attempt& latest = records[work.back()].attempt;
         bool finished = false;
-        for (std::size_t i : row.records) finished = finished || records[i].attempt.completed.has_value();
+        for (std::size_t i : work)
+            finished = finished || (records[i].attempt.completed.has_value() && !implausible(records[i]));
         row.state = finished                                 ? Row::Finished
                     : latest.terminated                      ? Row::Left
                     : latest.last.secsTo(now) > kIdleSeconds ? Row::Idle
@@ -102,9 +121,12 @@ std::vector<Row> byClassAndName(std::vector<Row> rows) {
     return rows;
 }
 
-bool ClassTable::marked(const Row& r) { return r.doubtful || r.copies > 0; }
+bool ClassTable::marked(const Row& r) { return r.doubtful || r.copies > 0 || r.implausible > 0; }
 
-QString ClassTable::stateOf(const Row& r) { return r.copyFile.empty() ? stateText(r.state) : tr("copy"); }
+QString ClassTable::stateOf(const Row& r) {
+    if (!r.copyFile.empty()) return tr("copy");
+    return noWork(r) ? tr("implausible") : stateText(r.state);
+}
 
 ClassTable::ClassTable(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -176,7 +198,7 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
         case Steps: return r.steps > 0 ? double(r.stepsDone) / r.steps : 0.0;
         case Mistakes: return r.mistakes;
         case Time: return r.seconds;
-        case State: return r.copyFile.empty() ? int(r.state) : int(Row::Left) + 1;
+        case State: return !r.copyFile.empty() ? int(Row::Left) + 1 : noWork(r) ? int(Row::Left) + 2 : int(r.state);
         default: return data(index, Qt::DisplayRole).toString().toLower();
         }
     }
@@ -186,6 +208,9 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
         if (r.copies > 0)
             why << tr("%n statement(s) here were written first in another file: shown as a copy, not counted.", "",
                       r.copies);
+        if (r.implausible > 0)
+            why << tr("%n attempt(s) here have times outside the day or finish without a press: not counted as work.",
+                      "", r.implausible);
         return why.join(QLatin1Char('\n'));
     }
     if (role == Qt::ForegroundRole && index.column() == Computer && marked(r)) return QBrush(QColor(180, 0, 0));

@@ -38,6 +38,7 @@ struct Row {
     QStringList writers;               // computer/login of each attempt
     bool doubtful = false;             // written where it claims it was not
     int copies = 0;                    // statements written first in another file: not counted
+    int implausible = 0;               // attempts that cannot be work (see implausible()): not counted
     std::vector<std::size_t> records;  // its attempts, first started first
 };
 

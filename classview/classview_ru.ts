@@ -101,6 +101,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>копия</translation>
     </message>
     <message>
+        <source>implausible</source>
+        <translation>неправдоподобно</translation>
+    </message>
+    <message>
         <source>idle</source>
         <translation>бездействует</translation>
     </message>
@@ -122,6 +126,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
             <numerusform>%n запись здесь впервые сделана в другом файле: это копия, она не засчитана.</numerusform>
             <numerusform>%n записи здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
             <numerusform>%n записей здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) here have times outside the day or finish without a press: not counted as work.</source>
+        <translation>
+            <numerusform>%n попытка здесь со временем вне этого дня или завершена без нажатий: не засчитана как работа.</numerusform>
+            <numerusform>%n попытки здесь со временем вне этого дня или завершены без нажатий: не засчитаны как работа.</numerusform>
+            <numerusform>%n попыток здесь со временем вне этого дня или завершены без нажатий: не засчитаны как работа.</numerusform>
         </translation>
     </message>
     <message>

@@ -82,7 +82,8 @@ namespace {
 Equations revealed(const std::vector<Record>& records, const std::string& sheetId, const std::string* account) {
     Equations out;
     for (const Record& r : records) {
-        if (!r.read || r.attempt.sheetId != sheetId || (account && r.attempt.account != *account)) continue;
+        if (!r.read || implausible(r) || r.attempt.sheetId != sheetId || (account && r.attempt.account != *account))
+            continue;
         for (const lesson::Event& e : r.attempt.events)
             if (e.kind == lesson::Event::Revealed && e.equation && !out.count(e.step)) out.emplace(e.step, *e.equation);
     }
@@ -125,7 +126,7 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
         std::map<std::string, std::pair<Equations, std::unique_ptr<OtherEnds>>> pupils;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const Record& r = records[i];
-            if (!r.read || r.attempt.sheetId != id) continue;
+            if (!r.read || implausible(r) || r.attempt.sheetId != id) continue;
             auto [pupil, added] = pupils.try_emplace(r.attempt.account);
             if (added) {
                 pupil->second.first = pupilEquations(records, id, r.attempt.account);

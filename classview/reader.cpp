@@ -12,6 +12,7 @@
 #include "classview/limits.h"
 #include "classview/plain_file.h"
 #include "classview/statement.h"
+#include "lesson/vocabulary.h"
 
 namespace classview {
 
@@ -58,6 +59,14 @@ std::string reduced(const std::string& name) {
 }
 
 }  // namespace
+
+bool implausible(const Record& r) {
+    if (r.outsideDay) return true;
+    if (!r.attempt.completed) return false;
+    for (const lesson::Event& e : r.attempt.events)
+        if (e.kind == lesson::Event::Answered && e.press == lesson::press::kTarget) return false;
+    return true;
+}
 
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}
 DayReader::~DayReader() = default;
@@ -260,8 +269,10 @@ void DayReader::skip(File& f, int line) {
     if (r.firstSkipped == 0) r.firstSkipped = line > 0 ? line : f.lines + 1;
 }
 
-void DayReader::apply(Record& r, Statement&& s) {
+void DayReader::apply(Record& r, Statement&& s) const {
     lesson::Attempt& a = r.attempt;
+    // The date as its writer's clock gave it, at the offset it wrote.
+    if (s.at.date() != day_) r.outsideDay = true;
     if (!r.read) {
         r.read = true;
         a.registration = s.registration;

@@ -38,7 +38,12 @@ struct Record {
     std::string fileHost, fileLogin;  // from the file's name; empty where it names none
     int firstSkipped = 0;             // the line number of the first line skipped; 0 none
     int copies = 0;                   // statements whose id another file wrote first
+    bool outsideDay = false;          // a statement of it is dated on another day than its folder's
 };
+
+// An attempt that cannot be a pupil's work: a time outside its day, or
+// finished without a single press on a target.
+bool implausible(const Record& record);
 
 class DayReader {
 public:
@@ -72,7 +77,7 @@ private:
     void skip(File& f, int line);
     void own(std::vector<Taken>& taken);
     bool firstToWrite(const File& a, const File& b, const Statement& s) const;
-    static void apply(Record& r, Statement&& s);
+    void apply(Record& r, Statement&& s) const;
     static void copied(Record& r, const Statement& s);
     void reset(File& f);
 

@@ -176,6 +176,58 @@ private slots:
             }
         QCOMPARE(seen, 2);
     }
+
+    // Times outside the day and an attempt finished without a press are no
+    // work: marked, and neither their time nor their steps counted. The
+    // pupil's honest attempt beside them still counts.
+    void implausibleAttemptsAreNoWork_data() {
+        QTest::addColumn<QString>("forgery");
+        QTest::newRow("a statement in 9999") << "9999";
+        QTest::newRow("launched the day before") << "yesterday";
+        QTest::newRow("completed without a press") << "no press";
+    }
+    void implausibleAttemptsAreNoWork() {
+        QFETCH(QString, forgery);
+        QTemporaryDir dir;
+        fixtures::Attempt forged(dir.path(), at(0), kThief, "krab", "Краб", 2);
+        forged.launched(forgery == "yesterday" ? at(0).addDays(-1) : at(0));
+        if (forgery != "no press") {
+            forged.revealed(at(1), 1, kS1);
+            forged.answered(at(2), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
+        }
+        forged.completed(at(3));
+        if (forgery == "9999") forged.terminated(QDateTime(QDate(9999, 12, 31), QTime(23, 0), Qt::UTC));
+
+        classview::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+        std::vector<classview::Row> rows = classview::classRows(reader.records(), at(30));
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].implausible, 1);
+        QCOMPARE(rows[0].seconds, 0);
+        QCOMPARE(rows[0].stepsDone, 0);
+        QVERIFY(rows[0].state != classview::Row::Finished);
+        QCOMPARE(classview::ClassTable::stateOf(rows[0]), QStringLiteral("implausible"));
+        classview::ClassTable table;
+        table.setRows(rows);
+        const QModelIndex computer = table.index(0, classview::ClassTable::Computer);
+        QVERIFY(computer.data().toString().startsWith("⚠"));
+        QVERIFY(computer.data(Qt::ToolTipRole).toString().contains("not counted as work"));
+
+        // An honest attempt of the same pupil: its work alone counts.
+        fixtures::Attempt honest(dir.path(), at(10), kThief, "krab", "Краб", 2);
+        honest.launched(at(10));
+        honest.revealed(at(11), 1, kS1);
+        honest.answered(at(12), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
+        QVERIFY(reader.refresh(true));
+        rows = classview::classRows(reader.records(), at(13));
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].implausible, 1);
+        QCOMPARE(rows[0].seconds, 2 * 60);
+        QCOMPARE(rows[0].stepsDone, 1);
+        QCOMPARE(rows[0].start, at(10));
+        QCOMPARE(rows[0].end, at(12));
+        QCOMPARE(classview::ClassTable::stateOf(rows[0]), QStringLiteral("working"));
+    }
 };
 
 QTEST_GUILESS_MAIN(ForgeryTest)

@@ -81,42 +81,40 @@ bool DayReader::refresh(bool settle, QString* error) {
         if (error) *error = QStringLiteral("%1: cannot be read").arg(QDir::toNativeSeparators(dir));
         return false;
     }
-    // New files. Once the day holds as many as it may, no more are looked
-    // for: a folder stuffed with names costs nothing after that.
-    if (!tooMany_) {
-        QDirIterator it(dir, {QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::NoSymLinks);
-        int seen = 0;
-        while (it.hasNext() && seen++ < 2 * kMaxFilesPerDay) {
-            it.next();
-            const QString name = it.fileName();
-            if (byName_.contains(name) || tooLong_.contains(name)) continue;
-            if (name.size() > kMaxNameChars) {
-                if (tooLong_.size() < kMaxFilesPerDay) tooLong_.insert(name);
-                ++skipped_;
-                continue;
-            }
-            if (int(files_.size()) >= kMaxFilesPerDay) {
-                tooMany_ = true;
-                ++skipped_;
-                break;
-            }
-            auto f = std::make_unique<File>();
-            f->name = name;
-            f->path = it.filePath();
-            f->born = it.fileInfo().birthTime();
-            f->index = records_.size();
-            Record r;
-            r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
-            const QStringList parts = name.chopped(6).split(QLatin1Char('_'));
-            if (parts.size() == 5) {
-                r.fileHost = parts[0].toStdString();
-                r.fileLogin = parts[1].toStdString();
-            }
-            records_.push_back(std::move(r));
-            byName_.insert(name, files_.size());
-            files_.push_back(std::move(f));
+    // New files. The whole folder is listed each time, so that every file
+    // left unread is counted, and counted once: what the listing finds past
+    // the limits is what is skipped now.
+    int unread = 0;
+    QDirIterator it(dir, {QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (byName_.contains(name)) continue;
+        const QStringList parts = name.size() > kMaxNameChars ? QStringList() : name.chopped(6).split(QLatin1Char('_'));
+        const QString writer = parts.size() == 5 ? parts[0] + QLatin1Char('_') + parts[1] : QString();
+        const auto taken = perWriter_.constFind(writer);
+        if (name.size() > kMaxNameChars || int(files_.size()) >= kMaxFilesPerDay ||
+            (taken != perWriter_.cend() && *taken >= kMaxFilesPerWriter)) {
+            ++unread;
+            continue;
         }
+        ++perWriter_[writer];
+        auto f = std::make_unique<File>();
+        f->name = name;
+        f->path = it.filePath();
+        f->born = it.fileInfo().birthTime();
+        f->index = records_.size();
+        Record r;
+        r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
+        if (parts.size() == 5) {
+            r.fileHost = parts[0].toStdString();
+            r.fileLogin = parts[1].toStdString();
+        }
+        records_.push_back(std::move(r));
+        byName_.insert(name, files_.size());
+        files_.push_back(std::move(f));
     }
+    unread_ = unread;
     std::vector<Taken> taken;
     for (auto& f : files_) readFile(*f, settle, taken);
     own(taken);

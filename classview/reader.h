@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <memory>
 #include <string>
@@ -61,8 +60,9 @@ public:
     bool refresh(bool settle = false, QString* error = nullptr);
 
     const std::vector<Record>& records() const { return records_; }
-    // Lines and files skipped so far, over all refreshes.
-    int skipped() const { return skipped_; }
+    // Lines and files skipped: lines and files refused over all refreshes,
+    // and the files the last listing left unread.
+    int skipped() const { return skipped_ + unread_; }
     // Bytes read by the last refresh, for the benchmark.
     qint64 lastBytesRead() const { return lastBytes_; }
 
@@ -85,8 +85,8 @@ private:
     QDate day_;
     std::vector<std::unique_ptr<File>> files_;
     QHash<QString, std::size_t> byName_;
-    QSet<QString> tooLong_;  // names refused, counted once
-    bool tooMany_ = false;
+    QHash<QString, int> perWriter_;  // files taken, by the computer and login their names give
+    int unread_ = 0;
     std::vector<Record> records_;      // one a file, in the order found
     QHash<QByteArray, Owner> owners_;  // every statement's id of the day: whose it is
     int skipped_ = 0;

@@ -76,6 +76,12 @@ QString DayReader::dayFolder() const { return QDir(folder_).filePath(day_.toStri
 bool DayReader::refresh(bool settle, QString* error) {
     lastBytes_ = 0;
     const QString dir = dayFolder();
+    // A link is refused here as for a record file: it would show another
+    // folder's records (anyone's, the teacher's own) as the class's.
+    if (QFileInfo(dir).isSymLink()) {
+        if (error) *error = QStringLiteral("%1: a link, not a folder of records").arg(QDir::toNativeSeparators(dir));
+        return false;
+    }
     if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
         if (error) *error = QStringLiteral("%1: cannot be read").arg(QDir::toNativeSeparators(dir));

@@ -334,6 +334,20 @@ private slots:
         }
     }
 
+    // A day's folder that is a link (to a teacher's own folder, say) is
+    // refused as a record file that is one is, and says so.
+    void refusesADayThatIsALink() {
+        QTemporaryDir dir, elsewhere;
+        fixtures::Attempt a(elsewhere.path(), at(0), kPetr);
+        a.launched(at(0));
+        QVERIFY(QFile::link(QDir(elsewhere.path()).filePath("2026-12-31"), QDir(dir.path()).filePath("2026-12-31")));
+        classview::DayReader reader(dir.path(), kDay);
+        QString error;
+        QVERIFY(!reader.refresh(true, &error));
+        QVERIFY(error.contains("2026-12-31"));
+        QVERIFY(reader.records().empty());
+    }
+
     // Who wrote it stays visible whatever the file claims.
     void showsWhoWroteIt() {
         QTemporaryDir dir;

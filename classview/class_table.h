@@ -25,6 +25,9 @@ inline constexpr int kIdleSeconds = 120;
 struct Row {
     enum State { Working, Finished, Idle, Left };
     std::string account, sheetId;  // what makes a row
+    // A file whose every statement was written first in another: a row of
+    // its own (a copy never joins the row it copies), shown as a copy.
+    std::string copyFile;
     QString pupil, pupilClass, picture;
     QDateTime start, end;  // the first statement, the last
     qint64 seconds = 0;    // time spent, over its attempts
@@ -34,6 +37,8 @@ struct Row {
     State state = Working;
     QStringList writers;               // computer/login of each attempt
     bool doubtful = false;             // written where it claims it was not
+    int copies = 0;                    // statements written first in another file: not counted
+    int implausible = 0;               // attempts that cannot be work (see implausible()): not counted
     std::vector<std::size_t> records;  // its attempts, first started first
 };
 
@@ -42,7 +47,8 @@ struct Row {
 int stepsDone(const lesson::Attempt& attempt);
 
 // The rows of the records, in the order the pupils started; `now` decides
-// who is idle.
+// who is idle. A file that holds only copies of others' statements is a row
+// of its own.
 std::vector<Row> classRows(const std::vector<Record>& records, const QDateTime& now);
 
 // By class, then name, then start: the same lesson gives the same file.
@@ -70,6 +76,10 @@ public:
     // In the window's language, or in Russian through `paper`.
     static QString stateText(Row::State state, const worksheet::PrintedRussian* paper = nullptr);
     static QString duration(qint64 seconds);
+    // Whether the row's computer column warns: see its tool tip for why.
+    static bool marked(const Row& row);
+    // The state column: the state, or what the row is instead of work.
+    static QString stateOf(const Row& row);
 
 private:
     std::vector<Row> rows_;

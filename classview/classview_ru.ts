@@ -169,6 +169,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>готово</translation>
     </message>
     <message>
+        <source>copy</source>
+        <translation>копия</translation>
+    </message>
+    <message>
+        <source>implausible</source>
+        <translation>неправдоподобно</translation>
+    </message>
+    <message>
         <source>idle</source>
         <translation>бездействует</translation>
     </message>
@@ -183,6 +191,22 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>These records were not all written where they claim: check who wrote them.</source>
         <translation>Эти записи сделаны не там, где в них сказано: проверьте, кто их записал.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n statement(s) here were written first in another file: shown as a copy, not counted.</source>
+        <translation>
+            <numerusform>%n запись здесь впервые сделана в другом файле: это копия, она не засчитана.</numerusform>
+            <numerusform>%n записи здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
+            <numerusform>%n записей здесь впервые сделаны в другом файле: это копии, они не засчитаны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) here have times outside the day or finish without a press: not counted as work.</source>
+        <translation>
+            <numerusform>%n попытка здесь со временем вне этого дня или завершена без нажатий: не засчитана как работа.</numerusform>
+            <numerusform>%n попытки здесь со временем вне этого дня или завершены без нажатий: не засчитаны как работа.</numerusform>
+            <numerusform>%n попыток здесь со временем вне этого дня или завершены без нажатий: не засчитаны как работа.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pupil</source>

@@ -15,6 +15,10 @@ inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxLineBytes = 16 * 1024;
 inline constexpr int kMaxLinesPerFile = 20000;
 inline constexpr int kMaxFilesPerDay = 5000;
+// Files of one writer, as their names give its computer and login (names in
+// no writer's form share one such allowance): a pupil's flood costs only
+// that pupil's rows. A day of six lessons on one computer makes some dozens.
+inline constexpr int kMaxFilesPerWriter = 300;
 inline constexpr int kMaxNameChars = 200;  // file names and every name a statement gives
 // A picture's points and a window's pixels keep within these; a statement
 // past them is no statement of ours.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "classview/reader.h"
@@ -77,14 +78,27 @@ bool isMistake(const lesson::Event& e) {
     return !at(e.point, to);
 }
 
-Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId) {
+namespace {
+
+Equations revealed(const std::vector<Record>& records, const std::string& sheetId, const std::string* account) {
     Equations out;
     for (const Record& r : records) {
-        if (!r.read || r.attempt.sheetId != sheetId) continue;
+        if (!r.read || implausible(r) || r.attempt.sheetId != sheetId || (account && r.attempt.account != *account))
+            continue;
         for (const lesson::Event& e : r.attempt.events)
             if (e.kind == lesson::Event::Revealed && e.equation && !out.count(e.step)) out.emplace(e.step, *e.equation);
     }
     return out;
+}
+
+}  // namespace
+
+Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId) {
+    return revealed(records, sheetId, nullptr);
+}
+
+Equations pupilEquations(const std::vector<Record>& records, const std::string& sheetId, const std::string& account) {
+    return revealed(records, sheetId, &account);
 }
 
 std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, const Equations& equations) {
@@ -110,10 +124,16 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
         std::map<std::string, int> reached;  // pupil: the last step revealed
         std::map<int, StepMistakes> steps;
         std::map<int, std::array<std::set<std::string>, kMistakeKinds>> who;
-        OtherEnds others(picture.equations);
+        std::map<std::string, std::pair<Equations, std::unique_ptr<OtherEnds>>> pupils;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const Record& r = records[i];
-            if (!r.read || r.attempt.sheetId != id) continue;
+            if (!r.read || implausible(r) || r.attempt.sheetId != id) continue;
+            auto [pupil, added] = pupils.try_emplace(r.attempt.account);
+            if (added) {
+                pupil->second.first = pupilEquations(records, id, r.attempt.account);
+                pupil->second.second = std::make_unique<OtherEnds>(pupil->second.first);
+            }
+            OtherEnds& others = *pupil->second.second;
             int& last = reached[r.attempt.account];
             for (const lesson::Event& e : r.attempt.events) {
                 if (e.kind == lesson::Event::Revealed) last = std::max(last, e.step);

@@ -82,12 +82,17 @@ struct PictureMistakes {
 };
 
 // Every picture of the records, in the order of their names. A pupil is
-// the claimed account of an attempt.
+// the claimed account of an attempt; each pupil's presses are classified
+// against that pupil's steps.
 std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records);
 
 // The mistakes of one attempt, classified against its picture's steps.
 std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, const Equations& equations);
+// The steps as the class revealed them, and as one pupil (an account) did.
+// A press is classified against its pupil's own: a step made up in one file
+// changes no classmate's mistakes.
 Equations equationsOf(const std::vector<Record>& records, const std::string& sheetId);
+Equations pupilEquations(const std::vector<Record>& records, const std::string& sheetId, const std::string& account);
 
 // "Step 7: 9 of 24 swapped x and y; 2 of 24 ...", the kinds most made first:
 // in the window's language, or in Russian through `paper` for a printed page.

@@ -14,6 +14,7 @@
 #include "classview/plain_file.h"
 #include "classview/statement.h"
 #include "lesson/spool.h"
+#include "lesson/vocabulary.h"
 
 namespace classview {
 
@@ -25,11 +26,36 @@ struct DayReader::File {
     qint64 size = -1;       // the size at the last look
     QElapsedTimer grew;     // since the size last changed
     int lines = 0;
-    bool dropping = false;  // inside a line longer than the limit
-    bool overSize = false;  // past the size limit, counted
-    bool refused = false;   // not a regular file, counted
-    std::vector<QByteArray> ids;
+    bool dropping = false;        // inside a line longer than the limit
+    bool overSize = false;        // past the size limit, counted
+    bool refused = false;         // not a regular file, counted
+    std::vector<QByteArray> ids;  // those it owns
+    // Who wrote it: the computer and login of its first statement, and
+    // when it came to be (where the file system keeps that).
+    bool hasWriter = false;
+    std::string computer, login;
+    QDateTime born;
 };
+
+// A statement read by a refresh, before it is known whose it is.
+struct DayReader::Taken {
+    std::size_t file;
+    QByteArray id;
+    Statement statement;
+};
+
+struct DayReader::Owner {
+    std::size_t file;
+    bool applied = false;  // in its file's attempt
+};
+
+bool implausible(const Record& r) {
+    if (r.outsideDay) return true;
+    if (!r.attempt.completed) return false;
+    for (const lesson::Event& e : r.attempt.events)
+        if (e.kind == lesson::Event::Answered && e.press == lesson::press::kTarget) return false;
+    return true;
+}
 
 DayReader::DayReader(const QString& folder, QDate day) : folder_(folder), day_(day) {}
 DayReader::~DayReader() = default;
@@ -39,52 +65,59 @@ QString DayReader::dayFolder() const { return QDir(folder_).filePath(day_.toStri
 bool DayReader::refresh(bool settle, QString* error) {
     lastBytes_ = 0;
     const QString dir = dayFolder();
+    // A link is refused here as for a record file: it would show another
+    // folder's records (anyone's, the teacher's own) as the class's.
+    if (QFileInfo(dir).isSymLink()) {
+        if (error) *error = QStringLiteral("%1: a link, not a folder of records").arg(QDir::toNativeSeparators(dir));
+        return false;
+    }
     if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
         if (error)
             *error = QCoreApplication::translate("classview", "%1: cannot be read").arg(QDir::toNativeSeparators(dir));
         return false;
     }
-    // New files. Once the day holds as many as it may, no more are looked
-    // for: a folder stuffed with names costs nothing after that.
-    if (!tooMany_) {
-        QDirIterator it(dir, {QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::NoSymLinks);
-        int seen = 0;
-        while (it.hasNext() && seen++ < 2 * kMaxFilesPerDay) {
-            it.next();
-            const QString name = it.fileName();
-            if (byName_.contains(name) || tooLong_.contains(name)) continue;
-            if (name.size() > kMaxNameChars) {
-                if (tooLong_.size() < kMaxFilesPerDay) tooLong_.insert(name);
-                ++skipped_;
-                continue;
-            }
-            if (int(files_.size()) >= kMaxFilesPerDay) {
-                tooMany_ = true;
-                ++skipped_;
-                break;
-            }
-            auto f = std::make_unique<File>();
-            f->name = name;
-            f->path = it.filePath();
-            f->index = records_.size();
-            Record r;
-            r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
-            const QStringList parts = name.chopped(6).split(QLatin1Char('_'));
-            if (parts.size() == 5) {
-                r.fileHost = parts[0].toStdString();
-                r.fileLogin = parts[1].toStdString();
-            }
-            records_.push_back(std::move(r));
-            byName_.insert(name, files_.size());
-            files_.push_back(std::move(f));
+    // New files. The whole folder is listed each time, so that every file
+    // left unread is counted, and counted once: what the listing finds past
+    // the limits is what is skipped now.
+    int unread = 0;
+    QDirIterator it(dir, {QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (byName_.contains(name)) continue;
+        const QStringList parts = name.size() > kMaxNameChars ? QStringList() : name.chopped(6).split(QLatin1Char('_'));
+        const QString writer = parts.size() == 5 ? parts[0] + QLatin1Char('_') + parts[1] : QString();
+        const auto taken = perWriter_.constFind(writer);
+        if (name.size() > kMaxNameChars || int(files_.size()) >= kMaxFilesPerDay ||
+            (taken != perWriter_.cend() && *taken >= kMaxFilesPerWriter)) {
+            ++unread;
+            continue;
         }
+        ++perWriter_[writer];
+        auto f = std::make_unique<File>();
+        f->name = name;
+        f->path = it.filePath();
+        f->born = it.fileInfo().birthTime();
+        f->index = records_.size();
+        Record r;
+        r.attempt.file = (day_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + name).toStdString();
+        if (parts.size() == 5) {
+            r.fileHost = parts[0].toStdString();
+            r.fileLogin = parts[1].toStdString();
+        }
+        records_.push_back(std::move(r));
+        byName_.insert(name, files_.size());
+        files_.push_back(std::move(f));
     }
-    for (auto& f : files_) readFile(*f, settle);
+    unread_ = unread;
+    std::vector<Taken> taken;
+    for (auto& f : files_) readFile(*f, settle, taken);
+    own(taken);
     return true;
 }
 
-void DayReader::readFile(File& f, bool settle) {
+void DayReader::readFile(File& f, bool settle, std::vector<Taken>& taken) {
     if (f.refused) return;
     const FileState state = plainFileState(f.path);
     if (state.kind == FileState::Gone) return;  // gone or not reachable now: kept as read
@@ -120,7 +153,7 @@ void DayReader::readFile(File& f, bool settle) {
             f.dropping = false;  // the end of a line already counted
             continue;
         }
-        take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos));
+        take(f, QByteArray::fromRawData(data.constData() + pos, nl - pos), taken);
     }
     f.offset += pos;
     const qsizetype rest = data.size() - pos;
@@ -138,7 +171,7 @@ void DayReader::readFile(File& f, bool settle) {
     }
 }
 
-void DayReader::take(File& f, const QByteArray& line) {
+void DayReader::take(File& f, const QByteArray& line, std::vector<Taken>& taken) {
     if (++f.lines > kMaxLinesPerFile || line.size() > qsizetype(kMaxLineBytes)) {
         skip(f, f.lines);
         return;
@@ -156,11 +189,71 @@ void DayReader::take(File& f, const QByteArray& line) {
         }
         if (!s) return;
     }
-    const QByteArray id = QByteArray::fromStdString(s->id);
-    if (ids_.contains(id)) return;  // delivered twice: read once
-    ids_.insert(id);
-    f.ids.push_back(id);
-    apply(records_[f.index], std::move(*s));
+    if (!f.hasWriter) {
+        f.hasWriter = true;
+        f.computer = s->computer;
+        f.login = s->login;
+    }
+    QByteArray id = QByteArray::fromStdString(s->id);
+    taken.push_back({f.index, std::move(id), std::move(*s)});
+}
+
+// Each id new in this refresh goes to the file that wrote it first, decided
+// over every file at once so that the order the folder lists them in does
+// not matter; an id read before stays with its file. The statements are
+// then applied to the files that own them and counted as copies elsewhere.
+void DayReader::own(std::vector<Taken>& taken) {
+    for (const Taken& t : taken) {
+        auto it = owners_.find(t.id);
+        if (it == owners_.end()) owners_.insert(t.id, {t.file});
+        else if (!it->applied && it->file != t.file && firstToWrite(*files_[t.file], *files_[it->file], t.statement))
+            it->file = t.file;
+    }
+    for (Taken& t : taken) {
+        Owner& o = owners_[t.id];
+        Record& r = records_[t.file];
+        if (o.file != t.file) {
+            copied(r, t.statement);
+        } else if (!o.applied) {  // else delivered twice to its file: read once
+            o.applied = true;
+            files_[t.file]->ids.push_back(t.id);
+            apply(r, std::move(t.statement));
+        }
+    }
+}
+
+// Of two files holding one statement, the one whose own writer it names;
+// then the older file (a copy of a file is younger than it); then by name,
+// so that no listing order decides.
+bool DayReader::firstToWrite(const File& a, const File& b, const Statement& s) const {
+    const bool aWrote = a.computer == s.computer && a.login == s.login;
+    const bool bWrote = b.computer == s.computer && b.login == s.login;
+    if (aWrote != bWrote) return aWrote;
+    if (a.born.isValid() && b.born.isValid() && a.born != b.born) return a.born < b.born;
+    return a.name < b.name;
+}
+
+void DayReader::copied(Record& r, const Statement& s) {
+    ++r.copies;
+    if (r.read) return;
+    lesson::Attempt& a = r.attempt;
+    if (r.copies == 1) {
+        a.registration = s.registration;
+        a.pupil = s.pupil;
+        a.pupilClass = s.pupilClass;
+        a.account = s.account;
+        a.computer = s.computer;
+        a.login = s.login;
+        a.sheetId = s.sheetId;
+        a.sheetName = s.sheetName;
+        a.sheetHash = s.sheetHash;
+        a.layout = s.layout;
+        a.steps = s.steps;
+        a.launched = s.at;
+        a.last = s.at;
+    }
+    a.launched = std::min(a.launched, s.at);
+    a.last = std::max(a.last, s.at);
 }
 
 void DayReader::skip(File& f, int line) {
@@ -170,8 +263,10 @@ void DayReader::skip(File& f, int line) {
     if (r.firstSkipped == 0) r.firstSkipped = line > 0 ? line : f.lines + 1;
 }
 
-void DayReader::apply(Record& r, Statement&& s) {
+void DayReader::apply(Record& r, Statement&& s) const {
     lesson::Attempt& a = r.attempt;
+    // The date as its writer's clock gave it, at the offset it wrote.
+    if (s.at.date() != day_) r.outsideDay = true;
     if (!r.read) {
         r.read = true;
         a.registration = s.registration;
@@ -211,8 +306,9 @@ void DayReader::apply(Record& r, Statement&& s) {
 }
 
 void DayReader::reset(File& f) {
-    for (const QByteArray& id : f.ids) ids_.remove(id);
+    for (const QByteArray& id : f.ids) owners_.remove(id);
     f.ids.clear();
+    f.hasWriter = false;
     f.offset = 0;
     f.lines = 0;
     f.dropping = false;

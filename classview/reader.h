@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <memory>
 #include <string>
@@ -27,13 +26,23 @@ struct Statement;
 // An attempt and what casts doubt on who wrote it: lines of one file that
 // name other writers, or a file name that names another computer or
 // login. The attempt's computer and login are those of its first line.
+//
+// A statement's id belongs to the file that wrote it first: a later copy of
+// it elsewhere adds nothing to that file's attempt and is only counted. A
+// file of copies alone takes whom they claim and when, and no event.
 struct Record {
     lesson::Attempt attempt;
-    bool read = false;  // a statement of it has been read
+    bool read = false;  // a statement of its own has been read
     bool doubtful = false;
     std::string fileHost, fileLogin;  // from the file's name; empty where it names none
     int firstSkipped = 0;             // the line number of the first line skipped; 0 none
+    int copies = 0;                   // statements whose id another file wrote first
+    bool outsideDay = false;          // a statement of it is dated on another day than its folder's
 };
+
+// An attempt that cannot be a pupil's work: a time outside its day, or
+// finished without a single press on a target.
+bool implausible(const Record& record);
 
 class DayReader {
 public:
@@ -51,8 +60,9 @@ public:
     bool refresh(bool settle = false, QString* error = nullptr);
 
     const std::vector<Record>& records() const { return records_; }
-    // Lines and files skipped so far, over all refreshes.
-    int skipped() const { return skipped_; }
+    // Lines and files skipped: lines and files refused over all refreshes,
+    // and the files the last listing left unread.
+    int skipped() const { return skipped_ + unread_; }
     // Bytes read by the last refresh, for the benchmark.
     qint64 lastBytesRead() const { return lastBytes_; }
 
@@ -60,20 +70,25 @@ public:
 
 private:
     struct File;
-    void readFile(File& f, bool settle);
-    void take(File& f, const QByteArray& line);
+    struct Taken;
+    struct Owner;
+    void readFile(File& f, bool settle, std::vector<Taken>& taken);
+    void take(File& f, const QByteArray& line, std::vector<Taken>& taken);
     void skip(File& f, int line);
-    static void apply(Record& r, Statement&& s);
+    void own(std::vector<Taken>& taken);
+    bool firstToWrite(const File& a, const File& b, const Statement& s) const;
+    void apply(Record& r, Statement&& s) const;
+    static void copied(Record& r, const Statement& s);
     void reset(File& f);
 
     QString folder_;
     QDate day_;
     std::vector<std::unique_ptr<File>> files_;
     QHash<QString, std::size_t> byName_;
-    QSet<QString> tooLong_;  // names refused, counted once
-    bool tooMany_ = false;
-    std::vector<Record> records_;  // one a file, in the order found
-    QSet<QByteArray> ids_;         // every statement's id of the day
+    QHash<QString, int> perWriter_;  // files taken, by the computer and login their names give
+    int unread_ = 0;
+    std::vector<Record> records_;      // one a file, in the order found
+    QHash<QByteArray, Owner> owners_;  // every statement's id of the day: whose it is
     int skipped_ = 0;
     qint64 lastBytes_ = 0;
 };

@@ -32,6 +32,11 @@ QJsonObject segment() {
                     QJsonObject{{"dot", fixtures::xy({2, 3})}, {"radius", 60}, {"colour", "#00ff00"}}}}};
 }
 
+bool touch(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly);
+}
+
 const classview::Record& only(const classview::DayReader& r) {
     static const classview::Record none;
     for (const classview::Record& rec : r.records())
@@ -281,16 +286,66 @@ private slots:
         QTemporaryDir dir;
         const QString day = QDir(dir.path()).filePath("2026-12-31");
         QVERIFY(QDir().mkpath(day));
-        for (int i = 0; i < classview::kMaxFilesPerDay + 2; ++i) {
-            QFile f(QStringLiteral("%1/f%2.jsonl").arg(day).arg(i));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        for (int i = 0; i < classview::kMaxFilesPerDay + 2; ++i)
+            QVERIFY(touch(QStringLiteral("%1/pc%2_p%2_100000_1_00000000.jsonl").arg(day).arg(i)));
         classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh());
         QCOMPARE(int(reader.records().size()), classview::kMaxFilesPerDay);
-        QCOMPARE(reader.skipped(), 1);
+        QCOMPARE(reader.skipped(), 2);
         QVERIFY(reader.refresh());
-        QCOMPARE(reader.skipped(), 1);
+        QCOMPARE(reader.skipped(), 2);
+    }
+
+    // A flood of files costs only the rows of the computer and login that
+    // its names give (or of names in no writer's form); every file left
+    // unread is counted, once, and the classmates' records are all read.
+    void aFloodCostsOnlyItsWriter_data() {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("skipped");
+        const int perWriter = classview::kMaxFilesPerWriter;
+        QTest::newRow("100000 empty files of one pupil")
+            << 100000 << "pc09_p09_100000_%1_00000000.jsonl" << 100000 - perWriter;
+        QTest::newRow("20000 names too long") << 20000 << QString(classview::kMaxNameChars, 'n') + "%1.jsonl" << 20000;
+        QTest::newRow("names in no writer's form") << 3000 << "junk%1.jsonl" << 3000 - perWriter;
+    }
+    void aFloodCostsOnlyItsWriter() {
+        QFETCH(int, files);
+        QFETCH(QString, name);
+        QFETCH(int, skipped);
+        QTemporaryDir dir;
+        const QString day = QDir(dir.path()).filePath("2026-12-31");
+        QVERIFY(QDir().mkpath(day));
+        for (int i = 0; i < 3; ++i) {
+            fixtures::Attempt a(dir.path(), at(i),
+                                {QStringLiteral("Ученик %1").arg(i), "7б", "pc0" + QString::number(i), "p"});
+            a.launched(at(i));
+        }
+        for (int i = 0; i < files; ++i) QVERIFY(touch(day + '/' + name.arg(i)));
+        fixtures::Attempt late(dir.path(), at(9), kPetr);
+        late.launched(at(9));
+        classview::DayReader reader(dir.path(), kDay);
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            QVERIFY(reader.refresh(true));
+            int read = 0;
+            for (const classview::Record& r : reader.records()) read += r.read ? 1 : 0;
+            QCOMPARE(read, 4);
+            QCOMPARE(reader.skipped(), skipped);
+        }
+    }
+
+    // A day's folder that is a link (to a teacher's own folder, say) is
+    // refused as a record file that is one is, and says so.
+    void refusesADayThatIsALink() {
+        QTemporaryDir dir, elsewhere;
+        fixtures::Attempt a(elsewhere.path(), at(0), kPetr);
+        a.launched(at(0));
+        QVERIFY(QFile::link(QDir(elsewhere.path()).filePath("2026-12-31"), QDir(dir.path()).filePath("2026-12-31")));
+        classview::DayReader reader(dir.path(), kDay);
+        QString error;
+        QVERIFY(!reader.refresh(true, &error));
+        QVERIFY(error.contains("2026-12-31"));
+        QVERIFY(reader.records().empty());
     }
 
     // Who wrote it stays visible whatever the file claims.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <algorithm>
 
+#include "classview/printable.h"
+
 namespace classview {
 
 QList<QDate> daysBefore(const QString& folder, QDate before) {
@@ -28,7 +30,8 @@ bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString
              day.entryList({QStringLiteral("*.jsonl")}, QDir::Files | QDir::System | QDir::Hidden)) {
             if (!QFile::remove(day.filePath(name))) {
                 if (error)
-                    *error = QStringLiteral("%1: cannot be deleted").arg(QDir::toNativeSeparators(day.filePath(name)));
+                    *error = QStringLiteral("%1: cannot be deleted")
+                                 .arg(printable(QDir::toNativeSeparators(day.filePath(name))));
                 return false;
             }
             ++*deleted;

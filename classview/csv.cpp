@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "classview/printable.h"
+
 namespace classview {
 namespace {
 
@@ -64,7 +66,7 @@ QByteArray csvOf(const std::vector<Row>& unsorted) {
 bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(rows)) < 0 || !file.commit()) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QStringLiteral("%1: cannot be written").arg(printable(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

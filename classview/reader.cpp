@@ -11,6 +11,7 @@
 
 #include "classview/limits.h"
 #include "classview/plain_file.h"
+#include "classview/printable.h"
 #include "classview/statement.h"
 
 namespace classview {
@@ -52,7 +53,7 @@ bool DayReader::refresh(bool settle, QString* error) {
     const QString dir = dayFolder();
     if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
-        if (error) *error = QStringLiteral("%1: cannot be read").arg(QDir::toNativeSeparators(dir));
+        if (error) *error = QStringLiteral("%1: cannot be read").arg(printable(QDir::toNativeSeparators(dir)));
         return false;
     }
     // New files. Once the day holds as many as it may, no more are looked

@@ -13,6 +13,7 @@
 
 #include "engine/fonts.h"
 #include "classview/picture.h"
+#include "classview/printable.h"
 #include "worksheet/pdf.h"
 
 namespace classview {
@@ -207,7 +208,7 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
                  const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(path);
+        if (error) *error = QStringLiteral("%1: cannot be written").arg(printable(path));
         return false;
     }
     bool drawn;
@@ -220,7 +221,7 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
         drawn = drawReport(rows, pictures, day, writer);
     }
     if (!drawn || !file.commit()) {
-        if (error) *error = QStringLiteral("%1: cannot be written").arg(path);
+        if (error) *error = QStringLiteral("%1: cannot be written").arg(printable(path));
         return false;
     }
     return true;

@@ -156,6 +156,7 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &ClassWindow::readingDone);
     connect(&oldDays_, &QFutureWatcher<QList<QDate>>::finished, this, &ClassWindow::confirmDeletion);
     connect(&deletion_, &QFutureWatcher<Deletion>::finished, this, &ClassWindow::deletionDone);
+    connect(&picturing_, &QFutureWatcher<QImage>::finished, this, &ClassWindow::pupilDrawn);
     timer_ = new QTimer(this);
     timer_->setInterval(kPollMs);
     connect(timer_, &QTimer::timeout, this, &ClassWindow::refresh);
@@ -165,20 +166,26 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
 
 ClassWindow::~ClassWindow() {
     timer_->stop();
+    stopDrawing_ = true;
+    picturing_.waitForFinished();
     reading_.waitForFinished();
     if (projector_) delete projector_;
 }
 
-std::vector<Row> ClassWindow::rowsNow() const { return classRows(records_, QDateTime::currentDateTime()); }
+std::vector<Row> ClassWindow::rowsNow() const { return classRows(*records_, QDateTime::currentDateTime()); }
 
 void ClassWindow::refresh() {
     if (reading_.isRunning()) return;
     DayReader* reader = reader_.get();
-    reading_.setFuture(QtConcurrent::run([reader] {
+    reading_.setFuture(QtConcurrent::run([reader, fresh = fresh_] {
         Reading r;
         r.ok = reader->refresh(false, &r.error);
         r.bytes = reader->lastBytesRead();
         r.skipped = reader->skipped();
+        if (r.ok && (r.bytes > 0 || fresh)) {
+            r.records = std::make_shared<const std::vector<Record>>(reader->records());
+            r.pictures = classMistakes(*r.records);
+        }
         return r;
     }));
 }
@@ -188,19 +195,19 @@ void ClassWindow::readingDone() {
         startDay(std::exchange(nextDay_, QDate()));
         return;
     }
-    const Reading r = reading_.result();
+    Reading r = reading_.result();
     if (!r.ok) {
         skipped_->setText(r.error);
         return;
     }
-    const bool changed = r.bytes > 0 || fresh_;
-    if (changed) records_ = reader_->records();  // the worker is idle now
+    const bool changed = r.records != nullptr;
+    if (changed) records_ = std::move(r.records);
     fresh_ = false;
     skippedCount_ = r.skipped;
     table_.setRows(rowsNow());
     skipped_->setText(r.skipped ? tr("Lines skipped: %1").arg(r.skipped) : QString());
     if (!changed) return;  // nothing new to draw
-    pictures_ = classMistakes(records_);
+    pictures_ = std::move(r.pictures);
     // Keep the picture and step chosen while the list grows.
     const QString chosen = picture_->currentData().toString();
     {
@@ -228,7 +235,12 @@ void ClassWindow::showDay(QDate day) {
 
 void ClassWindow::startDay(QDate day) {
     reader_ = std::make_unique<DayReader>(folder_, day);
-    records_.clear();
+    records_ = std::make_shared<const std::vector<Record>>();
+    ++days_;
+    wanted_ = shown_ = {};
+    stopDrawing_ = true;
+    pupil_->setImage({});
+    if (projector_) projector_->setImage({});
     pictures_.clear();
     fresh_ = true;
     table_.setRows({});
@@ -272,16 +284,47 @@ void ClassWindow::updateMap() {
 void ClassWindow::updatePupil() {
     const QModelIndex current = view_->selectionModel()->currentIndex();
     if (!current.isValid()) {
+        wanted_ = shown_ = {};
+        stopDrawing_ = true;  // nobody waits for it now
         pupil_->setImage({});
         if (projector_) projector_->setImage({});
         return;
     }
     const Row& row = table_.rows()[std::size_t(proxy_->mapToSource(current).row())];
-    const lesson::Attempt& latest = records_[row.records.back()].attempt;
+    const std::size_t latest = row.records.back();
     pupilTitle_->setText(tr("%1, %2: %3 of %4 steps").arg(row.pupil, row.picture).arg(row.stepsDone).arg(row.steps));
-    const QImage image = pupilPicture(latest);
-    pupil_->setImage(image);
-    if (projector_) projector_->setImage(image);
+    wanted_ = {days_, std::ptrdiff_t(latest), (*records_)[latest].attempt.events.size()};
+    if (wanted_ == shown_) return;  // a classmate's press: this picture is as it was
+    if (shown_.day != wanted_.day || shown_.record != wanted_.record) {
+        pupil_->setImage({});  // not another pupil's picture under this one's name
+        if (projector_) projector_->setImage({});
+    }
+    drawPupil();
+}
+
+// One picture at a time; a picture of another attempt than the one wanted
+// is given up between two events.
+void ClassWindow::drawPupil() {
+    if (picturing_.isRunning()) {
+        if (drawing_.day != wanted_.day || drawing_.record != wanted_.record) stopDrawing_ = true;
+        return;  // drawn once this one ends
+    }
+    if (wanted_.record < 0 || wanted_ == shown_) return;
+    stopDrawing_ = false;
+    drawing_ = wanted_;
+    picturing_.setFuture(
+        QtConcurrent::run([records = records_, index = std::size_t(wanted_.record), builder = &builder_,
+                           stop = &stopDrawing_] { return builder->update((*records)[index].attempt, stop); }));
+}
+
+void ClassWindow::pupilDrawn() {
+    const QImage image = picturing_.result();
+    if (!image.isNull() && drawing_.day == wanted_.day && drawing_.record == wanted_.record) {
+        shown_ = drawing_;
+        pupil_->setImage(image);
+        if (projector_) projector_->setImage(image);
+    }
+    drawPupil();
 }
 
 void ClassWindow::showOnProjector() {

@@ -9,7 +9,10 @@
 // selected pupil's picture with a button that puts it on the projector
 // without the name, the map of the class's mistakes step by step, the CSV
 // and the report, and the deletion of old records (also off the window's
-// thread, for the same reason).
+// thread, for the same reason). The pupil's picture is drawn off the
+// window's thread too, and only when that pupil's attempt grew: one heavy
+// drawing costs its worker time, never the window's, and never again on a
+// classmate's press.
 #pragma once
 
 #include <QDate>
@@ -17,11 +20,13 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 #include "classview/class_table.h"
 #include "classview/cleanup.h"
+#include "classview/picture.h"
 #include "classview/reader.h"
 
 class QAction;
@@ -73,10 +78,13 @@ public:
     ClassTable& table() { return table_; }
     QTableView* tableView() const { return view_; }
     QSortFilterProxyModel* proxy() const { return proxy_; }
-    const std::vector<Record>& records() const { return records_; }
+    const std::vector<Record>& records() const { return *records_; }
     int skipped() const { return skippedCount_; }
     QDate day() const { return day_; }
+    // The selected pupil's picture once drawn; null while none is selected
+    // or while it is being drawn for the first time.
     const QImage& pupilImage() const;
+    bool drawingPupil() const { return picturing_.isRunning(); }
     const QImage& mapImage() const;
     QWidget* projector() const { return projector_; }
     QString summaries() const;
@@ -101,6 +109,10 @@ private:
         QString error;
         qint64 bytes = 0;
         int skipped = 0;
+        // Where something was new, what the window shows of it, made by
+        // the worker: copying a day's records is not the window's work.
+        std::shared_ptr<const std::vector<Record>> records;
+        std::vector<PictureMistakes> pictures;
     };
     void read();
     void readingDone();
@@ -113,6 +125,8 @@ private:
     void deletionDone();
     void endCleanup();
     void updatePupil();
+    void drawPupil();
+    void pupilDrawn();
     void updateMap();
     std::vector<Row> rowsNow() const;
 
@@ -120,9 +134,10 @@ private:
     QDate day_;
     std::unique_ptr<DayReader> reader_;  // the worker's while a reading runs
     QFutureWatcher<Reading> reading_;
-    QDate nextDay_;                // to start once the reading ends
-    bool fresh_ = true;            // nothing of this day shown yet
-    std::vector<Record> records_;  // the window's copy
+    QDate nextDay_;      // to start once the reading ends
+    bool fresh_ = true;  // nothing of this day shown yet
+    // The window's copy, shared with a picture's worker that still draws from it.
+    std::shared_ptr<const std::vector<Record>> records_ = std::make_shared<const std::vector<Record>>();
     int skippedCount_ = 0;
     ClassTable table_;
     std::vector<PictureMistakes> pictures_;
@@ -143,6 +158,19 @@ private:
     QFutureWatcher<QList<QDate>> oldDays_;
     QFutureWatcher<Deletion> deletion_;
     QPointer<ImageView> projector_;
+    // The pupil's picture: the attempt wanted (its record and how many of
+    // its events), the one on show, and the worker's builder.
+    struct Drawn {
+        int day = 0;  // which day's records: counted up as the day changes
+        std::ptrdiff_t record = -1;
+        std::size_t events = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn wanted_, shown_, drawing_;
+    int days_ = 0;
+    PictureBuilder builder_;  // the worker's while a picture is drawn
+    std::atomic<bool> stopDrawing_ = false;
+    QFutureWatcher<QImage> picturing_;
 };
 
 }  // namespace classview

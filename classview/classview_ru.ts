@@ -98,6 +98,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>%1: не удаётся прочитать</translation>
     </message>
     <message>
+        <source>%1: a link, not a folder of records</source>
+        <translation>%1: это ссылка, а не папка с записями</translation>
+    </message>
+    <message>
         <source>Lesson %1: class</source>
         <translation>Урок %1: класс</translation>
     </message>

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <algorithm>
 
+#include "classview/printable.h"
+
 namespace classview {
 
 QList<QDate> daysBefore(const QString& folder, QDate before) {
@@ -30,7 +32,7 @@ bool deleteDaysBefore(const QString& folder, QDate before, int* deleted, QString
             if (!QFile::remove(day.filePath(name))) {
                 if (error)
                     *error = QCoreApplication::translate("classview", "%1: cannot be deleted")
-                                 .arg(QDir::toNativeSeparators(day.filePath(name)));
+                                 .arg(printable(QDir::toNativeSeparators(day.filePath(name))));
                 return false;
             }
             ++*deleted;

@@ -6,20 +6,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 
 #include "classview/csv_format.h"
+#include "classview/printable.h"
 
 namespace classview {
 namespace {
 
 // A text from the records, quoted where the separator, a quote or a line
-// break would split it. A name that begins like a formula is kept from
-// being one: the share is anyone's to write.
+// break would split it. The share is anyone's to write, so no part of a
+// name becomes a formula: not its start, nor what follows any separator a
+// spreadsheet may split on instead of ours (",", a tab, a line break),
+// with spaces or quotes between; nor a start a spreadsheet may trim.
 QString field(QString text) {
-    static const QString formula = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formula.contains(text.front())) text.prepend(QLatin1Char('\''));
+    static const QRegularExpression formula(QStringLiteral("((?:^|[;,\\t\\r\\n])[ \"]*)([=+\\-@])"));
+    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r'))) text.prepend(QLatin1Char('\''));
+    text.replace(formula, QStringLiteral("\\1'\\2"));
     if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
         text.contains(QLatin1Char('\r')) || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))
         return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -57,8 +62,8 @@ bool writeCsv(const std::vector<Row>& rows, const QString& path, QString* error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csvOf(rows)) < 0 || !file.commit()) {
         if (error)
-            *error =
-                QCoreApplication::translate("classview", "%1: cannot be written").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("classview", "%1: cannot be written")
+                         .arg(printable(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

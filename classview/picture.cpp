@@ -57,10 +57,23 @@ QRect planeArea(records::Layout layout) {
                  QPoint(records::pixelOf(g.right) + m - 1, records::pixelOf(g.bottom) + m - 1));
 }
 
-QImage pupilPicture(const lesson::Attempt& a) {
-    engine::Canvas canvas = planeCanvas(a.layout);
+QImage pupilPicture(const lesson::Attempt& a) { return PictureBuilder().update(a); }
+
+QImage PictureBuilder::update(const lesson::Attempt& a, const std::atomic<bool>* stop) {
+    const bool same = canvas_ && file_ == a.file && layout_ == a.layout && drawn_ <= a.events.size() &&
+                      (drawn_ == 0 || a.events[drawn_ - 1].at == lastAt_);
+    if (!same) {
+        canvas_ = planeCanvas(a.layout);
+        file_ = a.file;
+        layout_ = a.layout;
+        drawn_ = 0;
+    }
+    engine::Canvas& canvas = *canvas_;
     // Replays what the window drew: each target's drawing, Clear wiping it.
-    for (const lesson::Event& e : a.events) {
+    for (; drawn_ < a.events.size(); ++drawn_) {
+        if (stop && stop->load(std::memory_order_relaxed)) return {};
+        const lesson::Event& e = a.events[drawn_];
+        lastAt_ = e.at;
         if (e.kind == lesson::Event::Cleared) {
             canvas.clear();
             engine::drawPlane(canvas, a.layout);
@@ -78,7 +91,7 @@ QImage pupilPicture(const lesson::Attempt& a) {
             }
         }
     }
-    QImage image = canvas.image();
+    QImage image = canvas.image().copy();
     QPainter p(&image);
     axisNumbers(p, a.layout);
     p.setRenderHint(QPainter::Antialiasing);

@@ -11,8 +11,10 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <atomic>
 #include <optional>
 
+#include "engine/canvas.h"
 #include "lesson/attempt.h"
 #include "classview/mistakes.h"
 
@@ -26,6 +28,24 @@ QRect planeArea(records::Layout layout);
 // The plane with the axis numbers, what the pupil's targets drew since the
 // last Clear, and each of the pupil's mistakes crossed out in red.
 QImage pupilPicture(const lesson::Attempt& attempt);
+
+// The same picture kept and carried on as the attempt grows: each call
+// draws only the events added since the last one (another attempt, or one
+// read anew, from its start), so that a pupil's press costs that press,
+// not the drawings before it. `stop` is looked at between events: a
+// picture given up returns a null image and goes on where it stopped next
+// time. Used by one thread at a time.
+class PictureBuilder {
+public:
+    QImage update(const lesson::Attempt& attempt, const std::atomic<bool>* stop = nullptr);
+
+private:
+    std::optional<engine::Canvas> canvas_;
+    std::string file_;
+    records::Layout layout_ = records::Layout::A;
+    std::size_t drawn_ = 0;  // events drawn onto the canvas
+    QDateTime lastAt_;       // the last of them, to know the attempt again
+};
 
 // One step's mistakes (or, with no step, the picture's): the points to
 // press ringed in green, each wrong press marked in its kind's colour and

@@ -12,6 +12,7 @@
 
 #include "classview/limits.h"
 #include "classview/plain_file.h"
+#include "classview/printable.h"
 #include "classview/statement.h"
 #include "lesson/spool.h"
 #include "lesson/vocabulary.h"
@@ -68,13 +69,16 @@ bool DayReader::refresh(bool settle, QString* error) {
     // A link is refused here as for a record file: it would show another
     // folder's records (anyone's, the teacher's own) as the class's.
     if (QFileInfo(dir).isSymLink()) {
-        if (error) *error = QStringLiteral("%1: a link, not a folder of records").arg(QDir::toNativeSeparators(dir));
+        if (error)
+            *error = QCoreApplication::translate("classview", "%1: a link, not a folder of records")
+                         .arg(printable(QDir::toNativeSeparators(dir)));
         return false;
     }
     if (!QFileInfo(dir).isDir()) return true;  // nobody has started that day
     if (!QFileInfo(dir).isReadable()) {
         if (error)
-            *error = QCoreApplication::translate("classview", "%1: cannot be read").arg(QDir::toNativeSeparators(dir));
+            *error = QCoreApplication::translate("classview", "%1: cannot be read")
+                         .arg(printable(QDir::toNativeSeparators(dir)));
         return false;
     }
     // New files. The whole folder is listed each time, so that every file

@@ -14,6 +14,7 @@
 
 #include "engine/fonts.h"
 #include "classview/picture.h"
+#include "classview/printable.h"
 #include "worksheet/pdf.h"
 #include "worksheet/printed_russian.h"
 
@@ -174,7 +175,7 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
                  const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(path);
+        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(printable(path));
         return false;
     }
     bool drawn;
@@ -187,7 +188,7 @@ bool writeReport(const std::vector<Row>& rows, const std::vector<PictureMistakes
         drawn = drawReport(rows, pictures, day, writer);
     }
     if (!drawn || !file.commit()) {
-        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(path);
+        if (error) *error = QCoreApplication::translate("classview", "%1: cannot be written").arg(printable(path));
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "classview/class_table.h"
 #include "classview/class_window.h"
 #include "classview/csv.h"
+#include "classview/printable.h"
 #include "classview/reader.h"
 #include "classview/report.h"
 #include "settings/lesson.h"
@@ -30,12 +31,12 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
         if (r.attempt.skipped > 0)
             std::fprintf(
                 stderr, "%s\n",
-                qPrintable(
-                    QCoreApplication::translate("tochkograf",
-                                                "%1:%2: %n line(s) of this file could not be read and were skipped", "",
-                                                r.attempt.skipped)
-                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(r.attempt.file))))
-                        .arg(r.firstSkipped)));
+                qPrintable(QCoreApplication::translate(
+                               "tochkograf", "%1:%2: %n line(s) of this file could not be read and were skipped", "",
+                               r.attempt.skipped)
+                               .arg(classview::printable(QDir::toNativeSeparators(
+                                   QDir(folder).filePath(QString::fromStdString(r.attempt.file)))))
+                               .arg(r.firstSkipped)));
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate(
                      "tochkograf", "class: %n line(s) or file(s) of the records skipped", "", reader.skipped())));
@@ -52,7 +53,8 @@ int classView(const QString& given, const Options& options) {
         return 2;
     }
     if (!QFileInfo(folder).isDir()) {
-        report(QCoreApplication::translate("tochkograf", "%1: no such folder").arg(QDir::toNativeSeparators(folder)),
+        report(QCoreApplication::translate("tochkograf", "%1: no such folder")
+                   .arg(classview::printable(QDir::toNativeSeparators(folder))),
                options.guiErrors);
         return 2;
     }

@@ -116,6 +116,55 @@ private slots:
         QVERIFY(nearColour(cleared, pixelOf(records::Layout::A, {3, 5}), red, 2));
     }
 
+    // Carried on press by press, the picture is the one drawn from the whole
+    // attempt: through a Clear, a picture given up half-way, a record read
+    // anew from a shortened file, and another pupil's attempt.
+    void carriesOnAsTheAttemptGrows() {
+        auto press = [](int second, double x, records::Rgb colour) {
+            lesson::Event e;
+            e.at = at(second);
+            e.point = {x, x};
+            e.press = lesson::press::kTarget;
+            e.success = true;
+            e.drawing = records::Drawing{{}, {records::segment({-10, -10}, {x, 8 - x}, colour)}};
+            return e;
+        };
+        lesson::Attempt a;
+        a.file = "2026-12-31/a.jsonl";
+        lesson::Event clear;
+        clear.kind = lesson::Event::Cleared;
+        clear.at = at(3);
+        lesson::Event wrong;
+        wrong.at = at(4);
+        wrong.press = lesson::press::kMisplaced;
+        wrong.point = {3, 5};
+        const std::vector<lesson::Event> events{press(1, 2, {0, 0, 255}), press(2, 4, {255, 0, 0}), clear, wrong,
+                                                press(5, 6, {0, 128, 0})};
+        classview::PictureBuilder builder;
+        for (const lesson::Event& e : events) {
+            a.events.push_back(e);
+            QCOMPARE(builder.update(a), classview::pupilPicture(a));
+        }
+        const QImage whole = classview::pupilPicture(a);
+
+        lesson::Attempt b = a;
+        b.file = "2026-12-31/b.jsonl";
+        b.events.erase(b.events.begin() + 2);  // no Clear
+        QCOMPARE(builder.update(b), classview::pupilPicture(b));
+
+        const std::atomic<bool> stop = true;
+        QVERIFY(builder.update(a, &stop).isNull());
+        QCOMPARE(builder.update(a), whole);
+
+        lesson::Attempt shorter = a;  // the file cut and written anew
+        shorter.events = {press(10, 1, {0, 0, 0})};
+        QCOMPARE(builder.update(shorter), classview::pupilPicture(shorter));
+        shorter.events.push_back(press(11, 7, {0, 0, 255}));
+        for (int k = 2; k < 5; ++k) shorter.events.push_back(press(11 + k, k, {255, 0, 255}));
+        QCOMPARE(builder.update(shorter), classview::pupilPicture(shorter));
+        QVERIFY(builder.update(shorter) != whole);
+    }
+
     // The map rings the point to press and marks each press in its kind's
     // colour; another step's presses stay off a step's map.
     void mapsTheMistakes() {

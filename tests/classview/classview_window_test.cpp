@@ -7,13 +7,16 @@
 // maps the mistakes, changes the day, exports, and deletes old records
 // only after asking.
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QLabel>
 #include <QSemaphore>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "builtin/sheets.h"
@@ -23,6 +26,7 @@
 namespace {
 
 const QDate kToday = QDate::currentDate();
+const int kHeavyLines = 60;
 
 int rowOf(const classview::ClassWindow& w, const QString& pupil) {
     for (int i = 0; i < int(w.proxy()->rowCount()); ++i)
@@ -51,6 +55,38 @@ struct Share {
     }
     void answer() { gate.release(); }
 };
+
+// How long the window's thread was kept from its events, the longest
+// time between two ticks of a timer it runs, and what it was seen doing.
+struct Watch {
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 longest = 0;
+    std::function<void()> look;
+    Watch() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            longest = std::max(longest, since.restart());
+            if (look) look();
+        });
+        since.start();
+        timer.start();
+    }
+};
+
+// A drawing as big as a statement's line may hold: dots as big as a
+// circle may be, slow to draw. `lines` of them make a drawing of seconds.
+void writeHeavy(const QString& folder, const QDateTime& start, int lines) {
+    fixtures::Attempt a(folder, start, {"Тяжёлов Вадим", "7б", "pc09", "p09"});
+    a.launched(start);
+    QJsonArray items;
+    for (int i = 0; i < 250; ++i)
+        items.append(QJsonObject{
+            {"colour", "#ff0000"}, {"dot", fixtures::xy({double(i % 20), double(i % 13)})}, {"radius", 100000}});
+    const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{1, 1}};
+    for (int i = 0; i < lines; ++i)
+        a.answered(start.addSecs(i), lesson::press::kTarget, {1, 1}, 1, eq, 1, {{"fill", "#00ff00"}, {"items", items}});
+}
 
 void writeOld(const QString& folder) {
     const QDateTime then(kToday.addDays(-40), QTime(9, 0));
@@ -96,7 +132,7 @@ private slots:
         QVERIFY(w.pupilImage().isNull());
         const QString pupil = QStringLiteral("Смирнова Анна");
         w.tableView()->selectRow(rowOf(w, pupil));
-        QVERIFY(!w.pupilImage().isNull());
+        QTRY_VERIFY(!w.pupilImage().isNull());
         w.showOnProjector();
         QVERIFY(w.projector());
         QVERIFY(w.projector()->windowState() & Qt::WindowFullScreen);
@@ -133,6 +169,40 @@ private slots:
         QCOMPARE(text.count("Собака"), 2);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.read(5) == "%PDF-");
+    }
+
+    // A heavy drawing selected is drawn off the window's thread, and a
+    // classmate's press neither stalls the window nor draws it again.
+    void aHeavyDrawingLeavesTheWindowFree() {
+        QTemporaryDir dir;
+        fixtures::LessonOptions o;
+        o.pupils = 2;
+        std::vector<fixtures::Attempt> lesson =
+            fixtures::writeLesson(dir.path(), kToday, builtin::find("krab")->sheet, o);
+        writeHeavy(dir.path(), QDateTime(kToday, QTime(10, 0)), kHeavyLines);
+        classview::ClassWindow w(dir.path(), kToday);
+        w.show();
+        QTRY_COMPARE(w.proxy()->rowCount(), 3);
+        Watch watch;
+        QElapsedTimer drawn;
+        drawn.start();
+        w.tableView()->selectRow(rowOf(w, QStringLiteral("Тяжёлов Вадим")));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.pupilImage().isNull(), 120000);
+        qInfo("the heavy picture took %lld ms", drawn.elapsed());
+        QVERIFY2(watch.longest < 500, qPrintable(QString::number(watch.longest)));
+
+        const QImage before = w.pupilImage();
+        bool redrawn = false;
+        watch.look = [&] { redrawn |= w.drawingPupil(); };
+        watch.longest = 0;
+        const QString pupil = QStringLiteral("Иванов Пётр");
+        const int mistakes = mistakesOf(w, pupil);
+        const fixtures::Eq eq{"s", fixtures::Point{0, 0}, fixtures::Point{4, 7}};
+        lesson[0].answered(QDateTime::currentDateTime(), lesson::press::kMisplaced, {7, 4}, 3, eq);
+        QTRY_COMPARE_WITH_TIMEOUT(mistakesOf(w, pupil), mistakes + 1, 10000);
+        QVERIFY2(watch.longest < 500, qPrintable(QString::number(watch.longest)));
+        QVERIFY(!redrawn);
+        QCOMPARE(w.pupilImage(), before);
     }
 
     // Only after asking, only days before the chosen number, only records.

@@ -32,11 +32,19 @@ for host, name in (("pc90", 'Ли; "Мин"'), ("pc91", "=1+2")):
             s["context"]["extensions"]["urn:tochkograf:ext:computer"] = host
             out.write(json.dumps(s, ensure_ascii=False, separators=(",", ":")) + "\n")
         out.write("not a statement\n")
+# A file whose name sets the terminal's title, clears its screen and forges
+# a summary line.
+with open(os.path.join(day, "pc92_\x1b]0;owned\x07\x1b[2J\nclass: 0 forged_1_0000abcd.jsonl"), "w") as out:
+    out.write("not a statement\n")
 PY
 
 "$tochkograf" class "$work/lesson" --date 2026-12-31 --csv "$work/out.csv" 2>"$work/err" ||
     fail "exit code $? for a good folder: $(cat "$work/err")"
 grep -Eq 'pc90_pupil_101500_1_0000abcd.jsonl:[0-9]+: 1 line' "$work/err" || fail "the skipped line is not reported: $(cat "$work/err")"
+! grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err" || fail "a file's name reaches the terminal raw: $(cat -v "$work/err")"
+grep -q '^class: 0 forged' "$work/err" && fail "a file's name forges a line: $(cat -v "$work/err")"
+grep -Fq 'pc92_\x1b]0;owned\x07\x1b[2J\nclass: 0 forged_1_0000abcd.jsonl:1: 1 line' "$work/err" ||
+    fail "the file with escapes in its name is not reported escaped: $(cat -v "$work/err")"
 
 python3 - "$work/out.csv" <<'PY' || exit 1
 import csv, sys

@@ -18,7 +18,7 @@ rm -rf "$work/classview-files" && mkdir -p "$work/classview-corpus" "$work/class
 cp "$src"/tests/fuzz/classview-seeds/*.jsonl "$work/classview-corpus/"
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$src" $(pkg-config --cflags Qt6Core) -fPIC \
-    "$src/tests/fuzz/classview_fuzz.cpp" "$src/classview/statement.cpp" "$src/classview/reader.cpp" "$src/classview/plain_file.cpp" "$src/lesson/spool.cpp" \
+    "$src/tests/fuzz/classview_fuzz.cpp" "$src/classview/statement.cpp" "$src/classview/reader.cpp" "$src/classview/plain_file.cpp" "$src/lesson/spool.cpp" "$src/classview/printable.cpp" \
     $(pkg-config --libs Qt6Core) -o "$work/classview_fuzz"
 # A line is at most 16 KiB: inputs of 64 KiB hold a few, and lines past it.
 TMPDIR="$work/classview-files" "$work/classview_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -error_exitcode=1 \

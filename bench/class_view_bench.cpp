@@ -35,7 +35,7 @@
 #include "classview/class_table.h"
 #include "classview/mistakes.h"
 #include "classview/reader.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <utility>
 
 #include "classview/csv.h"
-#include "classview/picture.h"
+#include "classview/pupil_picture.h"
 #include "classview/report.h"
 
 namespace classview {

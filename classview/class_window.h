@@ -26,7 +26,7 @@
 
 #include "classview/class_table.h"
 #include "classview/cleanup.h"
-#include "classview/picture.h"
+#include "classview/pupil_picture.h"
 #include "classview/reader.h"
 
 class QAction;

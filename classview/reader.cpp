@@ -10,7 +10,7 @@
 #include <QFile>
 #include <algorithm>
 
-#include "classview/limits.h"
+#include "classview/reader_limits.h"
 #include "classview/plain_file.h"
 #include "classview/printable.h"
 #include "classview/statement.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "engine/fonts.h"
-#include "classview/picture.h"
+#include "classview/pupil_picture.h"
 #include "classview/printable.h"
 #include "worksheet/pdf.h"
 #include "worksheet/printed_russian.h"

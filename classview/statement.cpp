@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <cmath>
 
-#include "classview/limits.h"
+#include "classview/reader_limits.h"
 #include "lesson/vocabulary.h"
 
 namespace classview {

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "maker/limits.h"
+#include "maker/picture_limits.h"
 #include "sheetfile/limits.h"
 
 namespace maker {

@@ -14,8 +14,8 @@
 
 #include "engine/fonts.h"
 #include "engine/plane.h"
-#include "maker/equations.h"
-#include "maker/limits.h"
+#include "maker/step_equations.h"
+#include "maker/picture_limits.h"
 #include "maker/sheet_captions.h"
 #include "notation/caption.h"
 #include "sheetfile/utf8_text.h"

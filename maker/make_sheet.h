@@ -23,7 +23,7 @@ inline constexpr records::TwipSize kMaxClient{records::kMaxClientWidth * records
 
 // Nothing, with the reason in `error`, for a picture with no points, with a
 // point outside its layout, with more equations than the window holds, or
-// beyond a limit of sheet files (maker/limits.h): a sheet made is always
+// beyond a limit of sheet files (maker/picture_limits.h): a sheet made is always
 // one the writer takes and a reader reads back.
 // An untitled picture takes the name of `file`, the sheet file it is saved
 // as or the list it was read from ("Домик"), and kUntitled with no file.

@@ -25,7 +25,7 @@
 #include <utility>
 
 #include "engine/window.h"
-#include "maker/equations.h"
+#include "maker/step_equations.h"
 #include "maker/fromsheet.h"
 #include "maker/points_list.h"
 #include "maker/make_sheet.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "maker/limits.h"
+#include "maker/picture_limits.h"
 #include "sheetfile/limits.h"
 
 namespace maker {

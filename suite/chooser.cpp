@@ -39,7 +39,7 @@
 #include "sheetfile/read.h"
 #include "builtin/sheets.h"
 #include "settings/access.h"
-#include "settings/display.h"
+#include "settings/display_scale.h"
 
 // The chooser's pictures reach the programs through a static library; naming
 // the resource here keeps the linker from dropping it.

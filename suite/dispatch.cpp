@@ -17,7 +17,7 @@
 #include "lesson/recorder.h"
 #include "settings/access.h"
 #include "settings/lesson.h"
-#include "settings/display.h"
+#include "settings/display_scale.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "suite/printing.h"
 #include "builtin/sheets.h"
 #include "settings/access.h"
-#include "settings/display.h"
+#include "settings/display_scale.h"
 #include "icons/icon.h"
 
 using suite::Chooser;

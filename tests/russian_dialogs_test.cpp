@@ -23,7 +23,7 @@
 
 #include "builtin/sheets.h"
 #include "classview/class_window.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 #include "maker/sheet_captions.h"
 #include "makerui/maker_window.h"
 #include "sheetfile/extension.h"

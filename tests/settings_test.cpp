@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "settings/access.h"
-#include "settings/display.h"
+#include "settings/display_scale.h"
 #include "settings/lesson.h"
 
 using settings::Scale;

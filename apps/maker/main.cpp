@@ -16,7 +16,7 @@
 #include "engine/application_scale.h"
 #include "lesson/recorder.h"
 #include "settings/lesson.h"
-#include "settings/display.h"
+#include "settings/display_scale.h"
 
 int main(int argc, char** argv) {
     // --help and --version need no display; the window does.

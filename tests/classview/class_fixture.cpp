@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include "builtin/sheets.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

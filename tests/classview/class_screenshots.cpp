@@ -19,7 +19,7 @@
 #include "builtin/sheets.h"
 #include "classview/class_window.h"
 #include "suite/translations.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

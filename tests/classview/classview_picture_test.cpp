@@ -11,9 +11,9 @@
 #include "builtin/sheets.h"
 #include "engine/plane.h"
 #include "engine/session.h"
-#include "classview/picture.h"
+#include "classview/pupil_picture.h"
 #include "classview/reader.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 
 namespace {
 

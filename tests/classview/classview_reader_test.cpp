@@ -8,7 +8,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "classview/limits.h"
+#include "classview/reader_limits.h"
 #include "classview/reader.h"
 #include "fixtures/records.h"
 

@@ -21,7 +21,7 @@
 
 #include "builtin/sheets.h"
 #include "classview/class_window.h"
-#include "fixtures/lesson.h"
+#include "fixtures/class_lesson.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "check/check.h"
 #include "engine/plane.h"
 #include "engine/session.h"
-#include "maker/equations.h"
+#include "maker/step_equations.h"
 #include "maker/fromsheet.h"
 #include "maker/make_sheet.h"
 #include "notation/equation.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "classview/picture.h"
+#include "classview/pupil_picture.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/limits.h"
+#include "maker/picture_limits.h"
 
 #include <QCoreApplication>
 
-#include "maker/equations.h"
+#include "maker/step_equations.h"
 #include "maker/make_sheet.h"
 #include "notation/caption.h"
 #include "sheetfile/limits.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "maker/equations.h"
+#include "maker/step_equations.h"
 
 #include <algorithm>
 #include <tuple>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/display.h"
+#include "settings/display_scale.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -27,6 +27,14 @@ Findings::Findings(const records::Sheet& sheet, const QTranslator* language) : s
         for (const records::EquationLabel& e : sheet.steps[i].reveals) row_of(e.name);
     }
     for (const records::Target& t : sheet.targets) row_of(t.name);
+
+    // Looked up once a finding, so that a sheet of many targets costs no
+    // walk through them all each time; a target's name wins over a step's.
+    for (const records::Target& t : sheet.targets) seen_.emplace(t.name, Seen{&t});
+    for (const records::Step& s : sheet.steps) {
+        seen_.emplace(s.button, Seen{nullptr, &s});
+        for (const records::EquationLabel& e : s.reveals) seen_.emplace(e.name, Seen{nullptr, nullptr, &e});
+    }
 }
 
 void Findings::push(const std::string& control, bool note, const QString& text) {
@@ -75,21 +83,19 @@ QString Findings::seen(const std::string& control, As as) const {
     auto button = [&](const std::string& caption) {
         return translate("check", "the button \"%1\"", how).arg(q(caption));
     };
-    for (const records::Target& t : sheet.targets)
-        if (t.name == control) {
+    if (const auto it = seen_.find(control); it != seen_.end()) {
+        if (const records::Target* t = it->second.target) {
             // The point a pupil presses: its dot, or else the target's own
             // point, 100 twips right of and below the corner of its square.
             const engine::PlaneGeometry& g = engine::planeGeometry(sheet.layout);
-            records::PlanePoint at{double(t.square.x + 100 - g.originX) / g.unit,
-                                   double(g.originY - t.square.y - 100) / g.unit};
-            for (const records::Item& item : t.drawing.items)
+            records::PlanePoint at{double(t->square.x + 100 - g.originX) / g.unit,
+                                   double(g.originY - t->square.y - 100) / g.unit};
+            for (const records::Item& item : t->drawing.items)
                 if (item.kind == records::Item::Dot) at = item.a;
             return translate("check", "the point %1", how).arg(where(at));
         }
-    for (const records::Step& s : sheet.steps) {
-        if (s.button == control) return button(s.caption);
-        for (const records::EquationLabel& e : s.reveals)
-            if (e.name == control) return translate("check", "the equation \"%1\"").arg(q(e.caption));
+        if (const records::Step* s = it->second.step) return button(s->caption);
+        return translate("check", "the equation \"%1\"").arg(q(it->second.equation->caption));
     }
     if (control == sheet.start.name) return button(sheet.start.caption);
     if (control == sheet.clear.name) return button(sheet.clear.caption);

@@ -56,9 +56,18 @@ public:
 private:
     void push(const std::string& control, bool note, const QString& text);
 
+    // What seen() names a control by: its target, the step whose button it
+    // is, or its equation label; the first the sheet lists of a name.
+    struct Seen {
+        const records::Target* target = nullptr;
+        const records::Step* step = nullptr;
+        const records::EquationLabel* equation = nullptr;
+    };
+
     const records::Sheet& sheet_;
     const QTranslator* language_;
     std::map<std::string, int, std::less<>> rows_;
+    std::map<std::string, Seen, std::less<>> seen_;
     std::vector<std::pair<int, Finding>> all_;
 };
 

@@ -6,6 +6,8 @@
 // control inside it, every caption inside its label.
 #include <QFontMetrics>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "engine/fonts.h"
 #include "engine/session.h"
@@ -14,12 +16,13 @@
 namespace check {
 namespace {
 
-// A label sized to its caption when the sheet was laid out keeps that size:
-// the faces that stand in here measure a pixel or two otherwise.
-bool fitted(const records::Sheet& sheet, const std::string& name) {
-    for (const records::StaticLabel& l : sheet.labels)
-        if (name == l.name) return l.fitsCaption;
-    return false;
+// The labels sized to their captions when the sheet was laid out keep that
+// size: the faces that stand in here measure a pixel or two otherwise. By
+// name, the first label of a name deciding.
+std::map<std::string_view, bool> fittedLabels(const records::Sheet& sheet) {
+    std::map<std::string_view, bool> fitted;
+    for (const records::StaticLabel& l : sheet.labels) fitted.emplace(l.name, l.fitsCaption);
+    return fitted;
 }
 
 bool inside(const records::TwipRect& r, records::TwipSize client) {
@@ -48,6 +51,7 @@ void checkLayout(const engine::Session& session, Findings& out) {
                      .arg(records::kSmallClientWidth)
                      .arg(records::kMaxClientHeight));
 
+    const auto fitted = fittedLabels(sheet);
     for (const engine::Control& c : session.controls()) {
         if (!inside(c.rect, sheet.client))
             out.add(c.name,
@@ -59,7 +63,8 @@ void checkLayout(const engine::Session& session, Findings& out) {
                         .arg(c.rect.height)
                         .arg(sheet.client.width)
                         .arg(sheet.client.height));
-        if (c.caption.empty() || fitted(sheet, c.name)) continue;
+        if (c.caption.empty()) continue;
+        if (const auto it = fitted.find(c.name); it != fitted.end() && it->second) continue;
         const QString caption = q(c.caption);
         const int needs = QFontMetrics(engine::toQFont(c.font)).horizontalAdvance(caption);
         const int has = records::pixelOf(c.rect.width);

@@ -457,6 +457,23 @@ private slots:
                               .hasMatch(),
                          qPrintable(QString::fromStdString(name) + QStringLiteral(" in: ") + f.text));
     }
+
+    // A name that a target and a step's button share names the target's
+    // point in Russian: the teacher looks for the point, not the button.
+    void russianNamesTheTargetOfASharedName() {
+        QTranslator russian;
+        QVERIFY(russian.load(QString::fromLatin1(check::kTranslation)));
+        QCoreApplication::installTranslator(&russian);
+        Sheet sheet = fixture();
+        sheet.targets.push_back({"Cmd2", {5000, 5000}, {palette(13), {dot({5, -5}, 60, palette(13))}}});
+        const auto findings = check::check(sheet);
+        QCoreApplication::removeTranslator(&russian);
+        QStringList got;
+        for (const check::Finding& f : findings)
+            if (f.control == "Cmd2" && f.text.contains(QStringLiteral("нажатие до неё не доходит"))) got << f.text;
+        QCOMPARE(got.size(), 1);
+        QVERIFY2(got[0].startsWith(QStringLiteral("точка (5, -5):")), qPrintable(got[0]));
+    }
 };
 
 QTEST_MAIN(CheckTest)

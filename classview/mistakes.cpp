@@ -27,33 +27,33 @@ bool at(records::PlanePoint p, const std::optional<records::PlanePoint>& end) {
     return end && nodeOf(p) == nodeOf(*end);
 }
 
-// The end points of the steps besides each step, found once a step.
+// The nodes of the end points of the steps besides each step, found once a
+// step: a press is looked up among them, and a class makes thousands.
 class OtherEnds {
 public:
     explicit OtherEnds(const Equations& equations) : equations_(equations) {}
-    const std::vector<records::PlanePoint>& besides(int step) {
+    const std::vector<Node>& besides(int step) {
         auto [it, added] = cache_.try_emplace(step);
-        if (added)
+        if (added) {
+            std::vector<Node>& nodes = it->second;
             for (const auto& [s, e] : equations_) {
                 if (s == step) continue;
-                if (e.from) it->second.push_back(*e.from);
-                if (e.to) it->second.push_back(*e.to);
+                if (e.from) nodes.push_back(nodeOf(*e.from));
+                if (e.to) nodes.push_back(nodeOf(*e.to));
             }
+            const auto before = [](Node a, Node b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+            std::sort(nodes.begin(), nodes.end(), before);
+            nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+        }
         return it->second;
     }
 
 private:
     const Equations& equations_;
-    std::map<int, std::vector<records::PlanePoint>> cache_;
+    std::map<int, std::vector<Node>> cache_;
 };
 
-}  // namespace
-
-Node nodeOf(records::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
-
-Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation>& equation,
-                 const std::vector<records::PlanePoint>& others) {
-    const Node g = nodeOf(press);
+Mistake classifyAt(Node g, const std::optional<lesson::Equation>& equation, const std::vector<Node>& others) {
     if (equation && equation->to) {
         const Node t = nodeOf(*equation->to);
         if (t.x != t.y && g == Node{t.y, t.x}) return Mistake::Swapped;
@@ -63,9 +63,19 @@ Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation
         if (equation->from && g == nodeOf(*equation->from) && g != t) return Mistake::OtherEnd;
         if (std::max(std::labs(g.x - t.x), std::labs(g.y - t.y)) == 1) return Mistake::Neighbour;
     }
-    for (const records::PlanePoint& o : others)
-        if (g == nodeOf(o)) return Mistake::OtherStep;
+    if (std::find(others.begin(), others.end(), g) != others.end()) return Mistake::OtherStep;
     return Mistake::Elsewhere;
+}
+
+}  // namespace
+
+Node nodeOf(records::PlanePoint p) { return {std::lround(p.x), std::lround(p.y)}; }
+
+Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation>& equation,
+                 const std::vector<records::PlanePoint>& others) {
+    std::vector<Node> nodes;
+    for (const records::PlanePoint& o : others) nodes.push_back(nodeOf(o));
+    return classifyAt(nodeOf(press), equation, nodes);
 }
 
 bool isMistake(const lesson::Event& e) {
@@ -105,7 +115,7 @@ std::array<int, kMistakeKinds> attemptMistakes(const lesson::Attempt& attempt, c
     std::array<int, kMistakeKinds> counts{};
     OtherEnds others(equations);
     for (const lesson::Event& e : attempt.events)
-        if (isMistake(e)) ++counts[int(classify(e.point, e.equation, others.besides(e.step)))];
+        if (isMistake(e)) ++counts[int(classifyAt(nodeOf(e.point), e.equation, others.besides(e.step)))];
     return counts;
 }
 
@@ -138,7 +148,7 @@ std::vector<PictureMistakes> classMistakes(const std::vector<Record>& records) {
             for (const lesson::Event& e : r.attempt.events) {
                 if (e.kind == lesson::Event::Revealed) last = std::max(last, e.step);
                 if (!isMistake(e)) continue;
-                const Mistake kind = classify(e.point, e.equation, others.besides(e.step));
+                const Mistake kind = classifyAt(nodeOf(e.point), e.equation, others.besides(e.step));
                 StepMistakes& s = steps[e.step];
                 s.step = e.step;
                 if (!s.equation) s.equation = e.equation;

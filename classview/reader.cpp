@@ -115,13 +115,13 @@ bool DayReader::refresh(bool settle, QString* error) {
         files_.push_back(std::move(f));
     }
     unread_ = unread;
-    std::vector<Taken> taken;
+    std::deque<Taken> taken;
     for (auto& f : files_) readFile(*f, settle, taken);
     own(taken);
     return true;
 }
 
-void DayReader::readFile(File& f, bool settle, std::vector<Taken>& taken) {
+void DayReader::readFile(File& f, bool settle, std::deque<Taken>& taken) {
     if (f.refused) return;
     const FileState state = plainFileState(f.path);
     if (state.kind == FileState::Gone) return;  // gone or not reachable now: kept as read
@@ -175,7 +175,7 @@ void DayReader::readFile(File& f, bool settle, std::vector<Taken>& taken) {
     }
 }
 
-void DayReader::take(File& f, const QByteArray& line, std::vector<Taken>& taken) {
+void DayReader::take(File& f, const QByteArray& line, std::deque<Taken>& taken) {
     if (++f.lines > kMaxLinesPerFile || line.size() > qsizetype(kMaxLineBytes)) {
         skip(f, f.lines);
         return;
@@ -206,7 +206,7 @@ void DayReader::take(File& f, const QByteArray& line, std::vector<Taken>& taken)
 // over every file at once so that the order the folder lists them in does
 // not matter; an id read before stays with its file. The statements are
 // then applied to the files that own them and counted as copies elsewhere.
-void DayReader::own(std::vector<Taken>& taken) {
+void DayReader::own(std::deque<Taken>& taken) {
     for (const Taken& t : taken) {
         auto it = owners_.find(t.id);
         if (it == owners_.end()) owners_.insert(t.id, {t.file});

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,10 +73,10 @@ private:
     struct File;
     struct Taken;
     struct Owner;
-    void readFile(File& f, bool settle, std::vector<Taken>& taken);
-    void take(File& f, const QByteArray& line, std::vector<Taken>& taken);
+    void readFile(File& f, bool settle, std::deque<Taken>& taken);
+    void take(File& f, const QByteArray& line, std::deque<Taken>& taken);
     void skip(File& f, int line);
-    void own(std::vector<Taken>& taken);
+    void own(std::deque<Taken>& taken);
     bool firstToWrite(const File& a, const File& b, const Statement& s) const;
     void apply(Record& r, Statement&& s) const;
     static void copied(Record& r, const Statement& s);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <cmath>
 
 #include "classview/reader_limits.h"
@@ -14,6 +15,27 @@
 
 namespace classview {
 namespace {
+
+// The values of `keys` in `o`, Undefined where missing, found in one walk
+// over it: a statement has some forty fields to look up, and a lookup by
+// name costs a search among keys as long as an IRI. The first of a key's
+// occurrences counts, as for QJsonObject::value().
+template<std::size_t N>
+std::array<QJsonValue, N> fields(const QJsonObject& o, const std::array<QLatin1String, N>& keys) {
+    std::array<QJsonValue, N> out;
+    out.fill(QJsonValue(QJsonValue::Undefined));
+    std::array<bool, N> found{};
+    for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
+        const QString key = it.key();
+        for (std::size_t i = 0; i < N; ++i)
+            if (!found[i] && key == keys[i]) {
+                found[i] = true;
+                out[i] = it.value();
+                break;
+            }
+    }
+    return out;
+}
 
 // Each reader returns false where the value is missing or not of its shape,
 // and the statement is then refused whole: a half-read statement would show
@@ -24,7 +46,17 @@ bool text(const QJsonValue& v, std::string* out, bool required = true) {
     if (!v.isString()) return false;
     const QString s = v.toString();
     if (s.size() > kMaxNameChars) return false;
-    *out = s.toStdString();
+    // Most names are ASCII, whose UTF-8 is their characters: copied without
+    // the conversion's buffer.
+    out->resize(std::size_t(s.size()));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) {
+            *out = s.toStdString();
+            break;
+        }
+        (*out)[std::size_t(i)] = char(c);
+    }
     return true;
 }
 
@@ -76,8 +108,9 @@ bool colour(const QJsonValue& v, records::Rgb* out) {
 bool equation(const QJsonValue& v, lesson::Equation* out) {
     if (!v.isObject()) return false;
     const QJsonObject o = v.toObject();
-    if (!o.value(QLatin1String("text")).isString()) return false;
-    out->text = o.value(QLatin1String("text")).toString().left(kMaxNameChars).toStdString();
+    const QJsonValue text = o.value(QLatin1String("text"));
+    if (!text.isString()) return false;
+    out->text = text.toString().left(kMaxNameChars).toStdString();
     for (auto [key, point] : {std::pair{"from", &out->from}, std::pair{"to", &out->to}}) {
         const QJsonValue p = o.value(QLatin1String(key));
         if (p.isUndefined()) continue;
@@ -96,19 +129,17 @@ bool drawing(const QJsonValue& v, records::Drawing* out) {
     if (!items.isArray()) return false;
     for (const QJsonValue& iv : items.toArray()) {
         if (!iv.isObject()) return false;
-        const QJsonObject i = iv.toObject();
+        using L = QLatin1String;
+        const auto [colourValue, dot, radius, from, to] =
+            fields<5>(iv.toObject(), {L("colour"), L("dot"), L("radius"), L("from"), L("to")});
         records::Item item;
-        if (!colour(i.value(QLatin1String("colour")), &item.colour)) return false;
-        if (i.contains(QLatin1String("dot"))) {
+        if (!colour(colourValue, &item.colour)) return false;
+        if (!dot.isUndefined()) {
             item.kind = records::Item::Dot;
-            if (!planePoint(i.value(QLatin1String("dot")), &item.a) ||
-                !whole(i.value(QLatin1String("radius")), 0, kMaxRadiusTwips, &item.radius))
-                return false;
+            if (!planePoint(dot, &item.a) || !whole(radius, 0, kMaxRadiusTwips, &item.radius)) return false;
         } else {
             item.kind = records::Item::Segment;
-            if (!planePoint(i.value(QLatin1String("from")), &item.a) ||
-                !planePoint(i.value(QLatin1String("to")), &item.b))
-                return false;
+            if (!planePoint(from, &item.a) || !planePoint(to, &item.b)) return false;
         }
         out->items.push_back(item);
     }
@@ -137,11 +168,14 @@ bool pressWord(const std::string& w) {
 }
 
 bool result(const QJsonObject& r, Statement* s) {
-    const QJsonObject x = r.value(QLatin1String("extensions")).toObject();
+    using L = QLatin1String;
+    const auto [extensions, success] = fields<2>(r, {L("extensions"), L("success")});
+    const auto [step, eq, press, point, pixelAt, target, targetStep, d] =
+        fields<8>(extensions.toObject(), {L(lesson::ext::kStep), L(lesson::ext::kEquation), L(lesson::ext::kPress),
+                                          L(lesson::ext::kPoint), L(lesson::ext::kPixel), L(lesson::ext::kTarget),
+                                          L(lesson::ext::kTargetStep), L(lesson::ext::kDrawing)});
     lesson::Event& e = s->event;
-    const QJsonValue step = x.value(QLatin1String(lesson::ext::kStep));
     if (!step.isUndefined() && !whole(step, 0, kMaxSteps, &e.step)) return false;
-    const QJsonValue eq = x.value(QLatin1String(lesson::ext::kEquation));
     if (!eq.isUndefined()) {
         lesson::Equation equ;
         if (!equation(eq, &equ)) return false;
@@ -149,26 +183,20 @@ bool result(const QJsonObject& r, Statement* s) {
     }
     if (s->verb == Statement::Revealed) return e.step >= 1;
     if (s->verb != Statement::Answered) return true;
-    if (!text(x.value(QLatin1String(lesson::ext::kPress)), &e.press) || !pressWord(e.press)) return false;
-    const QJsonValue success = r.value(QLatin1String("success"));
+    if (!text(press, &e.press) || !pressWord(e.press)) return false;
     if (!success.isBool()) return false;
     e.success = success.toBool();
-    if (!planePoint(x.value(QLatin1String(lesson::ext::kPoint)), &e.point) ||
-        !pixel(x.value(QLatin1String(lesson::ext::kPixel)), &e.pixel))
-        return false;
-    const QJsonValue target = x.value(QLatin1String(lesson::ext::kTarget));
+    if (!planePoint(point, &e.point) || !pixel(pixelAt, &e.pixel)) return false;
     if (!target.isUndefined()) {
         std::string t;
         if (!text(target, &t)) return false;
         e.target = t;
     }
-    const QJsonValue targetStep = x.value(QLatin1String(lesson::ext::kTargetStep));
     if (!targetStep.isUndefined()) {
         int ts = 0;
         if (!whole(targetStep, 1, kMaxSteps, &ts)) return false;
         e.targetStep = ts;
     }
-    const QJsonValue d = x.value(QLatin1String(lesson::ext::kDrawing));
     if (!d.isUndefined()) {
         records::Drawing dr;
         if (!drawing(d, &dr)) return false;
@@ -184,49 +212,44 @@ std::optional<Statement> parseStatement(const QByteArray& line) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
-    const QJsonObject o = doc.object();
+    using L = QLatin1String;
+    const auto [id, verb, actorValue, objectValue, timestamp, contextValue, r] = fields<7>(
+        doc.object(), {L("id"), L("verb"), L("actor"), L("object"), L("timestamp"), L("context"), L("result")});
     Statement s;
-    if (!text(o.value(QLatin1String("id")), &s.id) || s.id.empty()) return std::nullopt;
-    if (!verbOf(o.value(QLatin1String("verb")).toObject().value(QLatin1String("id")).toString(), &s.verb))
-        return std::nullopt;
+    if (!text(id, &s.id) || s.id.empty()) return std::nullopt;
+    if (!verbOf(verb.toObject().value(L("id")).toString(), &s.verb)) return std::nullopt;
 
-    const QJsonObject actor = o.value(QLatin1String("actor")).toObject();
-    if (!text(actor.value(QLatin1String("name")), &s.pupil) ||
-        !text(actor.value(QLatin1String("account")).toObject().value(QLatin1String("name")), &s.account))
-        return std::nullopt;
+    const auto [name, account] = fields<2>(actorValue.toObject(), {L("name"), L("account")});
+    if (!text(name, &s.pupil) || !text(account.toObject().value(L("name")), &s.account)) return std::nullopt;
 
-    const QJsonObject object = o.value(QLatin1String("object")).toObject();
+    const auto [objectIdValue, definitionValue] = fields<2>(objectValue.toObject(), {L("id"), L("definition")});
     std::string objectId;
-    if (!text(object.value(QLatin1String("id")), &objectId) || objectId.rfind(lesson::kSheetPrefix, 0) != 0)
-        return std::nullopt;
+    if (!text(objectIdValue, &objectId) || objectId.rfind(lesson::kSheetPrefix, 0) != 0) return std::nullopt;
     s.sheetId = objectId.substr(sizeof lesson::kSheetPrefix - 1);
-    const QJsonObject definition = object.value(QLatin1String("definition")).toObject();
-    if (!text(definition.value(QLatin1String("name")).toObject().value(QLatin1String("ru-RU")), &s.sheetName, false) ||
-        !text(definition.value(QLatin1String("extensions")).toObject().value(QLatin1String(lesson::ext::kSheetHash)),
-              &s.sheetHash, false))
+    const auto [sheetName, definitionExtensions] = fields<2>(definitionValue.toObject(), {L("name"), L("extensions")});
+    if (!text(sheetName.toObject().value(L("ru-RU")), &s.sheetName, false) ||
+        !text(definitionExtensions.toObject().value(L(lesson::ext::kSheetHash)), &s.sheetHash, false))
         return std::nullopt;
     if (s.sheetName.empty()) s.sheetName = s.sheetId;
 
-    s.at = QDateTime::fromString(o.value(QLatin1String("timestamp")).toString(), Qt::ISODateWithMs);
+    s.at = QDateTime::fromString(timestamp.toString(), Qt::ISODateWithMs);
     if (!s.at.isValid()) return std::nullopt;
 
-    const QJsonObject context = o.value(QLatin1String("context")).toObject();
-    if (!text(context.value(QLatin1String("registration")), &s.registration) ||
-        !text(context.value(QLatin1String("team")).toObject().value(QLatin1String("name")), &s.pupilClass, false))
+    const auto [registration, team, contextExtensions] =
+        fields<3>(contextValue.toObject(), {L("registration"), L("team"), L("extensions")});
+    if (!text(registration, &s.registration) || !text(team.toObject().value(L("name")), &s.pupilClass, false))
         return std::nullopt;
-    const QJsonObject cx = context.value(QLatin1String("extensions")).toObject();
-    if (!text(cx.value(QLatin1String(lesson::ext::kComputer)), &s.computer) ||
-        !text(cx.value(QLatin1String(lesson::ext::kAccount)), &s.login))
-        return std::nullopt;
+    const auto [computer, login, layoutValue, steps] =
+        fields<4>(contextExtensions.toObject(), {L(lesson::ext::kComputer), L(lesson::ext::kAccount),
+                                                 L(lesson::ext::kLayout), L(lesson::ext::kSteps)});
+    if (!text(computer, &s.computer) || !text(login, &s.login)) return std::nullopt;
     std::string layout;
-    if (!text(cx.value(QLatin1String(lesson::ext::kLayout)), &layout, false)) return std::nullopt;
+    if (!text(layoutValue, &layout, false)) return std::nullopt;
     if (layout == "B") s.layout = records::Layout::B;
     else if (layout == "C") s.layout = records::Layout::C;
     else if (!layout.empty() && layout != "A") return std::nullopt;
-    const QJsonValue steps = cx.value(QLatin1String(lesson::ext::kSteps));
     if (!steps.isUndefined() && !whole(steps, 0, kMaxSteps, &s.steps)) return std::nullopt;
 
-    const QJsonValue r = o.value(QLatin1String("result"));
     if (!r.isUndefined() && !r.isObject()) return std::nullopt;
     if (s.verb == Statement::Answered && !r.isObject()) return std::nullopt;
     if (!result(r.toObject(), &s)) return std::nullopt;

@@ -143,6 +143,17 @@ drawing() {
     spawn app_pid "$@" >"$work/$name.log" 2>&1
     wid=$(wait_window 60 '^Краб$')
     if [[ -z $wid ]]; then
+        # Seen once in many runs under Wine: a start that shows nothing in a
+        # minute. Say so with what it printed, end every Wine process, and
+        # try once more; a second start that shows nothing fails.
+        echo "NOTE $subject: $name: no window in 60 s; it printed:"
+        sed 's/^/    /' "$work/$name.log" | tail -n 20
+        stop app_pid
+        [[ $name != wine ]] || wineserver -k 2>/dev/null
+        spawn app_pid "$@" >"$work/$name.log" 2>&1
+        wid=$(wait_window 60 '^Краб$')
+    fi
+    if [[ -z $wid ]]; then
         fail "$name: no window"
         return 1
     fi

@@ -237,24 +237,33 @@ bool DayReader::firstToWrite(const File& a, const File& b, const Statement& s) c
     return a.name < b.name;
 }
 
+namespace {
+
+// What an attempt takes from the first statement read of it.
+void takeFirst(lesson::Attempt& a, const Statement& s) {
+    a.registration = s.registration;
+    a.pupil = s.pupil;
+    a.pupilClass = s.pupilClass;
+    a.account = s.account;
+    a.computer = s.computer;
+    a.login = s.login;
+    a.sheetId = s.sheetId;
+    a.sheetName = s.sheetName;
+    a.sheetHash = s.sheetHash;
+    a.layout = s.layout;
+    a.steps = s.steps;
+    a.launched = s.at;
+    a.last = s.at;
+}
+
+}  // namespace
+
 void DayReader::copied(Record& r, const Statement& s) {
     ++r.copies;
     if (r.read) return;
     lesson::Attempt& a = r.attempt;
     if (r.copies == 1) {
-        a.registration = s.registration;
-        a.pupil = s.pupil;
-        a.pupilClass = s.pupilClass;
-        a.account = s.account;
-        a.computer = s.computer;
-        a.login = s.login;
-        a.sheetId = s.sheetId;
-        a.sheetName = s.sheetName;
-        a.sheetHash = s.sheetHash;
-        a.layout = s.layout;
-        a.steps = s.steps;
-        a.launched = s.at;
-        a.last = s.at;
+        takeFirst(a, s);
     }
     a.launched = std::min(a.launched, s.at);
     a.last = std::max(a.last, s.at);
@@ -273,19 +282,7 @@ void DayReader::apply(Record& r, Statement&& s) const {
     if (s.at.date() != day_) r.outsideDay = true;
     if (!r.read) {
         r.read = true;
-        a.registration = s.registration;
-        a.pupil = s.pupil;
-        a.pupilClass = s.pupilClass;
-        a.account = s.account;
-        a.computer = s.computer;
-        a.login = s.login;
-        a.sheetId = s.sheetId;
-        a.sheetName = s.sheetName;
-        a.sheetHash = s.sheetHash;
-        a.layout = s.layout;
-        a.steps = s.steps;
-        a.launched = s.at;
-        a.last = s.at;
+        takeFirst(a, s);
         // The file's name holds the names as the writer shortened them.
         auto reduced = [](const std::string& name) {
             return lesson::reducedName(QString::fromStdString(name)).toStdString();

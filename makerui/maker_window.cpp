@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,6 +40,7 @@
 #include "worksheet/pdf.h"
 #include "makerui/plane_accessible.h"
 #include "makerui/planeview.h"
+#include "makerui/scroll_bar_style.h"
 #include "makerui/text_input.h"
 #include "notation/caption.h"
 #include "sheetfile/read.h"
@@ -109,6 +111,8 @@ MakerWindow::MakerWindow(const QString& recoveryFolder, QWidget* parent)
     // whole list again, and a point costs more the more there are.
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new EquationRow(list_));
+    // Its bar moves at every added equation once the list is full.
+    if (QStyle* barStyle = makeScrollBarStyle(this)) list_->verticalScrollBar()->setStyle(barStyle);
     row->addWidget(plane_, 0, Qt::AlignTop);
     row->addWidget(list_, 1);
     setCentralWidget(centre);

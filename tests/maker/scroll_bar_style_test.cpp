@@ -7,13 +7,17 @@
 // state and on either format of image a window paints into, and the groove
 // must really be painted once, not at every move of the bar.
 #include <QApplication>
+#include <QListWidget>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStandardPaths>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "makerui/maker_window.h"
 #include "makerui/scroll_bar_style.h"
 
 namespace {
@@ -65,6 +69,30 @@ QImage painted(const QStyle& style, const QStyleOptionSlider& o, const QScrollBa
 class ScrollBarStyleTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The maker's window as the screen shows it, its list full and
+    // scrolled, the same with the application's own painting of the bar.
+    void theMakersWindowLooksTheSame() {
+        maker::MakerWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 120; ++i) w.addPoint(maker::Point::whole(i % 20 - 10, 10 - i / 20));
+        QScrollBar* bar = w.equationList()->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->value() > 0);
+        QVERIFY(qobject_cast<maker::ScrollBarStyle*>(bar->style()));
+        const auto shown = [&] {
+            bar->repaint();
+            return w.screen()->grabWindow(w.winId()).toImage();
+        };
+        const QImage copied = shown();
+        QVERIFY(copied.rect().contains(bar->mapTo(&w, bar->rect().bottomRight())));
+        bar->setStyle(nullptr);
+        QVERIFY(shown() == copied);
+        w.editor().replace({});
+    }
+
     void paintsWhatTheStylePaints() {
         QScopedPointer<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
         QScopedPointer<maker::ScrollBarStyle> copying(maker::makeScrollBarStyle(nullptr));

@@ -30,7 +30,9 @@ rm -f "$out"/msi-fail-*.png
 
 make_work msi
 start_x 1024x768 || exit 1
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine keeps away its prompts to install Mono and Gecko, and its copies of
+# the Start menu for the Linux desktop.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 on_exit 'wineserver -k 2>/dev/null'
 timeout 120 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 
@@ -109,7 +111,9 @@ shots=$out/msi-fail
 [[ -n $wid ]] || snap
 check "shows its window" test -n "$wid"
 shots=
-timeout 30 wine taskkill /f /im krab.exe >/dev/null 2>&1
+# Краб and every process of this prefix end; Wine's RPC service would
+# otherwise stall the next msiexec for 10 s.
+wineserver -k
 stop app_pid
 until_true 10 test -z "$(xdotool search --onlyvisible --name '^Краб$' 2>/dev/null)"
 

@@ -144,7 +144,8 @@ done <<<"$programs" >"$nsh/programs.nsh"
 # The uninstaller that makensis writes is signed as it goes in.
 sign_uninstaller=()
 [[ -z ${TOCHKOGRAF_SIGN_PFX:-} ]] || sign_uninstaller=("-X!uninstfinalize '\"$here/sign.sh\" \"%1\"'")
-makensis -V2 -INPUTCHARSET UTF8 "${sign_uninstaller[@]}" -DVERSION="$version" -DINCLUDES="$nsh" -DLICENCE="$stage/licence.txt" \
+makensis -V2 -INPUTCHARSET UTF8 "${sign_uninstaller[@]}" \
+    -DVERSION="$version" -DINCLUDES="$nsh" -DLICENCE="$stage/licence.txt" \
     -DOUTFILE="$packages/tochkograf-$version-setup.exe" "$here/installer.nsi" >"$out/nsis.log" 2>&1 ||
     { cat "$out/nsis.log"; exit 1; }
 "$here/sign.sh" "$packages/tochkograf-$version-setup.exe"

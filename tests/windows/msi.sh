@@ -5,9 +5,10 @@
 # The MSI under Wine, in a fresh prefix on a private Xvfb, as Group Policy
 # installs it (msiexec /qn): it refuses Windows 7; on Windows 10 it installs
 # the zip's files into Program Files, the Start menu of all users by
-# Cyrillic names, "Open with" and an Add/Remove Programs entry; Краб starts
-# from its shortcut; an MSI of a newer version replaces it, an older one
-# refuses; msiexec /x leaves no file, shortcut or key behind.
+# Cyrillic names, "Open with" and an Add/Remove Programs entry, unless the
+# NSIS installer's installation is there; Краб starts from its shortcut; an
+# MSI of a newer version replaces it, an older one refuses; msiexec /x
+# leaves no file, shortcut or key behind.
 #
 #   msi.sh PACKAGES HOST_BIN FACTS SOURCE OUT
 #
@@ -66,6 +67,14 @@ check "refuses Windows 7 (exit code $?)" test $? -ne 0
 check "installs nothing on Windows 7" test ! -e "$pf"
 
 wine winecfg /v win10
+# As the NSIS installer registers itself.
+nsis_key="$arp\\Tochkograf"
+wine reg add "$nsis_key" /v UninstallString /d '"C:\Program Files\Tochkograf\uninstall.exe"' /f >/dev/null 2>&1
+install "$msi"
+check "refuses while the NSIS installer's installation is there (exit code $?)" test $? -ne 0
+check "and installs nothing" test ! -e "$pf"
+wine reg delete "$nsis_key" /f >/dev/null 2>&1
+
 install "$msi"
 check "installs silently (exit code $?)" test $? -eq 0
 unzip -Z1 "$zip" | grep -v '/$' | sed 's|^Tochkograf/||' | sort >"$work/zip.list"
@@ -154,4 +163,6 @@ check "and the application's key" not reg_has 'HKLM\Software\Classes\Application
 check "and its own key" not reg_has 'HKLM\Software\Tochkograf'
 check "and its Add/Remove Programs entry" not reg_has "$arp\\$newer_code"
 
+# Wine's processes end before the X server does, so that none complains.
+wineserver -k 2>/dev/null
 finish_checks msi

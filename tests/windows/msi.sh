@@ -92,7 +92,7 @@ check "the Start menu of all users holds every program, the guide and the worksh
 check "and the installing user's holds none" test ! -e "$user_menu"
 # lnk_has LINK TEXT: the shortcut's target or arguments hold TEXT (a .lnk
 # keeps them in UTF-16, ASCII once its zero bytes go).
-lnk_has() { tr -d '\0' <"$menu/$1.lnk" | grep -qaF -- "$2"; }
+lnk_has() { { tr -d '\0' <"$menu/$1.lnk"; } 2>/dev/null | grep -qaF -- "$2"; }
 check "«Класс» opens the class view" lnk_has Класс '--gui-errors class'
 
 check "\"Open with\" lists Точкограф for .toml" \

@@ -53,8 +53,8 @@ reg_text() {
         iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
 product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
-# install MSI [OPTION...]: msiexec /i, silently; its exit code.
-install() { timeout 120 wine msiexec /i "$(winepath -w "$1")" /qn "${@:2}"; }
+# msi_install MSI [OPTION...]: msiexec /i, silently; its exit code.
+msi_install() { timeout 120 wine msiexec /i "$(winepath -w "$1")" /qn "${@:2}"; }
 
 # --- Installing ---------------------------------------------------------------
 subject=MSI
@@ -62,7 +62,7 @@ code=$(product_code "$msi")
 version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
 
 # A new prefix says Windows 7, which Qt 6 no longer runs on.
-install "$msi"
+msi_install "$msi"
 check "refuses Windows 7 (exit code $?)" test $? -ne 0
 check "installs nothing on Windows 7" test ! -e "$pf"
 
@@ -70,12 +70,12 @@ wine winecfg /v win10
 # As the NSIS installer registers itself.
 nsis_key="$arp\\Tochkograf"
 wine reg add "$nsis_key" /v UninstallString /d '"C:\Program Files\Tochkograf\uninstall.exe"' /f >/dev/null 2>&1
-install "$msi"
+msi_install "$msi"
 check "refuses while the NSIS installer's installation is there (exit code $?)" test $? -ne 0
 check "and installs nothing" test ! -e "$pf"
 wine reg delete "$nsis_key" /f >/dev/null 2>&1
 
-install "$msi"
+msi_install "$msi"
 check "installs silently (exit code $?)" test $? -eq 0
 unzip -Z1 "$zip" | grep -v '/$' | sed 's|^Tochkograf/||' | sort >"$work/zip.list"
 files_in "$pf" >"$work/installed.list"
@@ -140,13 +140,13 @@ newer=$work/tochkograf-$newer_version-x64.msi
     >"$work/newer.log" 2>&1 || cat "$work/newer.log"
 newer_code=$(product_code "$newer")
 check "a newer version has a product code of its own" test -n "$newer_code" -a "$newer_code" != "$code"
-install "$newer"
+msi_install "$newer"
 check "installs over the older one (exit code $?)" test $? -eq 0
 check "which it removes from Add/Remove Programs" not reg_has "$arp\\$code"
 check "to list itself there" reg_has "$arp\\$newer_code" DisplayName
 files_in "$pf" >"$work/upgraded.list"
 check "with every file in place" cmp -s "$work/zip.list" "$work/upgraded.list"
-install "$msi"
+msi_install "$msi"
 check "the older one then refuses (exit code $?)" test $? -ne 0
 check "and changes nothing" reg_has "$arp\\$newer_code" DisplayName
 

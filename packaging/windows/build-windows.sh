@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tochkograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the suite for 64-bit Windows and packs it twice: an installer and a
-# portable zip of the same files.
+# Builds the suite for 64-bit Windows and packs it three times: an installer,
+# an MSI for Group Policy and a portable zip of the same files, all signed
+# when the environment names a certificate (sign.sh).
 #   packaging/windows/build-windows.sh HOST_BUILD OUT [JOBS]
 # HOST_BUILD is a build for this machine, whose icon, worksheet and guide
 # tools the Windows build runs; Qt for Windows comes from build-qt.sh's cache
@@ -90,6 +91,13 @@ cp "$src/LICENSES/GPL-3.0-or-later.txt" "$stage/licence.txt"
 mkdir -p "$stage/fonts"
 cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf "$stage/fonts/"
 cp /usr/share/doc/fonts-liberation2/copyright "$stage/fonts/copyright.txt"
+# Signed before they are packed, with a certificate: the programs and any
+# DLL built here, not Qt's or MinGW's.
+ours=("$stage"/*.exe)
+for dll in "$stage"/*.dll; do
+    [[ ! -e $bin/${dll##*/} ]] || ours+=("$dll")
+done
+"$here/sign.sh" "${ours[@]}"
 # The shortcuts' icons, from the drawn ones.
 icons=$out/suite/tools/icons/hicolor
 for name in $(awk '{print $1}' <<<"$programs") tochkograf maker; do
@@ -133,8 +141,19 @@ mkdir -p "$nsh"
 while read -r alias name; do
     printf '!insertmacro ${PROGRAM} "%s" "%s"\n' "$alias" "$name"
 done <<<"$programs" >"$nsh/programs.nsh"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DINCLUDES="$nsh" -DLICENCE="$stage/licence.txt" \
+# The uninstaller that makensis writes is signed as it goes in.
+sign_uninstaller=()
+[[ -z ${TOCHKOGRAF_SIGN_PFX:-} ]] || sign_uninstaller=("-X!uninstfinalize '\"$here/sign.sh\" \"%1\"'")
+makensis -V2 -INPUTCHARSET UTF8 "${sign_uninstaller[@]}" \
+    -DVERSION="$version" -DINCLUDES="$nsh" -DLICENCE="$stage/licence.txt" \
     -DOUTFILE="$packages/tochkograf-$version-setup.exe" "$here/installer.nsi" >"$out/nsis.log" 2>&1 ||
     { cat "$out/nsis.log"; exit 1; }
+"$here/sign.sh" "$packages/tochkograf-$version-setup.exe"
 timing "the installer" $((SECONDS - t))
+
+t=$SECONDS
+msi=$packages/tochkograf-$version-x64.msi
+"$here/msi/build-msi.sh" "$src" "$stage" "$version" "$msi" >"$out/msi.log" 2>&1 || { cat "$out/msi.log"; exit 1; }
+"$here/sign.sh" "$msi"
+timing "the MSI" $((SECONDS - t))
 ls -l "$packages"

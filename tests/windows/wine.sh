@@ -242,4 +242,6 @@ check "and \"Open with\"" not reg_has 'HKLM\Software\Classes\.toml\OpenWithProgi
 check "and its file type" not reg_has 'HKLM\Software\Classes\Tochkograf.Sheet'
 check "and its registration" not reg_has 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf'
 
+subject=MSI check "installs and uninstalls (msi.sh)" bash "$(dirname "$0")/msi.sh" "$@"
+subject=signing check "signs with a certificate alone (signing.sh)" bash "$(dirname "$0")/signing.sh" "$@"
 finish_checks wine

@@ -8,12 +8,35 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cstdio>
+#include <memory>
+
+#include "settings/typed_paths.h"
 
 namespace settings {
 namespace {
 
 const QString kRelative = QStringLiteral("tochkograf/tochkograf.conf");
+// Larger than any settings file: read by Qt as it is, paths and all.
+constexpr qint64 kMaxEscapedBytes = 1 << 20;
+
+// The file Qt should read for `path`: the file itself, or where a path in
+// it was typed with backslashes (typed_paths.h), a temporary copy with
+// them escaped; null where that copy cannot be made.
+std::unique_ptr<QTemporaryFile> escapedCopy(const QString& path, bool* needed) {
+    *needed = false;
+    QFile file(path);
+    if (file.size() > kMaxEscapedBytes || !file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray text = file.readAll();
+    const QByteArray escaped = escapeTypedPaths(text, pathKeys());
+    if (escaped == text) return nullptr;
+    *needed = true;
+    auto copy = std::make_unique<QTemporaryFile>();
+    if (!copy->open() || copy->write(escaped) != escaped.size() || !copy->flush()) return nullptr;
+    copy->close();  // QSettings opens it by its name
+    return copy;
+}
 
 }  // namespace
 
@@ -37,8 +60,10 @@ std::map<QString, Setting> firstSettings(const QStringList& keys, const QString&
     for (const QString& path : filesUserFirst()) {
         if (found.size() == static_cast<std::size_t>(keys.size())) break;
         if (!QFileInfo(path).isFile()) continue;
-        const QSettings file(path, QSettings::IniFormat);
-        if (file.status() != QSettings::NoError) {
+        bool escaped = false;
+        const std::unique_ptr<QTemporaryFile> copy = escapedCopy(path, &escaped);
+        const QSettings file(copy ? copy->fileName() : path, QSettings::IniFormat);
+        if ((escaped && !copy) || file.status() != QSettings::NoError) {
             (warn ? warn : Warn(&warnOnStderr))(QStringLiteral("%1: cannot be read as settings; %2").arg(path, stays));
             break;
         }

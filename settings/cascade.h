@@ -5,7 +5,8 @@
 // Where the settings come from: tochkograf.conf in Qt's INI format, the
 // user's file, $XDG_CONFIG_HOME/tochkograf/tochkograf.conf, before the
 // system's in $XDG_CONFIG_DIRS (/etc/xdg/tochkograf/tochkograf.conf). Each
-// key is read from the first file that sets it, for every group alike.
+// key is read from the first file that sets it, for every group alike. A
+// path typed with Windows' backslashes reads as typed (typed_paths.h).
 #pragma once
 
 #include <QString>

@@ -53,6 +53,11 @@ QStringList filesUserFirst() {
     return all;
 }
 
+QString systemFile() {
+    const QStringList all = filesUserFirst();
+    return all.value(1, all.front());
+}
+
 void warnOnStderr(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
 std::map<QString, Setting> firstSettings(const QStringList& keys, const QString& stays, const Warn& warn) {

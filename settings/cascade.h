@@ -21,6 +21,10 @@ namespace settings {
 QString userFile();
 // The files read, the user's first, then the system's.
 QStringList filesUserFirst();
+// The file an administrator edits for every account of the computer: the
+// first of the system's (/etc/xdg/tochkograf/tochkograf.conf on Linux,
+// C:/ProgramData/tochkograf/tochkograf.conf on Windows).
+QString systemFile();
 
 // Where a reader says what it could not take; by default a line on stderr.
 using Warn = std::function<void(const QString&)>;

@@ -47,9 +47,14 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
 int classView(const QString& given, const Options& options) {
     const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
     if (folder.isEmpty()) {
-        report(QCoreApplication::translate(
-                   "tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
-               options.guiErrors);
+        // The files by their full paths: the one to edit is named, not searched for.
+        report(
+            QCoreApplication::translate("tochkograf",
+                                        "class: no lesson folder is set. Set it as folder in group [lesson] of %1 "
+                                        "(for every account of this computer) or of %2 (for this account alone), "
+                                        "or name a folder")
+                .arg(QDir::toNativeSeparators(settings::systemFile()), QDir::toNativeSeparators(settings::userFile())),
+            options.guiErrors);
         return 2;
     }
     if (!QFileInfo(folder).isDir()) {

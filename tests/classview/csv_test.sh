@@ -77,6 +77,12 @@ PY
 "$tochkograf" class "$work/nowhere" --csv "$work/x.csv" 2>"$work/err"
 [ $? = 2 ] || fail "a missing folder does not give exit code 2"
 grep -q "nowhere" "$work/err" || fail "the message does not name the folder: $(cat "$work/err")"
+# No folder named and none set: the message names the files to set it in.
+XDG_CONFIG_HOME=$work/home XDG_CONFIG_DIRS=$work/etc "$tochkograf" class --csv "$work/x.csv" 2>"$work/err"
+[ $? = 2 ] || fail "no folder set does not give exit code 2"
+for file in "$work/etc/tochkograf/tochkograf.conf" "$work/home/tochkograf/tochkograf.conf"; do
+    grep -qF "$file" "$work/err" || fail "the message does not name $file: $(cat "$work/err")"
+done
 "$tochkograf" class "$work/lesson" --date 2026-13-01 --csv "$work/x.csv" 2>/dev/null
 [ $? = 2 ] || fail "a bad date does not give exit code 2"
 "$tochkograf" class "$work/lesson" --date 2026-12-31 --csv "$work/no/such/dir/x.csv" 2>"$work/err"

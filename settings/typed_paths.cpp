@@ -52,7 +52,11 @@ QByteArray escapeTypedPaths(const QByteArray& ini, const QStringList& keys) {
     QByteArray out;
     out.reserve(ini.size());
     QByteArray section;
-    for (qsizetype at = 0; at < ini.size();) {
+    // Notepad's byte-order mark, which Qt passes over, is no part of a line.
+    const QByteArrayView bom("\xef\xbb\xbf");
+    const qsizetype start = ini.startsWith(bom) ? bom.size() : 0;
+    out += ini.first(start);
+    for (qsizetype at = start; at < ini.size();) {
         const qsizetype newline = ini.indexOf('\n', at);
         const qsizetype next = newline < 0 ? ini.size() : newline + 1;
         // The line without its end ("\n" or "\r\n"), which stays as it was.

@@ -303,6 +303,8 @@ void SettingsTest::typedPaths_data() {
     QTest::newRow("typed, then a comment") << lesson(R"(folder=Z:\school ; \\server)") << folder << R"(Z:\school)";
     QTest::newRow("typed, Windows' line ends")
         << QByteArray("[lesson]\r\nfolder=Z:\\school\r\nidentity=account\r\n") << folder << R"(Z:\school)";
+    QTest::newRow("typed, after Notepad's byte-order mark")
+        << QByteArray("\xef\xbb\xbf[lesson]\r\nfolder=Z:\\school\r\n") << folder << R"(Z:\school)";
     QTest::newRow("QSettings' drive") << lesson(R"(folder=Z:\\school\\share)") << folder << R"(Z:\school\share)";
     QTest::newRow("QSettings' UNC path") << lesson(R"(folder=\\\\server\\share)") << folder << R"(\\server\share)";
     QTest::newRow("QSettings' quote") << lesson(R"(folder="/srv/class \"7a\", 7b")") << folder

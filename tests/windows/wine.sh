@@ -243,3 +243,4 @@ check "and its file type" not reg_has 'HKLM\Software\Classes\Tochkograf.Sheet'
 check "and its registration" not reg_has 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf'
 
 finish_checks wine
+bash "$(dirname "$0")/lesson_paths.sh" "$@" && ((failures == 0))

@@ -45,7 +45,15 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
 }  // namespace
 
 int classView(const QString& given, const Options& options) {
-    const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
+    const settings::Lesson lesson = given.isEmpty() ? settings::readLesson() : settings::Lesson{};
+    const QString folder = given.isEmpty() ? lesson.folder : given;
+    if (folder.isEmpty() && !lesson.refused.isEmpty()) {
+        report(QCoreApplication::translate("tochkograf",
+                                           "class: the lesson folder \"%1\" set in %2 is not an absolute path")
+                   .arg(classview::printable(lesson.refused.left(200)), QDir::toNativeSeparators(lesson.refusedIn)),
+               options.guiErrors);
+        return 2;
+    }
     if (folder.isEmpty()) {
         // The files by their full paths: the one to edit is named, not searched for.
         report(

@@ -264,6 +264,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>class: папка урока не задана. Задайте её строкой folder в группе [lesson] файла %1 (для всех учётных записей компьютера) или файла %2 (только для этой учётной записи) либо укажите папку в команде</translation>
     </message>
     <message>
+        <source>class: the lesson folder &quot;%1&quot; set in %2 is not an absolute path</source>
+        <translation>class: папка урока «%1», заданная в %2, — не полный путь</translation>
+    </message>
+    <message>
         <source>%1: no such folder</source>
         <translation>%1: такой папки нет</translation>
     </message>

@@ -8,7 +8,8 @@
 # (doubled backslashes); for each, Краб (from the zip, with nothing
 # installed) records the pupil's attempt into the folder. A folder that
 # cannot be reached is named in the pupil's window title and by tochkograf
-# class, and the record waits in the pupil's spool; with no folder set,
+# class, and the record waits in the pupil's spool; a folder that is no
+# absolute path is named in the title too; with no folder set,
 # tochkograf class names the settings' two files.
 #
 # Wine has no SMB client: it reaches \\SERVER\SHARE through the prefix's
@@ -101,6 +102,20 @@ stop app_pid
 rc=$?
 check "tochkograf class exits 2 ($rc)" test $rc -eq 2
 check "and names the folder" grep -qF '\\schoolserver\urok\nosuch: no such folder' "$work/class.out"
+
+# --- A folder that is no absolute path -------------------------------------
+subject="a folder that is no absolute path"
+conf "$system_conf" 'urok\tochkograf'
+spawn app_pid wine "$dir/krab.exe" >"$work/krab.log" 2>&1
+wid=$(wait_window 60 'the class folder urok.tochkograf is not an absolute path')
+check "the pupil's window title says so" test -n "$wid"
+stop app_pid
+(cd "$dir" && timeout 60 wine tochkograf.exe class --csv 'C:\class.csv' >"$work/class.out" 2>&1)
+rc=$?
+check "tochkograf class exits 2 ($rc)" test $rc -eq 2
+check "and names the folder and the file" grep -qF \
+    'the lesson folder "urok\tochkograf" set in C:\ProgramData\tochkograf\tochkograf.conf is not an absolute path' \
+    "$work/class.out"
 
 # --- No folder set -----------------------------------------------------------
 subject="no folder set"

@@ -21,14 +21,16 @@ const QString kRelative = QStringLiteral("tochkograf/tochkograf.conf");
 // Larger than any settings file: read by Qt as it is, paths and all.
 constexpr qint64 kMaxEscapedBytes = 1 << 20;
 
-// The file Qt should read for `path`: the file itself, or where a path in
-// it was typed with backslashes (typed_paths.h), a temporary copy with
-// them escaped; null where that copy cannot be made.
+// Where a path in the file at `path` was typed with backslashes
+// (typed_paths.h), a temporary copy with them escaped, for Qt to read in
+// its place; null where the file needs none (or is too large to be
+// settings), and where the copy cannot be made, which sets `needed`.
 std::unique_ptr<QTemporaryFile> escapedCopy(const QString& path, bool* needed) {
     *needed = false;
     QFile file(path);
-    if (file.size() > kMaxEscapedBytes || !file.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray text = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray text = file.read(kMaxEscapedBytes + 1);
+    if (text.size() > kMaxEscapedBytes) return nullptr;
     const QByteArray escaped = escapeTypedPaths(text, pathKeys());
     if (escaped == text) return nullptr;
     *needed = true;

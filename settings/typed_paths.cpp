@@ -18,12 +18,14 @@ qsizetype valueEnd(QByteArrayView line, qsizetype from) {
 }
 
 // The line with its value's backslashes doubled where `keys` names it in
-// `section` and its value was typed; otherwise the line as it is.
+// `section`, in any case, and its value was typed; otherwise the line as it is.
 QByteArray escapedLine(QByteArrayView line, const QByteArray& section, const QStringList& keys) {
     const qsizetype equals = line.indexOf('=');
     if (equals < 0) return line.toByteArray();
     const QString key = QString::fromUtf8(section + '/' + line.first(equals).trimmed().toByteArray());
-    if (!keys.contains(key)) return line.toByteArray();
+    // As Qt for Windows reads "[Lesson]" and "Folder" (Qt for Linux reads
+    // neither, so escaping them there changes nothing it reads).
+    if (!keys.contains(key, Qt::CaseInsensitive)) return line.toByteArray();
     const qsizetype end = valueEnd(line, equals + 1);
     const QByteArrayView value = line.sliced(equals + 1, end - equals - 1);
     if (!typedAsShown(value)) return line.toByteArray();

@@ -31,7 +31,8 @@ const QStringList& pathKeys();
 bool typedAsShown(QByteArrayView value);
 
 // `ini`, the text of a settings file, with the backslashes of each typed
-// value of `keys` doubled; every other byte as it was.
+// value of `keys` (in any case of letters) doubled; every other byte as it
+// was.
 QByteArray escapeTypedPaths(const QByteArray& ini, const QStringList& keys);
 
 }  // namespace settings

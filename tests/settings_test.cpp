@@ -55,6 +55,7 @@ private slots:
     void writtenPathsReadBack_data();
     void writtenPathsReadBack();
     void typedPathWithoutTemporaryFolder();
+    void typedPathInAnyCase();
 
 private:
     QString user(const char* name = "tochkograf/tochkograf.conf") const {
@@ -365,6 +366,14 @@ folder=Z:\school
     else qputenv("TMPDIR", tmp);
     QVERIFY(found.empty());
     QCOMPARE(said, QStringList(user() + QStringLiteral(": cannot be read as settings; nothing is read")));
+}
+
+// Qt for Windows reads "[Lesson]" and "Folder" as "[lesson]" and "folder".
+void SettingsTest::typedPathInAnyCase() {
+    QCOMPARE(settings::escapeTypedPaths("[Lesson]\r\nFolder = Z:\\school\r\n", settings::pathKeys()),
+             QByteArray("[Lesson]\r\nFolder = Z:\\\\school\r\n"));
+    QCOMPARE(settings::escapeTypedPaths("[Lesson]\nIdentity=Z:\\school\n", settings::pathKeys()),
+             QByteArray("[Lesson]\nIdentity=Z:\\school\n"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -58,19 +58,22 @@ user=$(id -un)
 user_conf=$WINEPREFIX/drive_c/users/$user/AppData/Local/tochkograf/tochkograf.conf
 mkdir -p "$(dirname "$system_conf")" "$(dirname "$user_conf")"
 
-# conf FILE FOLDER: [lesson] of that file, as Notepad writes it (a UTF-8
-# byte-order mark, CR LF).
-conf() { printf '\xef\xbb\xbf[lesson]\r\nfolder=%s\r\nidentity=account\r\n' "$2" >"$1"; }
+# conf FILE FOLDER [GROUP KEY]: [lesson] of that file, as Notepad writes it
+# (a UTF-8 byte-order mark, CR LF); GROUP and KEY spell "lesson" and
+# "folder", which Qt for Windows reads in any case.
+conf() {
+    printf '\xef\xbb\xbf[%s]\r\n%s=%s\r\nidentity=account\r\n' "${3:-lesson}" "${4:-folder}" "$2" >"$1"
+}
 records() { find "$share/class" -name '*.jsonl' -size +0 | wc -l; }
 app_pid=
 
-# records_into WHAT FILE FOLDER: with FOLDER in FILE, Краб's attempt arrives
-# in the class's folder.
+# records_into WHAT FILE FOLDER [GROUP KEY]: with FOLDER in FILE, Краб's
+# attempt arrives in the class's folder.
 records_into() {
     subject="$1 ($3)"
     rm -f "$system_conf" "$user_conf"
     rm -rf "${share:?}/class"/*
-    conf "$2" "$3"
+    conf "$2" "$3" "${4:-}" "${5:-}"
     spawn app_pid wine "$dir/krab.exe" >"$work/krab.log" 2>&1
     local wid
     wid=$(wait_window 60 '^Краб')
@@ -81,7 +84,7 @@ records_into() {
     stop app_pid
 }
 records_into "a drive, typed" "$system_conf" "$z_share\\class"
-records_into "a mapped drive, typed" "$system_conf" 'Y:\class\'
+records_into "a mapped drive, typed, [Lesson] Folder=" "$system_conf" 'Y:\class\' Lesson Folder
 records_into "a UNC path, typed" "$system_conf" '\\schoolserver\urok\class'
 records_into "as QSettings writes it, in the account's file" "$user_conf" "${z_share//\\/\\\\}\\\\class"
 

@@ -7,6 +7,16 @@
 namespace settings {
 namespace {
 
+// True where `value` holds a backslash that is none of QSettings' \\ and \".
+bool typedAsShown(QByteArrayView value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') continue;
+        if (i + 1 == value.size() || (value[i + 1] != '\\' && value[i + 1] != '"')) return true;
+        ++i;
+    }
+    return false;
+}
+
 // Where the value of a "key=value" line ends: at a ";" outside quotes.
 qsizetype valueEnd(QByteArrayView line, qsizetype from) {
     bool quoted = false;
@@ -39,15 +49,6 @@ QByteArray escapedLine(QByteArrayView line, const QByteArray& section, const QSt
 const QStringList& pathKeys() {
     static const QStringList keys{QStringLiteral("lesson/folder")};
     return keys;
-}
-
-bool typedAsShown(QByteArrayView value) {
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\') continue;
-        if (i + 1 == value.size() || (value[i + 1] != '\\' && value[i + 1] != '"')) return true;
-        ++i;
-    }
-    return false;
 }
 
 QByteArray escapeTypedPaths(const QByteArray& ini, const QStringList& keys) {

@@ -14,6 +14,7 @@
 // a single backslash anywhere ("Z:\school", "\\server\share", a run of
 // three), it was typed as Windows shows it and means itself: each of its
 // backslashes is doubled before Qt reads the file, so Qt reads it as typed.
+// A UNC path always has a single backslash after its server's name.
 // Ambiguous only where an administrator doubles every backslash by hand
 // ("Z:\\school\\share" reads as Z:\school\share, as Qt would) or a name
 // holds a control character (never so on Windows).
@@ -26,9 +27,6 @@ namespace settings {
 
 // The keys ("lesson/folder") whose values are paths.
 const QStringList& pathKeys();
-
-// True where `value` holds a backslash that is none of QSettings' \\ and \".
-bool typedAsShown(QByteArrayView value);
 
 // `ini`, the text of a settings file, with the backslashes of each typed
 // value of `keys` (in any case of letters) doubled; every other byte as it

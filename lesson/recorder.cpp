@@ -39,6 +39,15 @@ QString iriPart(const QString& name) {
     return out;
 }
 
+// The notice after the title of the window's frame, its own title kept in
+// `own` at the first: the title, not the window's pixels, so that the pupil
+// goes on working.
+void tellInTitle(engine::ExerciseWindow& window, QString& own, const QString& what) {
+    QWidget* frame = window.window();
+    if (own.isNull()) own = frame->windowTitle();
+    frame->setWindowTitle(QCoreApplication::translate("lesson", "%1 — the lesson's record: %2").arg(own, what));
+}
+
 }  // namespace
 
 // Where a writer's thread tells the window: nowhere once the recorder ends.
@@ -76,14 +85,7 @@ Recorder::Recorder(engine::ExerciseWindow& window, const Pupil& pupil, const Pic
         if (!box->target) return;
         auto* recorder = static_cast<Recorder*>(box->target);
         QMetaObject::invokeMethod(
-            recorder,
-            [recorder, what] {
-                // The title, not the window's pixels: the pupil goes on working.
-                QWidget* frame = recorder->window_.window();
-                if (recorder->title_.isNull()) recorder->title_ = frame->windowTitle();
-                frame->setWindowTitle(
-                    QCoreApplication::translate("lesson", "%1 — the lesson's record: %2").arg(recorder->title_, what));
-            },
+            recorder, [recorder, what] { tellInTitle(recorder->window_, recorder->title_, what); },
             Qt::QueuedConnection);
     };
     writer_ = std::make_unique<Writer>(std::move(journal), folder, QDateTime::currentDateTime(), std::move(notice));
@@ -120,6 +122,19 @@ bool Recorder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 engine::Attach recording(const settings::Lesson& lesson, const Picture& picture) {
+    if (!lesson.recording()) {
+        // A folder refused as set: nothing to record into, no pupil to ask.
+        return [problem = folderProblem(lesson.refused)](engine::ExerciseWindow& window) {
+            QMetaObject::invokeMethod(
+                &window,
+                [&window, problem] {
+                    QString own;
+                    tellInTitle(window, own, problem);
+                },
+                Qt::QueuedConnection);
+            return true;
+        };
+    }
     return [lesson, picture](engine::ExerciseWindow& window) {
         if (const auto pupil = identify(lesson.identity)) new Recorder(window, *pupil, picture, lesson.folder);
         return true;

@@ -53,7 +53,8 @@ Picture pictureOf(const sheetfile::SheetFile& file, const QString& path = {});
 
 // runExercise's attach for a lesson: finds who the pupil is (asking where
 // the lesson asks) and records the window. A pupil who cancels the dialog
-// works unrecorded; the window opens either way.
+// works unrecorded; the window opens either way. Where the lesson's folder
+// was refused, nothing is asked or recorded and the window's title says why.
 engine::Attach recording(const settings::Lesson& lesson, const Picture& picture);
 
 // What the programs that record nothing do with a lesson folder: deliver

@@ -5,7 +5,8 @@
 // Where the settings come from: tochkograf.conf in Qt's INI format, the
 // user's file, $XDG_CONFIG_HOME/tochkograf/tochkograf.conf, before the
 // system's in $XDG_CONFIG_DIRS (/etc/xdg/tochkograf/tochkograf.conf). Each
-// key is read from the first file that sets it, for every group alike.
+// key is read from the first file that sets it, for every group alike. A
+// path typed with Windows' backslashes reads as typed (typed_paths.h).
 #pragma once
 
 #include <QString>
@@ -20,6 +21,10 @@ namespace settings {
 QString userFile();
 // The files read, the user's first, then the system's.
 QStringList filesUserFirst();
+// The file an administrator edits for every account of the computer: the
+// first of the system's (/etc/xdg/tochkograf/tochkograf.conf on Linux,
+// C:/ProgramData/tochkograf/tochkograf.conf on Windows).
+QString systemFile();
 
 // Where a reader says what it could not take; by default a line on stderr.
 using Warn = std::function<void(const QString&)>;

@@ -33,6 +33,8 @@ Lesson readLesson(const Warn& warn) {
         if (!lesson.folder.isEmpty() && QDir::isRelativePath(lesson.folder)) {
             say(QStringLiteral("%1: [lesson] folder \"%2\" is not an absolute path; nothing is recorded")
                     .arg(it->second.file, folder.left(200)));
+            lesson.refused = lesson.folder;
+            lesson.refusedIn = it->second.file;
             lesson.folder.clear();
         }
     }

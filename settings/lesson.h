@@ -21,12 +21,21 @@ struct Lesson {
     };
     QString folder;  // empty: no lesson is recorded
     Identity identity = Ask;
+    // A folder that was set but refused (not an absolute path), as set, and
+    // the file that set it: nothing is recorded, and the pupil's window and
+    // the class view say why.
+    QString refused = {};
+    QString refusedIn = {};
     bool recording() const { return !folder.isEmpty(); }
+    // A folder is set, usable or refused: an exercise attaches the lesson's
+    // recorder, which records or says why it cannot.
+    bool folderSet() const { return recording() || !refused.isEmpty(); }
 };
 
 // [lesson] folder and identity from the files, each key from the first file
-// that sets it. A bad identity is reported through warn (default: a line
-// on stderr) and read as ask.
+// that sets it. A folder that is no absolute path is refused, and a bad
+// identity read as ask; either is reported through warn (default: a line
+// on stderr).
 Lesson readLesson(const Warn& warn = {});
 
 }  // namespace settings

@@ -45,11 +45,24 @@ void reportSkipped(const classview::DayReader& reader, const QString& folder) {
 }  // namespace
 
 int classView(const QString& given, const Options& options) {
-    const QString folder = given.isEmpty() ? settings::readLesson().folder : given;
-    if (folder.isEmpty()) {
-        report(QCoreApplication::translate(
-                   "tochkograf", "class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one"),
+    const settings::Lesson lesson = given.isEmpty() ? settings::readLesson() : settings::Lesson{};
+    const QString folder = given.isEmpty() ? lesson.folder : given;
+    if (folder.isEmpty() && !lesson.refused.isEmpty()) {
+        report(QCoreApplication::translate("tochkograf",
+                                           "class: the lesson folder \"%1\" set in %2 is not an absolute path")
+                   .arg(classview::printable(lesson.refused.left(200)), QDir::toNativeSeparators(lesson.refusedIn)),
                options.guiErrors);
+        return 2;
+    }
+    if (folder.isEmpty()) {
+        // The files by their full paths: the one to edit is named, not searched for.
+        report(
+            QCoreApplication::translate("tochkograf",
+                                        "class: no lesson folder is set. Set it as folder in group [lesson] of %1 "
+                                        "(for every account of this computer) or of %2 (for this account alone), "
+                                        "or name a folder")
+                .arg(QDir::toNativeSeparators(settings::systemFile()), QDir::toNativeSeparators(settings::userFile())),
+            options.guiErrors);
         return 2;
     }
     if (!QFileInfo(folder).isDir()) {

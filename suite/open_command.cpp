@@ -38,11 +38,11 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         QApplication::setWindowIcon(pictureIcon(QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()))));
     }
     // Played as the settings' access says, recorded into the class's folder
-    // where a lesson is set.
+    // where a lesson is set (and told of where its folder was refused).
     const engine::Access access{options.keyboard, options.highContrast};
     const settings::Lesson lesson = settings::readLesson();
     const engine::Attach record =
-        lesson.recording()
+        lesson.folderSet()
             ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
             : engine::Attach();
     return engine::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),

@@ -260,8 +260,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         </translation>
     </message>
     <message>
-        <source>class: no lesson folder is set ([lesson] folder in tochkograf.conf); name one</source>
-        <translation>class: папка урока не задана ([lesson] folder в tochkograf.conf); укажите её</translation>
+        <source>class: no lesson folder is set. Set it as folder in group [lesson] of %1 (for every account of this computer) or of %2 (for this account alone), or name a folder</source>
+        <translation>class: папка урока не задана. Задайте её строкой folder в группе [lesson] файла %1 (для всех учётных записей компьютера) или файла %2 (только для этой учётной записи) либо укажите папку в команде</translation>
+    </message>
+    <message>
+        <source>class: the lesson folder &quot;%1&quot; set in %2 is not an absolute path</source>
+        <translation>class: папка урока «%1», заданная в %2, — не полный путь</translation>
     </message>
     <message>
         <source>%1: no such folder</source>

@@ -28,6 +28,7 @@ cases=(
     "print into no folder|$tochkograf print krab -o $work/none/out.pdf"
     "class's CSV into no folder|$tochkograf class $work --csv $work/none/out.csv"
     "class's report into no folder|$tochkograf class $work --report $work/none/out.pdf"
+    "class with no folder set|env XDG_CONFIG_HOME=$work XDG_CONFIG_DIRS=$work $tochkograf class --csv $work/out.csv"
 )
 
 run() {   # LOCALE COMMAND...: the output, with the data it may quote taken out

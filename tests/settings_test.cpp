@@ -6,12 +6,14 @@
 // means, and that a bad file or value is ignored with a warning.
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "settings/access.h"
 #include "settings/display_scale.h"
 #include "settings/lesson.h"
+#include "settings/typed_paths.h"
 
 using settings::Scale;
 
@@ -48,6 +50,12 @@ private slots:
     void writeAccessKeepsTheScale();
     void cascade_data();
     void cascade();
+    void typedPaths_data();
+    void typedPaths();
+    void writtenPathsReadBack_data();
+    void writtenPathsReadBack();
+    void typedPathWithoutTemporaryFolder();
+    void typedPathInAnyCase();
 
 private:
     QString user(const char* name = "tochkograf/tochkograf.conf") const {
@@ -272,6 +280,100 @@ void SettingsTest::cascade() {
     if (warned)
         QVERIFY2(said.front().startsWith(user() + QStringLiteral(": cannot be read as settings; ")),
                  qPrintable(said.front()));
+}
+
+// A path as an administrator types it on Windows, as QSettings writes it, and
+// where the two meet; read on any system, for the rule is the reader's.
+void SettingsTest::typedPaths_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("read");
+    auto lesson = [](const char* lines) { return QByteArray("[lesson]\n") + lines + "\nidentity=account\n"; };
+    const QString folder = QStringLiteral("lesson/folder");
+    QTest::newRow("a drive, typed") << lesson(R"(folder=Z:\school\share)") << folder << R"(Z:\school\share)";
+    QTest::newRow("Qt's escapes letters, typed")
+        << lesson(R"(folder=Z:\tochkograf\new)") << folder << R"(Z:\tochkograf\new)";
+    QTest::newRow("a UNC path, typed") << lesson(R"(folder=\\server\share\7a)") << folder << R"(\\server\share\7a)";
+    QTest::newRow("spaced around =") << lesson(R"(folder = Z:\school )") << folder << R"(Z:\school)";
+    QTest::newRow("a drive's root, typed") << lesson(R"(folder=Z:\)") << folder << R"(Z:\)";
+    QTest::newRow("a trailing backslash swallows no line")
+        << lesson(R"(folder=Z:\school\)") << QStringLiteral("lesson/identity") << "account";
+    QTest::newRow("a run of three") << lesson(R"(folder=\\\server)") << folder << R"(\\\server)";
+    QTest::newRow("typed, quoted, a comma")
+        << lesson(R"(folder="Z:\school\7a, 7b")") << folder << R"(Z:\school\7a, 7b)";
+    QTest::newRow("typed, then a comment") << lesson(R"(folder=Z:\school ; \\server)") << folder << R"(Z:\school)";
+    QTest::newRow("typed, Windows' line ends")
+        << QByteArray("[lesson]\r\nfolder=Z:\\school\r\nidentity=account\r\n") << folder << R"(Z:\school)";
+    QTest::newRow("typed, after Notepad's byte-order mark")
+        << QByteArray("\xef\xbb\xbf[lesson]\r\nfolder=Z:\\school\r\n") << folder << R"(Z:\school)";
+    QTest::newRow("QSettings' drive") << lesson(R"(folder=Z:\\school\\share)") << folder << R"(Z:\school\share)";
+    QTest::newRow("QSettings' UNC path") << lesson(R"(folder=\\\\server\\share)") << folder << R"(\\server\share)";
+    QTest::newRow("QSettings' quote") << lesson(R"(folder="/srv/class \"7a\", 7b")") << folder
+                                      << R"(/srv/class "7a", 7b)";
+    QTest::newRow("slashes") << lesson("folder=Z:/school/share") << folder << "Z:/school/share";
+    QTest::newRow("a Linux path") << lesson("folder=/mnt/urok") << folder << "/mnt/urok";
+    QTest::newRow("the same key in another group stays Qt's") << QByteArray(R"([print]
+folder=Z:\school
+)") << QStringLiteral("print/folder") << "Z:chool";
+}
+
+void SettingsTest::typedPaths() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(QString, read);
+    write(system(), text);
+    QStringList said;
+    const auto found = settings::firstSettings({key}, QStringLiteral("nothing"), [&](const QString& w) { said << w; });
+    QCOMPARE(said, QStringList());
+    const auto it = found.find(key);
+    QCOMPARE(it == found.end() ? QString() : it->second.value.toStringList().join(QStringLiteral(", ")), read);
+    if (it != found.end()) QCOMPARE(it->second.file, system());
+}
+
+// What the suite writes through QSettings reads back the same.
+void SettingsTest::writtenPathsReadBack_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a drive") << R"(Z:\school\share)";
+    QTest::newRow("a drive's root") << R"(C:\)";
+    QTest::newRow("a UNC path") << R"(\\server\share\7a)";
+    QTest::newRow("quotes, a comma, a semicolon") << R"(/srv/class "7a", 7b; room 12)";
+    QTest::newRow("a backslash before a quote") << R"(/srv/a\"b)";
+}
+
+void SettingsTest::writtenPathsReadBack() {
+    QFETCH(QString, path);
+    {
+        QSettings file(user(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("lesson/folder"), path);
+    }
+    const auto found = settings::firstSettings({QStringLiteral("lesson/folder")}, {}, {});
+    QCOMPARE(found.at(QStringLiteral("lesson/folder")).value.toString(), path);
+}
+
+// A typed path that cannot be escaped for Qt is not read garbled: the file
+// is told of as one that cannot be read.
+void SettingsTest::typedPathWithoutTemporaryFolder() {
+    write(user(), R"([lesson]
+folder=Z:\school
+)");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    // A file where the temporary folder should be: nothing can be made in it.
+    qputenv("TMPDIR", QFile::encodeName(user()));
+    QStringList said;
+    const auto found = settings::firstSettings({QStringLiteral("lesson/folder")}, QStringLiteral("nothing is read"),
+                                               [&](const QString& w) { said << w; });
+    if (tmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmp);
+    QVERIFY(found.empty());
+    QCOMPARE(said, QStringList(user() + QStringLiteral(": cannot be read as settings; nothing is read")));
+}
+
+// Qt for Windows reads "[Lesson]" and "Folder" as "[lesson]" and "folder".
+void SettingsTest::typedPathInAnyCase() {
+    QCOMPARE(settings::escapeTypedPaths("[Lesson]\r\nFolder = Z:\\school\r\n", settings::pathKeys()),
+             QByteArray("[Lesson]\r\nFolder = Z:\\\\school\r\n"));
+    QCOMPARE(settings::escapeTypedPaths("[Lesson]\nIdentity=Z:\\school\n", settings::pathKeys()),
+             QByteArray("[Lesson]\nIdentity=Z:\\school\n"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -77,6 +77,19 @@ PY
 "$tochkograf" class "$work/nowhere" --csv "$work/x.csv" 2>"$work/err"
 [ $? = 2 ] || fail "a missing folder does not give exit code 2"
 grep -q "nowhere" "$work/err" || fail "the message does not name the folder: $(cat "$work/err")"
+# No folder named and none set: the message names the files to set it in.
+XDG_CONFIG_HOME=$work/home XDG_CONFIG_DIRS=$work/etc "$tochkograf" class --csv "$work/x.csv" 2>"$work/err"
+[ $? = 2 ] || fail "no folder set does not give exit code 2"
+for file in "$work/etc/tochkograf/tochkograf.conf" "$work/home/tochkograf/tochkograf.conf"; do
+    grep -qF "$file" "$work/err" || fail "the message does not name $file: $(cat "$work/err")"
+done
+# A folder set but refused: the message names it and the file, not "no folder".
+mkdir -p "$work/home/tochkograf"
+printf '[lesson]\nfolder=class/7a\n' >"$work/home/tochkograf/tochkograf.conf"
+XDG_CONFIG_HOME=$work/home XDG_CONFIG_DIRS=$work/etc "$tochkograf" class --csv "$work/x.csv" 2>"$work/err"
+[ $? = 2 ] || fail "a relative folder does not give exit code 2"
+grep -qF "class: the lesson folder \"class/7a\" set in $work/home/tochkograf/tochkograf.conf is not an absolute path" \
+    "$work/err" || fail "the message does not name the folder and the file: $(cat "$work/err")"
 "$tochkograf" class "$work/lesson" --date 2026-13-01 --csv "$work/x.csv" 2>/dev/null
 [ $? = 2 ] || fail "a bad date does not give exit code 2"
 "$tochkograf" class "$work/lesson" --date 2026-12-31 --csv "$work/no/such/dir/x.csv" 2>"$work/err"

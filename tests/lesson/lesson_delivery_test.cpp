@@ -78,6 +78,7 @@ private slots:
     void sheetFileRecordedByItsName();
     void askedOnceASession();
     void cancelledRunsUnrecorded();
+    void refusedFolderIsToldInTheTitle();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -227,6 +228,10 @@ void LessonDeliveryTest::settingsRead() {
     QCOMPARE(l.folder, folder);
     QCOMPARE(l.recording(), !folder.isEmpty());
     QCOMPARE(l.identity == settings::Lesson::Account, account);
+    // Only a relative folder is kept as refused, with the file that set it.
+    const bool refused = user.contains("class/7a");
+    QCOMPARE(l.refused, refused ? QStringLiteral("class/7a") : QString());
+    QCOMPARE(l.refusedIn, refused ? dir_->filePath(QStringLiteral("config/tochkograf/tochkograf.conf")) : QString());
     QCOMPARE(warnings.size(), warns ? 1 : 0);
     if (warns)
         QVERIFY(warnings.front().contains(
@@ -414,6 +419,27 @@ void LessonDeliveryTest::cancelledRunsUnrecorded() {
     QVERIFY(!recorderOf(window));
     QVERIFY(!lesson::remembered());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A folder set but refused: the pupil is not asked, nothing is recorded or
+// spooled, and the window's title says why.
+void LessonDeliveryTest::refusedFolderIsToldInTheTitle() {
+    settings::Lesson lesson;
+    lesson.refused = QStringLiteral("class/7a");
+    lesson.refusedIn = dir_->filePath(QStringLiteral("etc/tochkograf/tochkograf.conf"));
+    const engine::Attach attach = lesson::recording(lesson, lesson::pictureOf(builtin::krab.file()));
+    Answer answer;
+    answer.at(true);
+    engine::ExerciseWindow window(builtin::krab.get());
+    window.setWindowTitle(QStringLiteral("Краб"));
+    QVERIFY(attach(window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Краб — the lesson's record: the class folder class/7a is not an "
+                                                      "absolute path"));
+    QVERIFY(!answer.shown);
+    QVERIFY(!recorderOf(window));
+    QVERIFY(!QFileInfo::exists(lesson::spoolDir()));
 }
 
 QTEST_MAIN(LessonDeliveryTest)

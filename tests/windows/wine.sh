@@ -245,3 +245,4 @@ check "and its registration" not reg_has 'HKLM\Software\Microsoft\Windows\Curren
 subject=MSI check "installs and uninstalls (msi.sh)" bash "$(dirname "$0")/msi.sh" "$@"
 subject=signing check "signs with a certificate alone (signing.sh)" bash "$(dirname "$0")/signing.sh" "$@"
 finish_checks wine
+bash "$(dirname "$0")/lesson_paths.sh" "$@" && ((failures == 0))

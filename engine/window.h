@@ -86,8 +86,8 @@ public:
     void moveCursor(int dx, int dy);
     void pressAtCursor();
     void clickLastStep();
-    // Where the cursor's point is written, below the plane; empty without
-    // the keyboard.
+    // Where the cursor's point is written, below the plane, in the window's
+    // pixels; empty without the keyboard.
     QRect readoutRect() const;
     // What lies at the cursor's point, for a screen reader.
     QString atCursor() const;
@@ -106,6 +106,15 @@ private:
     void apply(const Effect& effect, Event event);
     void syncButtons();
     void paintCursor(QPainter& p, const QRect& area);
+    // The window's size: the drawing, the strip of the cursor's point
+    // where the keyboard plays, shown smaller where shrunk.
+    QSize wholeSize() const;
+    // The strip in the drawing's pixels, as the painter draws it.
+    QRect readoutInDrawing() const;
+    // The window's pixel that shows a pixel of the drawing, and those that
+    // painting a rectangle of the drawing may touch.
+    QPoint shownPixel(QPoint drawing) const;
+    QRect touched(const QRect& drawing) const;
 
     std::unique_ptr<const records::Sheet> own_;  // the sheet, where the window keeps it
     Session session_;

@@ -144,13 +144,14 @@ void ExerciseWindow::moveCursor(int dx, int dy) {
 
 void ExerciseWindow::pressAtCursor() {
     if (!cursor_) return;
-    // As a mouse press on the pixel that shows the point: a button there takes it.
+    // As a mouse press on the pixel that shows the point: a button there
+    // takes it; else a press on the node, which a wrong one misses.
     if (auto* b = qobject_cast<QPushButton*>(childAt(shownPixel(cursor_->pixel())))) {
         b->click();
         return;
     }
     const records::TwipPoint at = cursor_->press();
-    apply(session_.press(at), {Event::Press, at, {}});
+    apply(session_.pressNode(at), {Event::Press, at, {}});
 }
 
 void ExerciseWindow::clickLastStep() {

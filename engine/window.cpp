@@ -101,9 +101,13 @@ void ExerciseWindow::setAccess(Access access) {
     key(QKeyCombination(Qt::Key_PageDown), [this] { clickLastStep(); });
 }
 
+QSize windowSize(const records::Sheet& sheet, const Access& access) {
+    return {records::pixelOf(sheet.client.width),
+            records::pixelOf(sheet.client.height) + (access.keyboard ? kReadoutHeight : 0)};
+}
+
 QSize ExerciseWindow::wholeSize() const {
-    const QSize canvas = session_.canvas().image().size();
-    const QSize whole(canvas.width(), canvas.height() + (cursor_ ? kReadoutHeight : 0));
+    const QSize whole = windowSize(session_.sheet(), {cursor_.has_value(), false});
     return shrink_ ? shrink_->size(whole) : whole;
 }
 

@@ -34,6 +34,10 @@ struct Access {
     bool highContrast = false;
 };
 
+// The window's size at scale 1: the sheet's client area, and below it the
+// strip of the cursor's point where the keyboard plays.
+QSize windowSize(const records::Sheet& sheet, const Access& access);
+
 class ExerciseWindow : public QWidget {
 public:
     // The window of a sheet that outlives it, such as a built-in picture.
@@ -50,6 +54,9 @@ public:
     // Shrink, so that no line is lost, and a press on it reaches the pixel
     // of the drawing that it shows. Call before the window is shown.
     void shrink(int percent);
+    // The hundredths of its pixels that the drawing is shown at: 100 but
+    // where shrunk.
+    int shownPercent() const { return shrink_ ? shrink_->percent() : 100; }
 
     // The button widget of a control, or nullptr for a label.
     QPushButton* button(int control) const { return buttons_[control]; }

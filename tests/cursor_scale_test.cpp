@@ -10,14 +10,17 @@
 // the strip written anew. Without the keyboard there is no cursor at all.
 //
 // The toolkit takes its scale once, at start: main runs each case of
-// scale and sheet in a process of its own, the settings written to a
-// tochkograf.conf of its own and the application made from them as a
-// program makes it.
+// scale, sheet and access in a process of its own, which writes the
+// settings to a tochkograf.conf of its own and starts the exercise from
+// them as a program does, through runExercise; the checks run in the
+// window it shows.
 #include <QApplication>
 #include <QBackingStore>
+#include <QScreen>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/application_scale.h"
+#include "engine/run.h"
 #include "settings/access.h"
 #include "settings/display_scale.h"
 #include "tests/support.h"
@@ -35,10 +38,12 @@ using namespace engine;
 
 namespace {
 
-// The case this process runs, set by main before the application exists.
+// The case this process runs, and the window runExercise shows for it.
 const Sheet* gSheet = nullptr;
-double gBelow = 1;  // the factor fit found below 1, else 1
+settings::Access gAccess;
 bool gExpectBelow = false;
+bool gFit = false;
+ExerciseWindow* gWindow = nullptr;
 
 // The screen's own pixels of the window, as the partial repaints left them.
 QImage onScreen(QWidget* w) {
@@ -78,50 +83,39 @@ class CursorScaleTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cursorWhereItIs_data();
     void cursorWhereItIs();
 };
 
 void CursorScaleTest::initTestCase() {
-    qInfo("%s: scale factor %g, shown at %g", gSheet->alias.c_str(), qApp->devicePixelRatio(), gBelow);
+    QVERIFY(gWindow);
+    qInfo("%s, keyboard %d, contrast %d: scale factor %g, shown at %d%%", gSheet->alias.c_str(), gAccess.keyboard,
+          gAccess.highContrast, qApp->devicePixelRatio(), gWindow->shownPercent());
     // The case is the one its row names: fit found a factor on its side of 1.
-    QCOMPARE(gBelow < 1, gExpectBelow);
-    if (gBelow < 1) QCOMPARE(qApp->devicePixelRatio(), 1.0);
-}
-
-void CursorScaleTest::cursorWhereItIs_data() {
-    QTest::addColumn<bool>("keyboard");
-    QTest::addColumn<bool>("contrast");
-    QTest::newRow("keyboard") << true << false;
-    QTest::newRow("keyboard, high contrast") << true << true;
-    QTest::newRow("mouse") << false << false;
-    QTest::newRow("mouse, high contrast") << false << true;
+    QCOMPARE(gWindow->shownPercent() < 100, gExpectBelow);
+    if (gExpectBelow) QCOMPARE(qApp->devicePixelRatio(), 1.0);
 }
 
 void CursorScaleTest::cursorWhereItIs() {
-    QFETCH(bool, keyboard);
-    QFETCH(bool, contrast);
-    QVERIFY(settings::writeAccess({keyboard, contrast}));
-    const settings::Access access = settings::readAccess();
-    QCOMPARE(access, (settings::Access{keyboard, contrast}));
-
-    // The window as runExercise makes it: shrunk where fit found a factor
-    // below 1, then played as the settings say.
-    ExerciseWindow window(*gSheet);
-    window.setMessageHandler([](QWidget*, const QString&, const QString&) {});
-    std::optional<Shrink> shrink;
-    if (gBelow < 1) {
-        shrink.emplace(static_cast<int>(std::lround(gBelow * 100)));
-        window.shrink(shrink->percent());
-    }
-    window.setAccess({access.keyboard, access.highContrast});
-    window.show();
+    ExerciseWindow& window = *gWindow;
+    const bool keyboard = gAccess.keyboard;
+    // The window fits the screen whole, the strip included: no scroll area.
+    QVERIFY(window.isWindow());
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const double k = window.devicePixelRatio();
-    const QSize canvas = window.session().canvas().image().size();
-    const QSize whole(canvas.width(), canvas.height() + (keyboard ? 20 : 0));
+    std::optional<Shrink> shrink;
+    if (window.shownPercent() < 100) shrink.emplace(window.shownPercent());
+    const QSize whole = windowSize(*gSheet, {gAccess.keyboard, gAccess.highContrast});
     QCOMPARE(window.size(), shrink ? shrink->size(whole) : whole);
+    if (gFit) {
+        const QSize room = window.screen()->availableGeometry().size();
+        QVERIFY2(window.frameGeometry().width() <= room.width() && window.frameGeometry().height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 framed on %3x%4")
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
 
     int count = 0;
     if (!keyboard) {
@@ -197,7 +191,7 @@ struct Case {
     bool below;  // fit shows the window smaller
 };
 
-int runCase(const Case& c, const QString& dir, int argc, char** argv) {
+int runCase(const Case& c, settings::Access access, const QString& dir, int argc, char** argv) {
     const QString screens = dir + QStringLiteral("/screens.json");
     QFile f(screens);
     if (!f.open(QIODevice::WriteOnly)) return 2;
@@ -214,38 +208,56 @@ int runCase(const Case& c, const QString& dir, int argc, char** argv) {
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir + QStringLiteral("/none")));
     gSheet = testing::sheetByAlias(QString::fromLatin1(c.alias));
     const auto scale = settings::parseScale(QString::fromLatin1(c.scale));
-    if (!gSheet || !scale || !settings::writeScale(*scale)) return 2;
+    if (!gSheet || !scale || !settings::writeScale(*scale) || !settings::writeAccess(access)) return 2;
+    // As a program starts: the settings read, the exercise run at their
+    // scale and played as they say.
     const settings::Scale read = settings::readScale();
+    gAccess = settings::readAccess();
+    if (gAccess != access) return 2;
     gExpectBelow = c.below;
-    const QSize client(pixelOf(gSheet->client.width), pixelOf(gSheet->client.height));
-    const auto app = makeApplication(argc, argv, {read.factor, read.fit}, client, {}, &gBelow);
-    CursorScaleTest test;
-    return QTest::qExec(&test, argc, argv);
+    gFit = read.fit;
+    int failed = 1;
+    runExercise(*gSheet, argc, argv, {read.factor, read.fit}, {gAccess.keyboard, gAccess.highContrast}, {},
+                [&](ExerciseWindow& window) {
+                    window.setMessageHandler([](QWidget*, const QString&, const QString&) {});
+                    QTimer::singleShot(0, &window, [&] {
+                        gWindow = &window;
+                        CursorScaleTest test;
+                        failed = QTest::qExec(&test, argc, argv);
+                        window.window()->close();
+                    });
+                    return true;
+                });
+    return failed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Case cases[] = {
-        {"krab", "1", {1920, 1080}, false},      {"krab", "2", {1920, 1080}, false},
+        {"krab", "1", {1920, 1080}, false},      {"krab", "2", {3840, 2160}, false},
         {"krab", "fit", {1920, 1080}, false},    {"krab", "fit", {800, 600}, true},
-        {"redezoz", "1", {1920, 1080}, false},   {"redezoz", "2", {1920, 1080}, false},
+        {"krab", "fit", {1366, 700}, false},  // the height decides, the strip with it
+        {"redezoz", "1", {1920, 1080}, false},   {"redezoz", "2", {3840, 2160}, false},
         {"redezoz", "fit", {1920, 1080}, false}, {"redezoz", "fit", {800, 600}, true},
-        {"dazerer", "1", {1920, 1080}, false},   {"dazerer", "2", {1920, 1080}, false},
+        {"dazerer", "1", {1920, 1080}, false},   {"dazerer", "2", {3840, 2160}, false},
         {"dazerer", "fit", {1920, 1080}, false}, {"dazerer", "fit", {1024, 768}, true},
     };
+    const settings::Access accesses[] = {{true, false}, {true, true}, {false, false}, {false, true}};
     int failed = 0;
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        std::fflush(stdout);
-        const pid_t child = ::fork();
-        if (child == 0) std::exit(runCase(c, dir.path(), argc, argv) == 0 ? 0 : 1);
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("%s, scale %s on %dx%d: FAILED\n", c.alias, c.scale, c.screen.width(), c.screen.height());
-            ++failed;
+    for (const Case& c : cases)
+        for (const settings::Access& access : accesses) {
+            QTemporaryDir dir;
+            std::fflush(stdout);
+            const pid_t child = ::fork();
+            if (child == 0) std::exit(runCase(c, access, dir.path(), argc, argv) == 0 ? 0 : 1);
+            int status = 0;
+            if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                std::printf("%s, scale %s on %dx%d, keyboard %d, contrast %d: FAILED\n", c.alias, c.scale,
+                            c.screen.width(), c.screen.height(), access.keyboard, access.highContrast);
+                ++failed;
+            }
         }
-    }
     return failed;
 }
 

@@ -18,11 +18,6 @@
 namespace classview {
 namespace {
 
-bool onTarget(const std::string& press) {
-    return press == lesson::press::kTarget || press == lesson::press::kAhead || press == lesson::press::kBehind ||
-           press == lesson::press::kOffChain;
-}
-
 bool at(records::PlanePoint p, const std::optional<records::PlanePoint>& end) {
     return end && nodeOf(p) == nodeOf(*end);
 }
@@ -80,12 +75,12 @@ Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation
 
 bool isMistake(const lesson::Event& e) {
     if (e.kind != lesson::Event::Answered || e.press == lesson::press::kTarget) return false;
-    const std::optional<records::PlanePoint> to = e.equation ? e.equation->to : std::nullopt;
-    const std::optional<records::PlanePoint> from = e.equation ? e.equation->from : std::nullopt;
-    if (onTarget(e.press)) return !at(e.point, to) && !at(e.point, from);
-    // The right point, swallowed by a grid line or a label: no mistake of
-    // the pupil's.
-    return !at(e.point, to);
+    // The right point, swallowed by a grid line or a label, or reaching
+    // another step's target that lies over it: no mistake of the pupil's.
+    // Anywhere else it is one, on a target too: the step's start point,
+    // drawn already by the step before, draws nothing new when pressed
+    // again, and is the commonest other end.
+    return !at(e.point, e.equation ? e.equation->to : std::nullopt);
 }
 
 namespace {

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The class's mistakes: each misplaced press, and each press on a target
-// that is no end point of the equation last revealed, classified against
-// that equation's end points by the first kind that fits, in the order of
-// Kind, and summed per picture and step.
+// The class's mistakes: each press away from the point to press that
+// reached no target or another step's (the segment's start, drawn already,
+// among them), classified against the end points of the equation last
+// revealed by the first kind that fits, in the order of Kind, and summed
+// per picture and step.
 //
 // A press is taken at its nearest grid point, and so is an end point. A
 // target's square (240 twips) is wider than a unit of the plane (200 or
@@ -49,9 +50,9 @@ Node nodeOf(records::PlanePoint p);
 Mistake classify(records::PlanePoint press, const std::optional<lesson::Equation>& equation,
                  const std::vector<records::PlanePoint>& others);
 
-// Whether an answered event is a mistake: a press that missed every target
-// (the message, the grid, the marker, a label) unless it lies at the point
-// to press, and a press on a target at neither end of the equation.
+// Whether an answered event is a mistake: a press that did not reach the
+// revealed step's target (it missed every target, or reached another
+// step's), unless it lies at the point to press.
 bool isMistake(const lesson::Event& event);
 
 // The equations of a picture's steps, as its attempts revealed them.

@@ -10,9 +10,13 @@
 #include <QRect>
 #include <QString>
 
+#include "records/colour.h"
 #include "records/exercise.h"
 
 namespace engine {
+
+// The cursor's ring: dark, apart from the palette's bright segment colours.
+inline constexpr records::Rgb kCursorColour{0, 0, 139};
 
 // A point of the plane in whole units.
 struct GridPoint {

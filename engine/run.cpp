@@ -12,14 +12,14 @@
 
 namespace engine {
 
-int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale scale,
+int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale scale, Access access,
                 std::unique_ptr<QApplication> running, const Attach& attach) {
     // A program that opens sheets of its own has made the application
     // already; fit needs one made for the window's size.
-    const QSize client(records::pixelOf(sheet.client.width), records::pixelOf(sheet.client.height));
     std::unique_ptr<QApplication> own = std::move(running);
     double below = 1;
-    if (!qApp || (own && scale.fit)) own = makeApplication(argc, argv, scale, client, std::move(own), &below);
+    if (!qApp || (own && scale.fit))
+        own = makeApplication(argc, argv, scale, windowSize(sheet, access), std::move(own), &below);
     // The program's picture as its icon, where the build embedded one.
     if (QFile::exists(QStringLiteral(":/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to the program's menu entry.
@@ -41,6 +41,7 @@ int runExercise(const records::Sheet& sheet, int argc, char** argv, DisplayScale
         exercise->shrink(shrink.percent());
         if (at) at = shrink.to(*at);
     }
+    exercise->setAccess(access);
     if (attach && !attach(*exercise)) return 0;
     FittedWindow window(std::move(exercise), at);
     window.show();

@@ -248,6 +248,12 @@ Effect Session::press(records::TwipPoint p) {
     return label >= 0 ? click(label) : misplaced(p);
 }
 
+Effect Session::pressNode(records::TwipPoint p) {
+    const int label = labelAt(p);
+    if (label >= 0 && controls_[label].kind == Control::Target) return click(label);
+    return missed(p);
+}
+
 Effect Session::cancel() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& c = controls_[i];
@@ -324,6 +330,10 @@ void Session::draw(const records::Drawing& drawing) {
 Effect Session::misplaced(records::TwipPoint p) {
     // Grid lines, axes and ticks swallow a press, even inside the marker box.
     if (canvas_.pixel(p) == records::kBlack) return {{}, false, false, {Outcome::Grid}};
+    return missed(p);
+}
+
+Effect Session::missed(records::TwipPoint p) {
     if (kMarkerBox.contains(p)) {
         canvas_.setFillSolid(true);
         canvas_.setFillColour(records::palette(4));

@@ -81,6 +81,13 @@ public:
     // label there, and where there is none to the misplaced-click check.
     Effect press(records::TwipPoint p);
 
+    // A press of the keyboard's cursor, which lands on a node of the grid:
+    // a black pixel, or a label over it, which would swallow a mouse press.
+    // Where it reaches no target it misses as a mouse press on a blank
+    // pixel there does (the message, or the marker's dot in its box), so
+    // that a wrong node is told as a wrong click is.
+    Effect pressNode(records::TwipPoint p);
+
     // The Esc key: a click on the cancel button, if the sheet has one.
     Effect cancel();
 
@@ -117,7 +124,8 @@ private:
     Effect runClear();
     Effect runTarget(const records::Target& target);
     Effect misplaced(records::TwipPoint p);
-    Effect counted(Effect effect);  // shownChanges_ moved where it changed what is shown
+    Effect missed(records::TwipPoint p);  // misplaced, off the grid's lines
+    Effect counted(Effect effect);        // shownChanges_ moved where it changed what is shown
     void draw(const records::Drawing& drawing);
     void show(std::string_view name, bool on);
     std::vector<std::optional<records::TwipPoint>> findPresses(const std::vector<bool>& shown) const;

@@ -38,8 +38,6 @@ QString bigButtonStyle(records::Rgb face) {
 // The strip below the client area where the cursor's point is written:
 // beside the plane, never over it or over any control of the sheet.
 constexpr int kReadoutHeight = 20;
-// The cursor's ring: dark, apart from the palette's bright segment colours.
-const QColor kCursorColour(0, 0, 139);
 
 }  // namespace
 
@@ -83,9 +81,7 @@ void ExerciseWindow::setAccess(Access access) {
     if (access.highContrast) session_.setDrawingPen(5);
     if (!access.keyboard || cursor_) return;
     cursor_.emplace(session_.sheet().layout);
-    const QSize canvas = session_.canvas().image().size();
-    const QSize whole(canvas.width(), canvas.height() + kReadoutHeight);
-    setFixedSize(shrink_ ? shrink_->size(whole) : whole);
+    setFixedSize(wholeSize());
     // Shortcuts of the window, so that they reach it also inside a scroll
     // area and never reach it while the message box is open.
     auto key = [this](QKeyCombination keys, auto act) {
@@ -105,23 +101,46 @@ void ExerciseWindow::setAccess(Access access) {
     key(QKeyCombination(Qt::Key_PageDown), [this] { clickLastStep(); });
 }
 
-QRect ExerciseWindow::readoutRect() const {
+QSize windowSize(const records::Sheet& sheet, const Access& access) {
+    return {records::pixelOf(sheet.client.width),
+            records::pixelOf(sheet.client.height) + (access.keyboard ? kReadoutHeight : 0)};
+}
+
+QSize ExerciseWindow::wholeSize() const {
+    const QSize whole = windowSize(session_.sheet(), {cursor_.has_value(), false});
+    return shrink_ ? shrink_->size(whole) : whole;
+}
+
+QRect ExerciseWindow::readoutInDrawing() const {
     if (!cursor_) return {};
     const QSize canvas = session_.canvas().image().size();
     return QRect(0, canvas.height(), canvas.width(), kReadoutHeight);
+}
+
+QRect ExerciseWindow::readoutRect() const {
+    const QRect drawn = readoutInDrawing();
+    return shrink_ ? shrink_->rect(drawn) : drawn;
+}
+
+QPoint ExerciseWindow::shownPixel(QPoint drawing) const { return shrink_ ? shrink_->to(drawing) : drawing; }
+
+QRect ExerciseWindow::touched(const QRect& drawing) const {
+    // What the painter scaled down covers reaches at most a pixel beyond the
+    // pixels the rectangle lands in.
+    return shrink_ ? shrink_->rect(drawing).adjusted(-1, -1, 1, 1) : drawing;
 }
 
 void ExerciseWindow::moveCursor(int dx, int dy) {
     if (!cursor_) return;
     const QRect was = cursor_->square();
     if (!cursor_->move(dx, dy)) return;
-    update(was);
-    update(cursor_->square());
-    update(readoutRect());
+    update(touched(was));
+    update(touched(cursor_->square()));
+    update(touched(readoutInDrawing()));
     // On a screen too small for the window, the part with the cursor in view.
     if (QWidget* viewport = parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget())) {
-            const QRect square = cursor_->square();
+            const QRect square = touched(cursor_->square());
             area->ensureVisible(square.center().x(), square.center().y(), square.width(), square.height());
         }
     for (const CursorFollower& follow : cursorFollowers_) follow();
@@ -129,13 +148,14 @@ void ExerciseWindow::moveCursor(int dx, int dy) {
 
 void ExerciseWindow::pressAtCursor() {
     if (!cursor_) return;
-    // As a mouse press on the point's pixel: a button there takes it.
-    if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel()))) {
+    // As a mouse press on the pixel that shows the point: a button there
+    // takes it; else a press on the node, which a wrong one misses.
+    if (auto* b = qobject_cast<QPushButton*>(childAt(shownPixel(cursor_->pixel())))) {
         b->click();
         return;
     }
     const records::TwipPoint at = cursor_->press();
-    apply(session_.press(at), {Event::Press, at, {}});
+    apply(session_.pressNode(at), {Event::Press, at, {}});
 }
 
 void ExerciseWindow::clickLastStep() {
@@ -151,7 +171,7 @@ void ExerciseWindow::clickLastStep() {
 
 QString ExerciseWindow::atCursor() const {
     if (!cursor_) return {};
-    if (auto* b = qobject_cast<QPushButton*>(childAt(cursor_->pixel())))
+    if (auto* b = qobject_cast<QPushButton*>(childAt(shownPixel(cursor_->pixel()))))
         return QString::fromUtf8(window_texts::kButton).arg(b->text());
     const records::TwipPoint at = cursor_->press();
     // A target's square is the answer, not something to read out: only a
@@ -175,7 +195,7 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<const records::Sheet> sheet, QWid
 
 void ExerciseWindow::shrink(int percent) {
     shrink_.emplace(percent);
-    setFixedSize(shrink_->size(session_.canvas().image().size()));
+    setFixedSize(wholeSize());
     const auto& controls = session_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QPushButton* b = buttons_[i];
@@ -265,11 +285,11 @@ void ExerciseWindow::paintCursor(QPainter& p, const QRect& area) {
             p.setPen(QPen(Qt::white, 4));
             p.drawEllipse(centre, r, r);
         }
-        p.setPen(QPen(kCursorColour, 2));
+        p.setPen(QPen(QColor(kCursorColour.r, kCursorColour.g, kCursorColour.b), 2));
         p.drawEllipse(centre, r, r);
         p.restore();
     }
-    const QRect readout = readoutRect();
+    const QRect readout = readoutInDrawing();
     if (readout.intersects(area)) {
         const records::Rgb bg = session_.sheet().background;
         p.fillRect(readout, QColor(bg.r, bg.g, bg.b));

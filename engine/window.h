@@ -34,6 +34,10 @@ struct Access {
     bool highContrast = false;
 };
 
+// The window's size at scale 1: the sheet's client area, and below it the
+// strip of the cursor's point where the keyboard plays.
+QSize windowSize(const records::Sheet& sheet, const Access& access);
+
 class ExerciseWindow : public QWidget {
 public:
     // The window of a sheet that outlives it, such as a built-in picture.
@@ -50,6 +54,9 @@ public:
     // Shrink, so that no line is lost, and a press on it reaches the pixel
     // of the drawing that it shows. Call before the window is shown.
     void shrink(int percent);
+    // The hundredths of its pixels that the drawing is shown at: 100 but
+    // where shrunk.
+    int shownPercent() const { return shrink_ ? shrink_->percent() : 100; }
 
     // The button widget of a control, or nullptr for a label.
     QPushButton* button(int control) const { return buttons_[control]; }
@@ -86,8 +93,8 @@ public:
     void moveCursor(int dx, int dy);
     void pressAtCursor();
     void clickLastStep();
-    // Where the cursor's point is written, below the plane; empty without
-    // the keyboard.
+    // Where the cursor's point is written, below the plane, in the window's
+    // pixels; empty without the keyboard.
     QRect readoutRect() const;
     // What lies at the cursor's point, for a screen reader.
     QString atCursor() const;
@@ -106,6 +113,15 @@ private:
     void apply(const Effect& effect, Event event);
     void syncButtons();
     void paintCursor(QPainter& p, const QRect& area);
+    // The window's size: the drawing, the strip of the cursor's point
+    // where the keyboard plays, shown smaller where shrunk.
+    QSize wholeSize() const;
+    // The strip in the drawing's pixels, as the painter draws it.
+    QRect readoutInDrawing() const;
+    // The window's pixel that shows a pixel of the drawing, and those that
+    // painting a rectangle of the drawing may touch.
+    QPoint shownPixel(QPoint drawing) const;
+    QRect touched(const QRect& drawing) const;
 
     std::unique_ptr<const records::Sheet> own_;  // the sheet, where the window keeps it
     Session session_;

@@ -45,11 +45,7 @@ int openSheet(const QString& file, const Options& options, int argc, char** argv
         lesson.folderSet()
             ? lesson::recording(lesson, lesson::pictureOf(in.file(), in.builtIn() ? QString() : in.name()))
             : engine::Attach();
-    return engine::runExercise(in.file().sheet, argc, argv, options.scale, std::move(app),
-                               [access, record](engine::ExerciseWindow& window) {
-                                   window.setAccess(access);
-                                   return !record || record(window);
-                               });
+    return engine::runExercise(in.file().sheet, argc, argv, options.scale, access, std::move(app), record);
 }
 
 }  // namespace suite

@@ -154,7 +154,10 @@ void KeyboardTest::bounds() {
 
 // Over the whole grid, with every step run: a key press at the cursor does
 // what a mouse press on its pixel does, to the drawing, the message and
-// what followers hear.
+// what followers hear; but where the grid's black pixel or a label would
+// swallow the mouse's press, the key's misses as a press on a blank pixel
+// there does: the message, announced (or the marker's dot in its box), so
+// that a wrong node never passes unremarked.
 void KeyboardTest::pressIsClickOnItsPixel() {
     QFETCH(QString, alias);
     const Sheet& sheet = *testing::sheetByAlias(alias);
@@ -170,6 +173,7 @@ void KeyboardTest::pressIsClickOnItsPixel() {
 
     const GridCursor& c = *keys.window->cursor();
     int presses = 0, swallowed = 0, misplaced = 0;
+    qsizetype keysOnly = 0;  // messages of key presses the mouse's grid swallowed
     const Qt::Key pressKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
     for (int y = c.highest().y; y >= c.lowest().y; --y) {
         for (int x = c.lowest().x; x <= c.highest().x; ++x) {
@@ -184,19 +188,40 @@ void KeyboardTest::pressIsClickOnItsPixel() {
             const auto& kh = keys.heard.back();
             const auto& mh = mouseHeard.back();
             QCOMPARE(kh.source, mh.source);
-            QCOMPARE(kh.outcome.kind, mh.outcome.kind);
-            QCOMPARE(kh.outcome.control, mh.outcome.control);
-            if (kh.outcome.kind == Outcome::Grid) {
-                QVERIFY(black);
+            if (mh.outcome.kind == Outcome::Grid || mh.outcome.kind == Outcome::Label) {
+                if (mh.outcome.kind == Outcome::Grid) QVERIFY(black);
                 ++swallowed;
+                // The mouse's press is swallowed, unremarked; the key's misses.
+                QCOMPARE(lastAnnouncement(*mouse.window), QStringLiteral("ничего не произошло"));
+                const bool marker = kMarkerBox.contains(keys.window->cursor()->press());
+                QCOMPARE(kh.outcome.kind, marker ? Outcome::Marker : Outcome::Misplaced);
+                if (marker) {
+                    // The mouse's dot alike, by a press in the box off the grid.
+                    std::optional<QPoint> blank;
+                    for (int by = 0; by < mouse.image().height() && !blank; ++by)
+                        for (int bx = 0; bx < mouse.image().width() && !blank; ++bx)
+                            if (const TwipPoint t{twipsOf(bx), twipsOf(by)};
+                                kMarkerBox.contains(t) && mouse.session().labelAt(t) < 0 && mouse.pixel(t) != kBlack)
+                                blank = QPoint(bx, by);
+                    QVERIFY(blank);
+                    QTest::mouseClick(mouse.window->windowHandle(), Qt::LeftButton, {}, *blank);
+                    QCOMPARE(mouseHeard.back().outcome.kind, Outcome::Marker);
+                    mouseHeard.pop_back();
+                    QCOMPARE(lastAnnouncement(*keys.window), QStringLiteral("поставлена метка"));
+                } else {
+                    ++keysOnly;
+                    QCOMPARE(keys.messages.back(), QString::fromUtf8(Session::kMessage));
+                    QCOMPARE(lastAnnouncement(*keys.window), QString::fromUtf8(Session::kMessage));
+                }
+            } else {
+                QCOMPARE(kh.outcome.kind, mh.outcome.kind);
+                QCOMPARE(kh.outcome.control, mh.outcome.control);
             }
-            if (kh.outcome.kind == Outcome::Grid || kh.outcome.kind == Outcome::Label)
-                QCOMPARE(lastAnnouncement(*keys.window), QStringLiteral("ничего не произошло"));
-            if (kh.outcome.kind == Outcome::Misplaced) {
+            if (mh.outcome.kind == Outcome::Misplaced) {
                 QCOMPARE(lastAnnouncement(*keys.window), QString::fromUtf8(Session::kMessage));
                 ++misplaced;
             }
-            QCOMPARE(keys.messages.size(), static_cast<qsizetype>(mouse.messages.size()));
+            QCOMPARE(keys.messages.size(), static_cast<qsizetype>(mouse.messages.size()) + keysOnly);
         }
         QCOMPARE(keys.session().canvas().image(), mouse.image());
     }

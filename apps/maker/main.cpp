@@ -14,11 +14,13 @@
 #include "suite/display.h"
 #include "suite/translations.h"
 #include "engine/application_scale.h"
+#include "engine/runtime_folder.h"
 #include "lesson/recorder.h"
 #include "settings/lesson.h"
 #include "settings/display_scale.h"
 
 int main(int argc, char** argv) {
+    engine::usePrivateRuntimeFolder();
     // --help and --version need no display; the window does.
     const bool display = suite::hasDisplay();
     if (!display) suite::useOffscreenPlatform();

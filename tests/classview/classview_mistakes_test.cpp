@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "classview/class_table.h"
+#include "classview/csv.h"
 #include "classview/mistakes.h"
 #include "classview/reader.h"
 #include "fixtures/records.h"
@@ -77,28 +79,38 @@ private slots:
         QCOMPARE(classview::classify({2, 3}, lesson::Equation{"Шаг 2", {}, {}}, {{3, 5}}), Mistake::Elsewhere);
     }
 
-    // Which presses count: a press that missed, unless at the point to
-    // press; a target press at neither end of the equation.
+    // Which presses count, and as what: a press that missed, or reached
+    // another step's target, unless at the point to press. The step's start
+    // point, drawn by the step before, is its other end, on that target too.
     void countsTheRightPresses_data() {
         QTest::addColumn<QString>("press");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<bool>("mistake");
-        QTest::newRow("the target") << "target" << 9. << -28. << false;
-        QTest::newRow("misplaced") << "misplaced" << -9. << -28. << true;
-        QTest::newRow("on the grid, wrong node") << "grid" << -28. << 9. << true;
-        QTest::newRow("on the grid, right node") << "grid" << 9.02 << -28. << false;
-        QTest::newRow("the marker") << "marker" << -15. << 15. << true;
-        QTest::newRow("a label") << "label" << 1. << 0. << true;
-        QTest::newRow("ahead, elsewhere") << "ahead" << 3. << 5. << true;
-        QTest::newRow("behind, at the segment's start") << "behind" << 7. << 4. << false;
-        QTest::newRow("off the chain") << "target-off-chain" << 0. << 0. << true;
+        QTest::addColumn<Mistake>("kind");
+        QTest::newRow("the target") << "target" << 9. << -28. << false << Mistake::Elsewhere;
+        QTest::newRow("misplaced") << "misplaced" << -9. << -28. << true << Mistake::SignX;
+        QTest::newRow("on the grid, wrong node") << "grid" << -28. << 9. << true << Mistake::Swapped;
+        QTest::newRow("on the grid, right node") << "grid" << 9.02 << -28. << false << Mistake::Elsewhere;
+        QTest::newRow("on the grid, the start") << "grid" << 7. << 4. << true << Mistake::OtherEnd;
+        QTest::newRow("the marker") << "marker" << -15. << 15. << true << Mistake::Elsewhere;
+        QTest::newRow("a label") << "label" << 1. << 0. << true << Mistake::Elsewhere;
+        QTest::newRow("ahead, another step's point") << "ahead" << 3. << 5. << true << Mistake::OtherStep;
+        QTest::newRow("ahead, at the segment's start") << "ahead" << 7. << 4. << true << Mistake::OtherEnd;
+        QTest::newRow("behind, at the segment's start") << "behind" << 7. << 4. << true << Mistake::OtherEnd;
+        QTest::newRow("behind, beside the start") << "behind" << 7.3 << 3.8 << true << Mistake::OtherEnd;
+        QTest::newRow("behind, next to the point") << "behind" << 8. << -28. << true << Mistake::Neighbour;
+        // Another step's target over the point to press: the right point.
+        QTest::newRow("behind, at the point to press") << "behind" << 9. << -28. << false << Mistake::Elsewhere;
+        QTest::newRow("off the chain") << "target-off-chain" << 0. << 0. << true << Mistake::Elsewhere;
+        QTest::newRow("off the chain, at the start") << "target-off-chain" << 7. << 4. << true << Mistake::OtherEnd;
     }
     void countsTheRightPresses() {
         QFETCH(QString, press);
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(bool, mistake);
+        QFETCH(Mistake, kind);
         lesson::Event e;
         e.kind = lesson::Event::Answered;
         e.press = press.toStdString();
@@ -107,6 +119,14 @@ private slots:
         e.step = 7;
         e.equation = lesson::Equation{"[7;9] y=-2x-10", records::PlanePoint{7, 4}, records::PlanePoint{9, -28}};
         QCOMPARE(classview::isMistake(e), mistake);
+        // As the table and the CSV count it: one of its kind, or none.
+        lesson::Attempt attempt;
+        attempt.events.push_back(e);
+        const classview::Equations equations{{3, {"[1;3] y=5", records::PlanePoint{1, 5}, records::PlanePoint{3, 5}}},
+                                             {7, *e.equation}};
+        std::array<int, classview::kMistakeKinds> expected{};
+        if (mistake) expected[int(kind)] = 1;
+        QCOMPARE(classview::attemptMistakes(attempt, equations), expected);
     }
 
     // Three pupils reach step 2, two swap there (one of them twice), one
@@ -143,6 +163,45 @@ private slots:
         QCOMPARE(step.all.size(), std::size_t(3));
         QCOMPARE(step.all[0].expected->x, 5.0);
         QCOMPARE(classview::summary(step), QStringLiteral("Step 2: 2 of 3 swapped x and y"));
+    }
+
+    // The commonest other end: once step 2 is revealed, its start, the
+    // point step 1 ended at, pressed again on step 1's target. The table,
+    // the CSV and the map count it as that.
+    void theStartPressedAgainIsTheOtherEnd() {
+        QTemporaryDir dir;
+        const fixtures::Eq s1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
+        const fixtures::Eq s2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
+        fixtures::Attempt a(dir.path(), at(0), {"Аня", "7б", "pc01", "p01"}, "krab", "Краб", 2);
+        a.launched(at(0));
+        a.revealed(at(1), 1, s1);
+        a.answered(at(1, 30), lesson::press::kTarget, {2, 3}, 1, s1, 1);
+        a.revealed(at(2), 2, s2);
+        a.answered(at(2, 30), lesson::press::kBehind, {2.1, 2.9}, 2, s2, 1);
+        a.answered(at(3), lesson::press::kTarget, {5, 0}, 2, s2, 2);
+        classview::DayReader reader(dir.path(), kDay);
+        QVERIFY(reader.refresh(true));
+
+        const std::vector<classview::Row> rows = classview::classRows(reader.records(), at(4));
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].stepsDone, 2);
+        QCOMPARE(rows[0].mistakes, 1);
+        QCOMPARE(rows[0].kinds[int(Mistake::OtherEnd)], 1);
+
+        const QList<QByteArray> lines = classview::csvOf(rows).split('\n');
+        const QList<QByteArray> head = lines[0].trimmed().split(';'), row = lines[1].trimmed().split(';');
+        QCOMPARE(row[head.indexOf("Ошибок")], QByteArray("1"));
+        QCOMPARE(row[head.indexOf("Другой конец")], QByteArray("1"));
+
+        const auto pictures = classview::classMistakes(reader.records());
+        QCOMPARE(pictures.size(), std::size_t(1));
+        QCOMPARE(pictures[0].steps.size(), std::size_t(1));
+        const classview::StepMistakes& step = pictures[0].steps[0];
+        QCOMPARE(step.step, 2);
+        QCOMPARE(step.pupilsWith[int(Mistake::OtherEnd)], 1);
+        QCOMPARE(step.all.size(), std::size_t(1));
+        QCOMPARE(step.all[0].kind, Mistake::OtherEnd);
+        QCOMPARE(classview::summary(step), QStringLiteral("Step 2: 1 of 1 pressed the segment's other end"));
     }
 
     void summaryPutsTheCommonestFirst() {

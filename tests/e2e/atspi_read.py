@@ -6,11 +6,13 @@
 
     atspi_read.py CAPTION WINDOW_ID EQUATION KEY...
 
-KEY... move the cursor from the origin to a point whose press draws. Keys go
+KEY... move the cursor from the origin to a point whose press draws; back at
+the origin, a node of the bare grid, a press is a miss. Keys go
 through xdotool to the window; the accessible tree and its events are read
 with pyatspi. Prints one PASS or FAIL line per check; exits 1 on a failure.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -114,11 +116,33 @@ check(f"after Right the plane says \"{plane.description if plane else ''}\"", mo
 check("the description's change is an event",
       any(e[0].startswith("object:property-change:accessible-description") for e in events))
 
-# A press on a target, then one on the bare grid at the origin.
+# A press on a target.
 events.clear()
 key("Left", *to_target, "Return")
 check("a press that draws is announced: \"отрезок нарисован\"",
       pump(5, lambda: any(e[1] == "status bar" and e[2] == "отрезок нарисован" for e in events)))
+# A press at the origin, a wrong node of the bare grid: the message box
+# says so, as it does for a misplaced click, and once it is closed the
+# message is announced.
+MESSAGE = "Точка указана неправильно"
+
+
+def says(acc, text, depth=3):
+    if acc is None:
+        return False
+    if acc.name == text or text_of(acc) == text:
+        return True
+    return depth > 0 and any(says(c, text, depth - 1) for c in children(acc))
+
+
+def message_box():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        for w in children(app):
+            if w.getRoleName() in ("alert", "dialog") and says(w, MESSAGE):
+                return w
+    return None
+
+
 events.clear()
 back = []
 for k in to_target:
@@ -126,7 +150,17 @@ for k in to_target:
     opposite = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}[side]
     back.append(k.replace(side, opposite))
 key(*back, "Return")
-check("a press on the grid is announced as nothing happening",
-      pump(5, lambda: any(e[1] == "status bar" and e[2] == "ничего не произошло" for e in events)))
+check(f"a press on a wrong node opens the message box \"{MESSAGE}\"",
+      pump(5, lambda: message_box() is not None))
+box = message_box()
+if box is not None:
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(box.name) + "$"],
+                           capture_output=True, text=True).stdout.split()
+    for other in (w for w in found if w != wid):
+        subprocess.run(["xdotool", "windowfocus", "--sync", other], check=False)
+        key("Return")
+check("the wrong node's press is announced as the message",
+      pump(5, lambda: any(e[1] == "status bar" and e[2] == MESSAGE for e in events)))
+check("the message box is closed", pump(3, lambda: message_box() is None))
 
 sys.exit(1 if failures else 0)

@@ -107,6 +107,9 @@ check "and tochkograf.com, the console twin of tochkograf.exe, a console program
 
 # A console window of Wine's is conhost.exe's.
 consoles() { xdotool search --onlyvisible --class '^conhost\.exe$' 2>/dev/null | wc -l; }
+a_console() { (($(consoles) > 0)); }
+# no_window REGEX: no visible window has a name it matches.
+no_window() { [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]; }
 app_pid=
 # opened WHAT CAPTION PATH: PATH, a shortcut or a program, opened with
 # start /unix as Explorer opens it, shows a visible window of that caption;
@@ -122,14 +125,14 @@ opened() {
 # closed CAPTION: ends the program opened, and waits for its window to go.
 closed() {
     stop app_pid
-    until_true 10 test -z "$(xdotool search --onlyvisible --name "^$(re_escape "$1")\$" 2>/dev/null)"
+    until_true 10 no_window "^$(re_escape "$1")\$"
 }
 # started NAME CAPTION: the Start menu's shortcut NAME opens the program's
 # window, and no console.
 started() {
     opened "$1" "$2" "$menu/$1.lnk"
     sleep 1
-    check "opens no console" test "$(consoles)" -eq 0
+    check "opens no console" not a_console
     closed "$2"
 }
 while read -r _ name; do
@@ -142,9 +145,9 @@ started 'Конструктор рисунков' 'Рисунок — Picture ma
 # What the check above would see of a console program: the console twin,
 # opened so, opens its console beside the chooser.
 opened tochkograf.com Tochkograf "$pf/tochkograf.com"
-check "opens a console, as a console program does" until_true 10 test "$(consoles)" -ge 1
+check "opens a console, as a console program does" until_true 10 a_console
 closed Tochkograf
-until_true 10 test "$(consoles)" -eq 0
+until_true 10 not a_console
 # As on Windows, where no DISPLAY names a screen: Wine hands the programs
 # the caller's environment, which cmd's set takes away again.
 subject="tochkograf.exe, no DISPLAY"
@@ -164,7 +167,7 @@ stop app_pid
 # The zip's, unpacked anywhere, with nothing installed, opened in its folder.
 mkdir "$work/unzipped" && unzip -q "$zip" -d "$work/unzipped"
 opened "unzipped krab.exe" Краб "$work/unzipped/Tochkograf/krab.exe"
-check "opens no console" test "$(consoles)" -eq 0
+check "opens no console" not a_console
 closed Краб
 
 # --- Краб draws as here ------------------------------------------------------

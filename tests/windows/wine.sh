@@ -92,6 +92,19 @@ check "and takes no default for .toml" not reg_default 'HKLM\Software\Classes\.t
 check "the uninstaller is registered" \
     reg_has 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf' UninstallString
 
+# A file the installer cannot write (here a folder of its name) stops it:
+# the install is not reported as done, and what is registered stays.
+mkdir -p "$WINEPREFIX/drive_c/Halfway/qt.conf"
+timeout 300 wine "$setup" /S '/D=C:\Halfway'
+rc=$?
+check "a file it cannot write stops it (exit code $rc)" test $rc -ne 0
+registered_in() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf' /v InstallLocation |
+        tr -d '\r' | grep -qxF "    InstallLocation    REG_SZ    $1"
+}
+check "and the registration stays that of the install before" registered_in "$win_dir"
+rm -r "$WINEPREFIX/drive_c/Halfway"
+
 # --- GUI programs, started as Explorer starts them ---------------------------
 
 # subsystem FILE: what its PE header says, "Windows GUI" or "Windows CUI".

@@ -384,7 +384,12 @@ fi
 stop setup_pid
 check "having changed nothing" unchanged
 
-# Run in place (_?=, which takes no quotes), the uninstaller gives its exit code.
+# Run in place (_?=, which takes no quotes), the uninstaller gives its exit
+# code; in a folder without the suite it removes nothing.
+timeout 120 wine "$win_dir\\uninstall.exe" /S '_?=C:\Nowhere'
+rc=$?
+check "the uninstaller run in place elsewhere exits non-zero (exit code $rc)" test $rc -ne 0
+check "having changed nothing" unchanged
 short=$(winepath -s "$win_dir" | tr -d '\r')
 timeout 120 wine "$win_dir\\uninstall.exe" /S "_?=$short"
 rc=$?

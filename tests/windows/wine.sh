@@ -25,9 +25,9 @@ set -u
 clean_env "$@"
 packages=$(realpath "$1") host_bin=$(realpath "$2") facts=$(realpath "$3") src=$(realpath "$4") out=$5
 
-need_tools "wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils unzip binutils-mingw-w64-x86-64 procps" \
+need_tools "wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils unzip binutils-mingw-w64-x86-64" \
     wine wineserver winepath Xvfb xdotool xwininfo import convert compare pdfinfo pdftotext unzip timeout \
-    x86_64-w64-mingw32-objdump pgrep
+    x86_64-w64-mingw32-objdump
 setup=$(echo "$packages"/tochkograf-*-setup.exe)
 zip=$(echo "$packages"/tochkograf-*-windows-x64.zip)
 [[ -f $setup && -f $zip ]] || { echo "FAIL: no installer or zip in $packages"; exit 1; }
@@ -396,16 +396,17 @@ rc=$?
 check "the silent uninstaller run in place exits non-zero (exit code $rc)" test $rc -ne 0
 check "having changed nothing" unchanged
 # As Add/Remove Programs runs it: a copy of itself in the temporary folder
-# does the work, the first returns at once.
+# (%TEMP%\~nsuN.tmp\Un.exe) does the work, the first returns at once.
 copy_runs() {
-    local p
-    for p in $(pgrep -f '~nsu.*\.tmp.Un'); do
-        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    local cmdline
+    for cmdline in $(grep -lsa '[~]nsu.*[.]tmp.Un' /proc/[0-9]*/cmdline); do
+        tr '\0' '\n' <"${cmdline%/cmdline}/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
     done
     return 1
 }
 timeout 120 wine "$win_dir\\uninstall.exe" /S
-check "the silent uninstaller's copy of itself ends" until_true 60 not copy_runs
+copy=$(copy_runs && echo running || echo "not running")
+check "the silent uninstaller's copy of itself ($copy on return) ends" until_true 60 not copy_runs
 check "having changed nothing" unchanged
 closed Краб
 if ((failures)); then convert "$work/running.ppm" "$out/wine-running.png" 2>/dev/null; fi

@@ -7,13 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTranslator>
 #ifdef Q_OS_UNIX
@@ -60,30 +56,6 @@ Pupil fromAccount(const QString& comment, const QString& login) {
 Pupil named(const QString& name, const QString& group) {
     const QString n = bounded(name), g = bounded(group);
     return {n, g, g + QLatin1Char('/') + n};
-}
-
-QString rememberedFile() {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime).filePath(QStringLiteral("tochkograf/pupil.conf"));
-}
-
-std::optional<Pupil> remembered() {
-    const QString path = rememberedFile();
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QSettings file(path, QSettings::IniFormat);
-    const QString name = file.value(QStringLiteral("pupil/name")).toString();
-    if (file.status() != QSettings::NoError || bounded(name).isEmpty()) return std::nullopt;
-    return named(name, file.value(QStringLiteral("pupil/class")).toString());
-}
-
-void remember(const Pupil& pupil) {
-    const QString path = rememberedFile();
-    if (!QDir().mkpath(QFileInfo(path).path())) return;
-    // QSettings writes through a temporary file and a rename.
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("pupil/name"), pupil.name);
-    file.setValue(QStringLiteral("pupil/class"), pupil.group);
 }
 
 std::optional<Pupil> ask() {

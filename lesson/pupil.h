@@ -34,9 +34,10 @@ Pupil fromAccount(const QString& comment, const QString& login);
 // A pupil as the dialog names them.
 Pupil named(const QString& name, const QString& group);
 
-// The pupil remembered for this login session, in
-// $XDG_RUNTIME_DIR/tochkograf/pupil.conf (gone at logout), and remembering.
-QString rememberedFile();
+// The pupil remembered for this login session, and remembering, never for
+// good: a new logon asks again. On Linux in $XDG_RUNTIME_DIR/tochkograf/
+// pupil.conf (gone at logout; remembered.cpp), on Windows in a volatile key
+// of the user's registry (gone at logoff; remembered_windows.cpp).
 std::optional<Pupil> remembered();
 void remember(const Pupil& pupil);
 

@@ -49,7 +49,9 @@ stage=$out/Tochkograf
 rm -rf "$stage"
 mkdir -p "$stage"/{platforms,styles,translations,guide,worksheets,icons}
 bin=$out/suite/bin
-cp "$bin/tochkograf.exe" "$bin/maker.exe" "$stage/"
+# tochkograf.com is tochkograf.exe's console twin, for commands typed in a
+# console (apps/CMakeLists.txt).
+cp "$bin/tochkograf.exe" "$bin/tochkograf.com" "$bin/maker.exe" "$stage/"
 # EX_PROGRAMS in CMakeLists.txt: alias and name, the first two words a line.
 programs=$(sed -n '/^set(EX_PROGRAMS/,/^)/{//!p}' "$src/CMakeLists.txt" | awk '{print $1, $2}')
 while read -r alias name; do
@@ -64,7 +66,7 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n'
 # Every DLL imported by a program, a plugin or another such DLL that Qt or
 # MinGW provides; the system's own are Windows's.
 dll_dirs=("$qt/bin" "/usr/lib/gcc/$mingw/12-posix" "/usr/$mingw/lib")
-pending=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
+pending=("$stage"/*.exe "$stage"/*.com "$stage"/platforms/*.dll "$stage"/styles/*.dll)
 while ((${#pending[@]})); do
     file=${pending[0]}
     pending=("${pending[@]:1}")
@@ -79,7 +81,7 @@ while ((${#pending[@]})); do
         done
     done
 done
-find "$stage" -name '*.exe' -exec "$mingw-strip" --strip-all {} +
+find "$stage" \( -name '*.exe' -o -name '*.com' \) -exec "$mingw-strip" --strip-all {} +
 find "$stage" -name '*.dll' -exec "$mingw-strip" --strip-unneeded {} +
 guide=$out/suite/docs/guide
 cp "$guide"/guide.pdf "$guide"/guide.en.pdf "$guide"/guide.html "$guide"/guide.en.html "$stage/guide/"
@@ -116,8 +118,8 @@ timing "the zip" $((SECONDS - t))
 
 t=$SECONDS
 # The installer's lists: each file installed and removed by name, so that
-# the uninstaller removes what it installed and nothing else; then the
-# folders, deepest first, if they are empty.
+# the uninstaller removes what it installed and nothing else; then, apart,
+# the folders, deepest first, if they are empty.
 nsh=$out/installer
 mkdir -p "$nsh"
 {
@@ -129,14 +131,12 @@ mkdir -p "$nsh"
         printf 'File "/oname=%s" "%s"\n' "$win" "$stage/${file#./}"
     done
 } >"$nsh/install.nsh"
-{
-    (cd "$stage" && find . -type f | sort) | while read -r file; do
-        printf 'Delete "$INSTDIR\\%s"\n' "$(tr / '\\' <<<"${file#./}")"
-    done
-    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
-        printf 'RMDir "$INSTDIR\\%s"\n' "$(tr / '\\' <<<"${dir#./}")"
-    done
-} >"$nsh/uninstall.nsh"
+(cd "$stage" && find . -type f | sort) | while read -r file; do
+    printf 'Delete "$INSTDIR\\%s"\n' "$(tr / '\\' <<<"${file#./}")"
+done >"$nsh/uninstall.nsh"
+(cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+    printf 'RMDir "$INSTDIR\\%s"\n' "$(tr / '\\' <<<"${dir#./}")"
+done >"$nsh/uninstall-folders.nsh"
 # A shortcut each in the Start menu's folder: the programs by their names.
 while read -r alias name; do
     printf '!insertmacro ${PROGRAM} "%s" "%s"\n' "$alias" "$name"

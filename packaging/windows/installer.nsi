@@ -3,7 +3,9 @@
 # The Windows installer, made by build-windows.sh with makensis: for every
 # user of the computer, into %ProgramFiles%\Tochkograf, with a Start-menu
 # folder and "Open with" for sheet files; /S installs and uninstalls without
-# a word, for a school's administrator. Defined on the command line:
+# a word, for a school's administrator. Neither installs over nor removes a
+# running program of the suite: each asks to close it, or, silent, exits with
+# code 2 having changed nothing. Defined on the command line:
 # VERSION, OUTFILE, LICENCE and INCLUDES (the folder of the lists of files
 # and programs that build-windows.sh writes).
 Unicode true
@@ -11,7 +13,11 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+# A file that cannot be written stops the install, silent or not, rather than
+# leaving the old one beside the new ones and saying all went well.
+AllowSkipFiles off
 
+!include LogicLib.nsh
 !include MUI2.nsh
 !include WinVer.nsh
 !include x64.nsh
@@ -34,7 +40,9 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "The Tochkograf developers, GPL-3.0-
 !define MUI_ICON "${INCLUDES}\..\Tochkograf\icons\tochkograf.ico"
 !define MUI_UNICON "${INCLUDES}\..\Tochkograf\icons\tochkograf.ico"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\tochkograf.exe"
+# «Запустить» on the Finish page: the chooser through RunChooser.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunChooser
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -44,6 +52,57 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "The Tochkograf developers, GPL-3.0-
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
+# InUse FILE NAME: NAME in $R0 where $R0 is empty and the program
+# $INSTDIR\FILE runs. Windows opens no running program's file for
+# writing, whoever runs it and in whichever session; Wine neither (measured).
+# The process list would name a copy running elsewhere too, and tasklist
+# gives no paths.
+!macro InUse alias name
+    ${If} $R0 == ""
+    ${AndIf} ${FileExists} "$INSTDIR\${alias}"
+        ClearErrors
+        FileOpen $R1 "$INSTDIR\${alias}" a
+        ${If} ${Errors}
+            StrCpy $R0 "${name}"
+        ${Else}
+            FileClose $R1
+        ${EndIf}
+    ${EndIf}
+!macroend
+!macro InUseProgram alias name
+    !insertmacro InUse "${alias}.exe" "${name}"
+!macroend
+
+# CloseRunning, for the installer and un.CloseRunning for the uninstaller:
+# returns once no program of the suite runs from $INSTDIR, asking to close
+# the one that does; cancelled, or silent, quits with code 2 before anything
+# is changed.
+!macro CloseRunning un
+Function ${un}CloseRunning
+    Push $R0
+    Push $R1
+    retry:
+    StrCpy $R0 ""
+    !insertmacro InUse tochkograf.exe "Точкограф"
+    !insertmacro InUse tochkograf.com "Точкограф"
+    !insertmacro InUse maker.exe "Конструктор рисунков"
+    !define PROGRAM InUseProgram
+    !include "${INCLUDES}\programs.nsh"
+    !undef PROGRAM
+    ${If} $R0 != ""
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "Программа «$R0» запущена из $INSTDIR. Закройте все программы Точкографа и нажмите «Повтор»; «Отмена» ничего не меняет." \
+            /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    Pop $R1
+    Pop $R0
+FunctionEnd
+!macroend
+!insertmacro CloseRunning ""
+!insertmacro CloseRunning "un."
+
 Function .onInit
     ${IfNot} ${AtLeastWin10}
         MessageBox MB_ICONSTOP "Точкографу нужна Windows 10 или новее." /SD IDOK
@@ -51,11 +110,29 @@ Function .onInit
     ${EndIf}
     SetShellVarContext all
     SetRegView 64
+    # Over an installed version: before the first page, and again when
+    # installing, into whichever folder was chosen.
+    Call CloseRunning
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext all
     SetRegView 64
+    # Run in place, $INSTDIR is what _?= says: a folder without the suite
+    # would lose the shortcuts and the registration and keep the files.
+    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+        MessageBox MB_ICONSTOP "В $INSTDIR Точкограф не установлен." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    Call un.CloseRunning
+FunctionEnd
+
+# The installer runs with an administrator's rights, which a program it
+# started would have too; Explorer, the user's own shell, starts the chooser
+# with the user's.
+Function RunChooser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\tochkograf.exe"'
 FunctionEnd
 
 # A program's shortcut: its file's Latin alias and its name; programs.nsh
@@ -68,6 +145,7 @@ FunctionEnd
 !macroend
 
 Section
+    Call CloseRunning
     SetOutPath "$INSTDIR"
     !include "${INCLUDES}\install.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -104,6 +182,20 @@ Section
 SectionEnd
 
 Section "Uninstall"
+    Call un.CloseRunning
+    # The files first: while one stays, so do the shortcuts and the
+    # registration, and the uninstaller can be run again.
+    ClearErrors
+    !include "${INCLUDES}\uninstall.nsh"
+    ${If} ${Errors}
+        MessageBox MB_ICONSTOP \
+            "Не все файлы Точкографа удалены из $INSTDIR. Закройте его программы и запустите удаление снова." \
+            /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    !include "${INCLUDES}\uninstall-folders.nsh"
+
     Delete "${MENU}\Точкограф.lnk"
     Delete "${MENU}\Конструктор рисунков.lnk"
     Delete "${MENU}\Класс.lnk"
@@ -118,9 +210,10 @@ Section "Uninstall"
     DeleteRegKey /ifempty HKLM "Software\Classes\.toml"
     DeleteRegKey HKLM "Software\Classes\${PROGID}"
     DeleteRegKey HKLM "Software\Classes\Applications\tochkograf.exe"
-    DeleteRegKey HKLM "${KEY}"
 
-    !include "${INCLUDES}\uninstall.nsh"
+    # Run in place (_?=), the uninstaller cannot remove itself: that is its
+    # caller's, as NSIS has it; every file it installed is gone.
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${KEY}"
 SectionEnd

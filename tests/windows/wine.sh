@@ -4,12 +4,15 @@
 
 # The Windows packages under Wine, in a fresh prefix on a private Xvfb: the
 # installer refuses Windows 7 and installs silently on Windows 10, with the
-# zip's files, the Start menu's shortcuts and "Open with"; every program
-# shows its window; Краб draws the same first segment, pixel for pixel, as
-# this build's Краб; tochkograf check and print give this build's findings
-# and a two-page worksheet; the uninstaller leaves nothing behind. Wine's
-# console shows Cyrillic as question marks, so output is compared as files,
-# in English.
+# zip's files, the Start menu's shortcuts and "Open with"; every program is
+# a GUI program and shows its window, started from its shortcut as Explorer
+# starts it, with no console beside it; Краб draws the same first segment,
+# pixel for pixel, as this build's Краб; tochkograf check and print, typed in
+# a console, give this build's findings and a two-page worksheet; the
+# pupil's name is asked again at a new logon; neither the installer nor the
+# uninstaller changes anything while a program runs; the Finish page starts
+# the chooser; the uninstaller leaves nothing behind. Wine's console shows
+# Cyrillic as question marks, so output is compared as files, in English.
 #
 #   wine.sh PACKAGES HOST_BIN FACTS SOURCE OUT
 #
@@ -22,8 +25,9 @@ set -u
 clean_env "$@"
 packages=$(realpath "$1") host_bin=$(realpath "$2") facts=$(realpath "$3") src=$(realpath "$4") out=$5
 
-need_tools "wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils unzip" \
-    wine wineserver winepath Xvfb xdotool xwininfo import convert compare pdfinfo pdftotext unzip timeout
+need_tools "wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils unzip binutils-mingw-w64-x86-64" \
+    wine wineserver winepath Xvfb xdotool xwininfo import convert compare pdfinfo pdftotext unzip timeout \
+    x86_64-w64-mingw32-objdump
 setup=$(echo "$packages"/tochkograf-*-setup.exe)
 zip=$(echo "$packages"/tochkograf-*-windows-x64.zip)
 [[ -f $setup && -f $zip ]] || { echo "FAIL: no installer or zip in $packages"; exit 1; }
@@ -88,26 +92,75 @@ check "and takes no default for .toml" not reg_default 'HKLM\Software\Classes\.t
 check "the uninstaller is registered" \
     reg_has 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf' UninstallString
 
-# --- Every program shows its window -----------------------------------------
+# A file the installer cannot write (here a folder of its name) stops it:
+# the install is not reported as done, and what is registered stays.
+mkdir -p "$WINEPREFIX/drive_c/Halfway/qt.conf"
+timeout 300 wine "$setup" /S '/D=C:\Halfway'
+rc=$?
+check "a file it cannot write stops it (exit code $rc)" test $rc -ne 0
+registered_in() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf' /v InstallLocation |
+        tr -d '\r' | grep -qxF "    InstallLocation    REG_SZ    $1"
+}
+check "and the registration stays that of the install before" registered_in "$win_dir"
+rm -r "$WINEPREFIX/drive_c/Halfway"
 
+# --- GUI programs, started as Explorer starts them ---------------------------
+
+# subsystem FILE: what its PE header says, "Windows GUI" or "Windows CUI".
+subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem.*(\(.*\))$/\1/p'; }
+subject="every program"
+gui=()
+for exe in "$pf"/*.exe; do
+    [[ $(subsystem "$exe") == "Windows GUI" ]] || gui+=("$(basename "$exe")")
+done
+check "is a GUI program, opening no console (${gui[*]:-none} not)" test ${#gui[@]} -eq 0
+check "and tochkograf.com, the console twin of tochkograf.exe, a console program" \
+    test "$(subsystem "$pf/tochkograf.com")" == "Windows CUI"
+
+# A console window of Wine's is conhost.exe's.
+consoles() { xdotool search --onlyvisible --class '^conhost\.exe$' 2>/dev/null | wc -l; }
+a_console() { (($(consoles) > 0)); }
+# no_window REGEX: no visible window has a name it matches.
+no_window() { [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]; }
 app_pid=
-# started EXE CAPTION [FOLDER]: the program, installed or in FOLDER, shows a
-# visible window of that caption.
-started() {
-    subject=${3:+unzipped }$1
-    spawn app_pid wine "${3:-$win_dir}\\$1" >"$work/$1.log" 2>&1
+# opened WHAT CAPTION PATH: PATH, a shortcut or a program, opened with
+# start /unix as Explorer opens it, shows a visible window of that caption;
+# its PID, the window's, in app_pid. Start returns at once.
+opened() {
+    subject=$1
+    timeout 60 wine start /unix "$3" >"$work/start.log" 2>&1
     wid=$(wait_window 60 "^$(re_escape "$2")\$")
     check "shows its window \"$2\"" test -n "$wid"
-    stop app_pid
-    until_true 10 test -z "$(xdotool search --onlyvisible --name "^$(re_escape "$2")\$" 2>/dev/null)"
+    app_pid=$([[ -n $wid ]] && xdotool getwindowpid "$wid" 2>/dev/null)
+    [[ -z $app_pid ]] || track "$app_pid"
 }
-while read -r alias name; do
-    started "$alias.exe" "$name"
+# closed CAPTION: ends the program opened, and waits for its window to go.
+closed() {
+    stop app_pid
+    until_true 10 no_window "^$(re_escape "$1")\$"
+}
+# started NAME CAPTION: the Start menu's shortcut NAME opens the program's
+# window, and no console.
+started() {
+    opened "$1" "$2" "$menu/$1.lnk"
+    sleep 1
+    check "opens no console" not a_console
+    closed "$2"
+}
+while read -r _ name; do
+    started "$name" "$name"
 done < <("$facts" --list)
-started tochkograf.exe Tochkograf
+started Точкограф Tochkograf
 # The untitled picture's name is data; the maker's own name follows the
 # locale, English under the C.UTF-8 that clean_env sets.
-started maker.exe 'Рисунок — Picture maker'
+started 'Конструктор рисунков' 'Рисунок — Picture maker'
+# What the check above would see of a console program: the console twin,
+# opened so, opens its console beside the chooser.
+opened tochkograf.com Tochkograf "$pf/tochkograf.com"
+check "opens a console, as a console program does" until_true 10 a_console
+closed Tochkograf
+until_true 10 not a_console
 # As on Windows, where no DISPLAY names a screen: Wine hands the programs
 # the caller's environment, which cmd's set takes away again.
 subject="tochkograf.exe, no DISPLAY"
@@ -124,9 +177,11 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
 fi
 stop app_pid
 
-# The zip's, unpacked anywhere, with nothing installed.
+# The zip's, unpacked anywhere, with nothing installed, opened in its folder.
 mkdir "$work/unzipped" && unzip -q "$zip" -d "$work/unzipped"
-started krab.exe Краб "$(winepath -w "$work/unzipped/Tochkograf" 2>/dev/null)"
+opened "unzipped krab.exe" Краб "$work/unzipped/Tochkograf/krab.exe"
+check "opens no console" not a_console
+closed Краб
 
 # --- Краб draws as here ------------------------------------------------------
 subject=Краб shots=$out/wine-fail
@@ -193,15 +248,27 @@ if drawing linux env QT_QPA_PLATFORM=xcb "$host_bin/Краб" && drawing wine wi
 fi
 shots=
 
-# --- tochkograf check and print ----------------------------------------------
+# --- tochkograf check and print, typed in a console ---------------------------
 subject="tochkograf check and print"
 sheets=$work/sheets
 mkdir "$sheets"
+# typed LINE: LINE typed in cmd.exe, in a console window of its own, with
+# the suite's folder on the PATH; its exit code. "tochkograf" is then
+# tochkograf.com, the console program, which cmd waits for and whose exit
+# code it keeps; tochkograf.exe, a GUI program, has no console and would
+# show its version in a message box. Qt's own warnings go to stderr there.
+typed() { WINEPATH=$win_dir timeout 120 wine start /wait cmd /c "$1"; }
+(cd "$sheets" && typed 'tochkograf --version >version.txt 2>nul')
+rc=$?
+version=$(tr -d '\r' <"$sheets/version.txt" 2>/dev/null)
+check "tochkograf --version prints its version in the console ($version, exit code $rc)" \
+    test $rc -eq 0 -a "$version" == "$(QT_QPA_PLATFORM=offscreen "$host_bin/tochkograf" --version)"
 # A sheet with findings, by a plain file name: the same name on both sides.
 cp "$src/sheets/dinozavr.tochkograf.toml" "$sheets/"
-(cd "$sheets" && QT_QPA_PLATFORM=offscreen "$host_bin/tochkograf" check dinozavr.tochkograf.toml >linux.txt 2>&1)
+# The findings, on stdout (Qt's own warnings go to stderr).
+(cd "$sheets" && QT_QPA_PLATFORM=offscreen "$host_bin/tochkograf" check dinozavr.tochkograf.toml >linux.txt 2>/dev/null)
 linux_rc=$?
-(cd "$sheets" && timeout 120 wine "$win_dir\\tochkograf.exe" check dinozavr.tochkograf.toml >wine.raw 2>&1)
+(cd "$sheets" && typed 'tochkograf check dinozavr.tochkograf.toml >wine.raw 2>nul')
 wine_rc=$?
 # The console's code page turns each letter beyond ASCII (the sheet's own
 # "при") into a question mark, and each line ends in CR LF.
@@ -215,7 +282,7 @@ check "line for line" cmp -s "$sheets/linux.ascii" "$sheets/wine.txt"
 cmp -s "$sheets/linux.ascii" "$sheets/wine.txt" || diff "$sheets/linux.ascii" "$sheets/wine.txt" | head -n 10
 
 (cd "$sheets" && QT_QPA_PLATFORM=offscreen "$host_bin/tochkograf" print dinozavr.tochkograf.toml -o linux.pdf >/dev/null 2>&1)
-(cd "$sheets" && timeout 120 wine "$win_dir\\tochkograf.exe" print dinozavr.tochkograf.toml -o wine.pdf >/dev/null 2>&1)
+(cd "$sheets" && typed 'tochkograf print dinozavr.tochkograf.toml -o wine.pdf >nul 2>nul')
 pdf_pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
 pdf_size() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Page size: *//p'; }
 check "print writes a two-page PDF under Wine ($(pdf_pages "$sheets/wine.pdf") pages)" \
@@ -224,6 +291,155 @@ check "of the same page size as here ($(pdf_size "$sheets/wine.pdf"))" \
     test -n "$(pdf_size "$sheets/linux.pdf")" -a "$(pdf_size "$sheets/wine.pdf")" == "$(pdf_size "$sheets/linux.pdf")"
 pdftotext "$sheets/linux.pdf" "$sheets/linux.pdf.txt" && pdftotext "$sheets/wine.pdf" "$sheets/wine.pdf.txt"
 check "with the same text" cmp -s "$sheets/linux.pdf.txt" "$sheets/wine.pdf.txt"
+
+# --- The pupil's name, for one logon -------------------------------------------
+subject="the pupil's name"
+# A logon under Wine is its wineserver's life (measured: the programs' key
+# of the user's registry is there while the server runs, whatever program
+# ends, gone once it ends, and in none of the prefix's .reg files). A
+# persistent server keeps the logon between programs; a new one is a new
+# logon.
+class=$work/class
+mkdir "$class"
+conf=$WINEPREFIX/drive_c/ProgramData/tochkograf
+mkdir -p "$conf"
+# Forward slashes: INI reads a backslash as an escape.
+printf '[lesson]\r\nfolder = %s\r\nidentity = ask\r\n' "$(winepath -w "$class" | tr -d '\r' | tr '\\' /)" \
+    >"$conf/tochkograf.conf"
+# A server that is running stays as it started.
+wineserver -k
+wineserver -w
+wineserver -p
+# krab_opens: Краб, opened from its shortcut, shows the dialog that asks who
+# is working or its own window: its caption in shown, its ID in wid.
+krab_opens() {
+    timeout 60 wine start /unix "$menu/Краб.lnk" >/dev/null 2>&1
+    wid=$(wait_window 60 '^(Кто работает|Краб)$')
+    app_pid=$([[ -n $wid ]] && xdotool getwindowpid "$wid" 2>/dev/null)
+    [[ -z $app_pid ]] || track "$app_pid"
+    shown=$([[ -n $wid ]] && xdotool getwindowname "$wid" 2>/dev/null)
+}
+name='Ivanova Anna'
+krab_opens
+check "Краб's first start asks who is working" test "$shown" == 'Кто работает'
+if [[ -n $wid ]]; then
+    xdotool windowfocus --sync "$wid" && xdotool type --delay 20 "$name" && xdotool key Tab &&
+        xdotool type --delay 20 7b && xdotool key Return
+fi
+check "answered, it shows Краб" test -n "$(wait_window 30 '^Краб$')"
+closed Краб
+krab_opens
+check "a start later in the logon asks no more" test "$shown" == Краб
+closed Краб
+remembered_name() { wine reg query 'HKCU\Software\Tochkograf\Pupil' /v name 2>/dev/null | grep -qF "$name"; }
+check "the user's registry holds the name for the logon" remembered_name
+wineserver -k
+wineserver -w
+# The spool holds the attempts on their way to the class's folder, the name
+# in each; nothing else may hold it.
+kept=$(grep -rlsF "$name" "$WINEPREFIX"/*.reg "$WINEPREFIX/drive_c/users" | grep -vF /tochkograf/spool/)
+check "nothing in the prefix keeps it after the logon (${kept:-nothing does})" test -z "$kept"
+wineserver -p
+krab_opens
+check "a new logon asks again" test "$shown" == 'Кто работает'
+[[ -z $wid ]] || { xdotool windowfocus --sync "$wid" && xdotool key Escape; }
+check "cancelled, Краб shows unrecorded" test -n "$(wait_window 30 '^Краб$')"
+closed Краб
+rm -r "$conf"
+
+# --- Installing and uninstalling while a program runs ----------------------------
+subject="with Краб running"
+# The installed files, the registration and the Start menu's folder.
+state() {
+    (cd "$pf" && find . -type f -exec md5sum {} + | sort -k 2)
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tochkograf' 2>&1 | tr -d '\r'
+    (cd "$menu" 2>&1 && ls)
+}
+unchanged() { state >"$work/state.now" && cmp -s "$work/state.before" "$work/state.now"; }
+opened Краб Краб "$menu/Краб.lnk"
+subject="with Краб running"
+state >"$work/state.before"
+
+timeout 300 wine "$setup" /S
+rc=$?
+check "the silent installer exits non-zero (exit code $rc)" test $rc -ne 0
+check "having changed nothing" unchanged
+
+setup_pid=
+spawn setup_pid wine "$setup"
+wid=$(wait_window 60 '^Установка Точкограф$')
+check "the installer by hand says so at once" test -n "$wid"
+snap
+cp "$shot" "$work/running.ppm"
+# Esc is the message's «Отмена»; on the first page it would ask whether to
+# stop the installation, and the installer would not end.
+[[ -z $wid ]] || { xdotool windowfocus --sync "$wid" && xdotool key Escape; }
+check "«Отмена» ends it" ended "$setup_pid" 30
+if ! kill -0 "$setup_pid" 2>/dev/null; then
+    wait "$setup_pid"
+    rc=$?
+    forget setup_pid
+    check "with a non-zero exit code ($rc)" test $rc -ne 0
+fi
+stop setup_pid
+check "having changed nothing" unchanged
+
+# Run in place (_?=, which takes no quotes), the uninstaller gives its exit
+# code; in a folder without the suite it removes nothing.
+timeout 120 wine "$win_dir\\uninstall.exe" /S '_?=C:\Nowhere'
+rc=$?
+check "the uninstaller run in place elsewhere exits non-zero (exit code $rc)" test $rc -ne 0
+check "having changed nothing" unchanged
+short=$(winepath -s "$win_dir" | tr -d '\r')
+timeout 120 wine "$win_dir\\uninstall.exe" /S "_?=$short"
+rc=$?
+check "the silent uninstaller run in place exits non-zero (exit code $rc)" test $rc -ne 0
+check "having changed nothing" unchanged
+# As Add/Remove Programs runs it: a copy of itself in the temporary folder
+# (%TEMP%\~nsuN.tmp\Un.exe) does the work, the first returns at once.
+copy_runs() {
+    local cmdline
+    for cmdline in $(grep -lsa '[~]nsu.*[.]tmp.Un' /proc/[0-9]*/cmdline); do
+        tr '\0' '\n' <"${cmdline%/cmdline}/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
+timeout 120 wine "$win_dir\\uninstall.exe" /S
+copy=$(copy_runs && echo running || echo "not running")
+check "the silent uninstaller's copy of itself ($copy on return) ends" until_true 60 not copy_runs
+check "having changed nothing" unchanged
+closed Краб
+if ((failures)); then convert "$work/running.ppm" "$out/wine-running.png" 2>/dev/null; fi
+
+# --- By hand over the installed version, to the Finish page -----------------------
+subject="the installer by hand"
+spawn setup_pid wine "$setup"
+wid=$(wait_window 60 '^Установка Точкограф')
+check "shows its pages" test -n "$wid"
+# Enter on each page's default button: Далее, Принимаю, Установить, then
+# Готово with «Запустить» ticked, as it is.
+for _ in $(seq 60); do
+    kill -0 "$setup_pid" 2>/dev/null || break
+    [[ -z $wid ]] || { xdotool windowfocus --sync "$wid" 2>/dev/null && xdotool key Return; }
+    sleep 2
+done
+check "installs and ends" ended "$setup_pid" 1
+if ! kill -0 "$setup_pid" 2>/dev/null; then
+    wait "$setup_pid"
+    rc=$?
+    forget setup_pid
+    check "with exit code 0 ($rc)" test $rc -eq 0
+fi
+stop setup_pid
+# Through Explorer, with the user's rights rather than the installer's: under
+# Wine, which has no elevation, the chooser shows.
+wid=$(wait_window 60 '^Tochkograf$')
+check "«Запустить» on the Finish page starts the chooser" test -n "$wid"
+app_pid=$([[ -n $wid ]] && xdotool getwindowpid "$wid" 2>/dev/null)
+[[ -z $app_pid ]] || track "$app_pid"
+closed Tochkograf
+files_in "$pf" >"$work/reinstalled.list"
+check "the same files installed as before" cmp -s "$work/installed.list" "$work/reinstalled.list"
 
 # --- Uninstalling ------------------------------------------------------------
 subject=uninstaller

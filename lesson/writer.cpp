@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "lesson/problems.h"
 #include "lesson/pupil.h"
 #include "lesson/spool.h"
 
@@ -160,6 +161,9 @@ private:
         if (!refusal.isEmpty() && !told_) {
             told_ = true;
             s_.tell(refusal);
+            // The teacher cannot see a record that is not there: a line
+            // beside the day's folder says whose is missing.
+            leaveProblem(s_.folder, s_.day, computer(), login());
         }
     }
 

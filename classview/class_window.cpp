@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "classview/csv.h"
+#include "classview/problems.h"
 #include "classview/pupil_picture.h"
 #include "classview/report.h"
 
@@ -96,6 +97,8 @@ ClassWindow::ClassWindow(const QString& folder, QDate day, QWidget* parent)
     bar->addSeparator();
     skipped_ = new QLabel(this);
     bar->addWidget(skipped_);
+    problems_ = new QLabel(this);
+    bar->addWidget(problems_);
 
     proxy_ = new QSortFilterProxyModel(this);
     proxy_->setSourceModel(&table_);
@@ -177,8 +180,9 @@ std::vector<Row> ClassWindow::rowsNow() const { return classRows(*records_, QDat
 void ClassWindow::refresh() {
     if (reading_.isRunning()) return;
     DayReader* reader = reader_.get();
-    reading_.setFuture(QtConcurrent::run([reader, fresh = fresh_] {
+    reading_.setFuture(QtConcurrent::run([reader, fresh = fresh_, folder = folder_, day = reader->day()] {
         Reading r;
+        r.refused = refusedWriters(folder, day);
         r.ok = reader->refresh(false, &r.error);
         r.bytes = reader->lastBytesRead();
         r.skipped = reader->skipped();
@@ -206,6 +210,9 @@ void ClassWindow::readingDone() {
     skippedCount_ = r.skipped;
     table_.setRows(rowsNow());
     skipped_->setText(r.skipped ? tr("Lines skipped: %1").arg(r.skipped) : QString());
+    problems_->setText(r.refused.isEmpty()
+                           ? QString()
+                           : tr("Cannot write into the day's folder: %1").arg(r.refused.join(QStringLiteral(", "))));
     if (!changed) return;  // nothing new to draw
     pictures_ = std::move(r.pictures);
     // Keep the picture and step chosen while the list grows.
@@ -342,6 +349,7 @@ const QImage& ClassWindow::pupilImage() const { return pupil_->image(); }
 const QImage& ClassWindow::mapImage() const { return map_->image(); }
 QString ClassWindow::summaries() const { return summary_->toPlainText(); }
 QString ClassWindow::skippedText() const { return skipped_->text(); }
+QString ClassWindow::problemsText() const { return problems_->text(); }
 
 void ClassWindow::exportCsv() {
     const QString path =

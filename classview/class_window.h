@@ -89,6 +89,7 @@ public:
     QWidget* projector() const { return projector_; }
     QString summaries() const;
     QString skippedText() const;
+    QString problemsText() const;
 
 public slots:
     // Starts reading what was appended, unless a reading is under way.
@@ -109,6 +110,7 @@ private:
         QString error;
         qint64 bytes = 0;
         int skipped = 0;
+        QStringList refused;  // the writers whose records the day's folder refused
         // Where something was new, what the window shows of it, made by
         // the worker: copying a day's records is not the window's work.
         std::shared_ptr<const std::vector<Record>> records;
@@ -145,6 +147,7 @@ private:
     QTableView* view_;
     QDateEdit* date_;
     QLabel* skipped_;
+    QLabel* problems_;
     QLabel* pupilTitle_;
     ImageView* pupil_;
     QComboBox* picture_;

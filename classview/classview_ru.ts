@@ -312,6 +312,10 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Пропущено строк: %1</translation>
     </message>
     <message>
+        <source>Cannot write into the day&apos;s folder: %1</source>
+        <translation>Не могут писать в папку дня: %1</translation>
+    </message>
+    <message>
         <source>all steps</source>
         <translation>все шаги</translation>
     </message>

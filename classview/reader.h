@@ -68,6 +68,7 @@ public:
     qint64 lastBytesRead() const { return lastBytes_; }
 
     QString dayFolder() const;
+    QDate day() const { return day_; }
 
 private:
     struct File;

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "lesson/problems.h"
 #include "lesson/pupil.h"
 #include "lesson/spool.h"
 
@@ -117,8 +118,7 @@ class Courier {
 public:
     explicit Courier(Writer::State& s) : s_(s) {
         if (const QString problem = folderProblem(s.folder); !problem.isEmpty()) s.tell(problem);
-        // What ended programs left behind, while the folder is here.
-        deliverEnded(s.folder);
+        deliverLeft();
     }
 
     ~Courier() {
@@ -141,6 +141,9 @@ public:
         QString refusal;
         synced_ = openRecord(record, s_.folder, s_.day, s_.name, &refusal) && record.write(all) == all.size();
         if (!synced_) failed(refusal);
+        // A folder away at the start (a mount that has not found its server
+        // again yet) is here now.
+        else if (!leftDelivered_) deliverLeft();
     }
 
     // Once a second, or now where the program ends.
@@ -151,21 +154,32 @@ public:
         if (!synced_) return failed(refusal);
         // The folder is back: so are the spools of programs that ended meanwhile.
         deliverEnded(s_.folder);
+        leftDelivered_ = true;
     }
 
 private:
+    // What ended programs left behind, once the folder is here.
+    void deliverLeft() {
+        leftDelivered_ = folderExists(s_.folder);
+        if (leftDelivered_) deliverEnded(s_.folder);
+    }
+
     void failed(const QString& refusal) {
         sinceTry_.start();
         // An absent share comes back by itself; a refusal is told, once.
         if (!refusal.isEmpty() && !told_) {
             told_ = true;
             s_.tell(refusal);
+            // The teacher cannot see a record that is not there: a line
+            // beside the day's folder says whose is missing.
+            leaveProblem(s_.folder, s_.day, computer(), login());
         }
     }
 
     Writer::State& s_;
     bool synced_ = true;  // the folder's file holds all carried so far
     bool told_ = false;
+    bool leftDelivered_ = false;  // the ended programs' spools, once the folder was here
     QByteArray unspooled_;
     qint64 spooled_ = 0;  // the spool's bytes of the batches carried
     QElapsedTimer sinceTry_;

@@ -5,16 +5,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A lesson as a school runs it: a real Samba server with the class's share,
-# mounted through FUSE on fifteen computers and the teacher's. Three pupils
+# mounted through FUSE on fifteen computers and the teacher's, the pupils
+# logged in under two accounts that write into one day's folder. Three pupils
 # work in the real exercise windows, driven under Xvfb; twelve more are
 # pupil_feeder processes that play a picture through the same recorder. The
 # class view's reader follows the folder from the teacher's mount, and
 # `tochkograf class --csv` lists the class. In the middle of the lesson the
-# server is stopped and started again, and later frozen and thawed: every
-# statement a pupil's program wrote to its spool is then on the share
-# exactly once, and the reader has read each once. One pupil's program is
-# killed with SIGKILL in the middle of a line: that cut line is skipped, the
-# rest of its attempt kept.
+# server is stopped and started again, and later frozen and thawed, a window
+# closed while it is frozen: every statement a pupil's program wrote to its
+# spool is then on the share exactly once, and the reader has read each
+# once. One pupil's program is killed with SIGKILL in the middle of a line:
+# that cut line is skipped, the rest of its attempt kept.
 #
 #   classroom.sh BIN_DIR FEEDER FACTS FOLLOWER
 #
@@ -38,8 +39,12 @@ make_work lesson-classroom
 subject=classroom
 samba_start || exit 1
 # The administrator's folder for the lesson, inside the share: the programs
-# never create it.
-mkdir "$share_dir/tochkograf"
+# never create it. Every pupil may write in it, and delete only their own.
+mkdir -m 1777 "$share_dir/tochkograf"
+# Pupils log in under two accounts: the even-numbered ones under the second.
+second=nobody
+getent passwd "$second" >/dev/null || skip "no account $second"
+samba_account "$second" || exit 1
 samba_mount teacher_share teacher attr_timeout=0,entry_timeout=0 || exit 1
 today=$(date +%F)
 
@@ -48,9 +53,10 @@ today=$(date +%F)
 # pupil N: the N-th computer (01 … 15) with its own mount, home, settings,
 # login session and spool; its pupil has given name and class already.
 declare -A pupil_dir=() pupil_share=()
+account_of() { if ((10#$1 % 2)); then echo root; else echo "$second"; fi; }
 pupil() {
     local n=$1 d=$work/pupil$1 mnt
-    samba_mount mnt "pc$n" || return 1
+    samba_mount mnt "pc$n" "" "$(account_of "$n")" || return 1
     mkdir -p "$d/home" "$d/config/tochkograf" "$d/state"
     mkdir -m 700 "$d/runtime" && mkdir "$d/runtime/tochkograf"
     printf '[lesson]\nfolder=%s\n' "$mnt/tochkograf" >"$d/config/tochkograf/tochkograf.conf"
@@ -108,6 +114,28 @@ delivered() {
 all_delivered() { local n; for n in "${!pupil_dir[@]}"; do delivered "$n" || return 1; done; }
 # The share holds no statement twice, over all its files.
 no_id_twice() { [[ -z $(ids_of "$share_dir"/tochkograf/"$today"/*.jsonl | sort | uniq -d) ]]; }
+
+# The lines of record files on the server's disk that are not whole
+# statements: "FILE LINES CUT AGAIN" for each, LINES the cut ones' numbers
+# ("-" for none), AGAIN how many of them the file holds whole further on.
+cut_lines() {
+    perl -MJSON::PP -ne '
+        sub whole { my $s = eval { JSON::PP->new->utf8->decode($_[0]) }; ref $s eq "HASH" && defined $s->{id} }
+        my $f = $ARGV =~ s{.*/}{}r;
+        $cut{$f} += 0, $again{$f} += 0;
+        if (!whole($_)) {
+            $cut{$f}++;
+            push @{$at{$f}}, $.;
+            push @heads, s/\n\z//r;
+        } elsif (@heads) {
+            my $n = @heads;
+            my $line = $_;
+            @heads = grep { index($line, $_) != 0 } @heads;
+            $again{$f} += $n - @heads;
+        }
+        if (eof) { close ARGV; @heads = () }
+        END { printf "%s %s %d %d\n", $_, join(",", @{$at{$_} // ["-"]}), $cut{$_}, $again{$_} for sort keys %cut }' "$@"
+}
 
 # --- The teacher's view -----------------------------------------------------
 
@@ -255,6 +283,7 @@ for _ in 1 2 3; do act; done
 # press of pupil 01 draws its segment while the server is still frozen.
 # Nothing is lost or doubled.
 samba_freeze
+t_frozen=$SECONDS
 for _ in 1 2 3; do act; done
 read -r -a p <<<"${chain_of[01]}"
 drawn="${p[2 * (k - 1)]} ${p[2 * (k - 1) + 1]}"
@@ -268,8 +297,46 @@ t_version=$(date +%s%N)
 as_pupil 01 timeout 30 "$bin/tochkograf" --version >"$work/version.out" 2>&1
 t_version=$((($(date +%s%N) - t_version) / 1000000))
 check "tochkograf --version ends at once on a frozen share ($t_version ms)" test "$t_version" -lt 2000
+# Pupil 02 closes the window while the server is frozen: the window goes
+# within the writer's linger (3 s), everything the program made in its
+# spool, «terminated» last. Where a write to the share was under way, the
+# process itself ends only once the mount answers it (at the thaw, or when
+# smbnetfs gives up after 20 s): the kernel lets no thread end while a FUSE
+# daemon holds its request.
+closed=02
+closed_file=$(kept_files "$closed" | head -1)
+t_close=$(date +%s%N)
+xdotool windowactivate --sync "${wid_of[$closed]}" key alt+F4
+gone() { ! xwininfo -id "${wid_of[$closed]}" 2>/dev/null | grep -q 'IsViewable'; }
+if until_true 10 gone; then
+    t_gone=$((($(date +%s%N) - t_close) / 1000000))
+    check "pupil $closed's window goes at once on a frozen share ($t_gone ms)" test "$t_gone" -lt 5000
+else
+    fail "pupil $closed's window stays on a frozen share"
+fi
+check "its spool ends with «terminated»" \
+    until_true 10 bash -c "tail -n 1 '$work/kept/$closed/$closed_file' | grep -q '/terminated\"'"
 sleep 2
 samba_thaw
+echo "server frozen for $((SECONDS - t_frozen)) s"
+if ended "${app_of[$closed]}" 30; then
+    wait "${app_of[$closed]}"
+    status=$?
+    t_close=$((($(date +%s%N) - t_close) / 1000000))
+    check "pupil $closed's program ends with 0 ($status) once its write is given up or done ($t_close ms)" \
+        test $status -eq 0
+else
+    fail "pupil $closed's program does not end after the thaw"
+fi
+untrack "${app_of[$closed]}"
+unset "app_of[$closed]"
+# The next program on that computer delivers what it left, once the mount
+# takes writes again (it refuses them for a few seconds after a timeout).
+closed_delivered() {
+    as_pupil "$closed" timeout 30 "$bin/tochkograf" --version >/dev/null 2>&1
+    [[ ! -e $(spool_of "$closed")/$closed_file ]]
+}
+check "a command on pupil $closed's computer delivers its spool after the thaw" until_true 30 closed_delivered
 for _ in 1 2 3; do act; done
 
 # The rest of the lesson, and the pupils close their windows.
@@ -299,6 +366,16 @@ done
 # Every statement the pupils' programs wrote reaches the share exactly once.
 check "every pupil's statements are on the share exactly once, in order" until_true 60 all_delivered
 check "no statement is on the share twice" no_id_twice
+# Both accounts wrote into the one day folder, each pupil's files their own.
+owned_as_logged_in() {
+    local n f
+    for n in "${!pupil_dir[@]}"; do
+        for f in $(kept_files "$n"); do
+            [[ $(stat -c %U "$(on_share "$f")") == "$(account_of "$n")" ]] || return 1
+        done
+    done
+}
+check "each pupil's files on the share are their account's (root or $second)" owned_as_logged_in
 check "the killed attempt keeps every whole line it wrote ($(wc -l <<<"$killed_ids"))" \
     test -n "$killed_ids" -a "$(ids_of "$share_file")" == "$killed_ids"
 check "the killed program's spool file is deleted once delivered" \
@@ -331,8 +408,23 @@ for f in "$share_dir/tochkograf/$today"/*.jsonl; do
 done
 check "the reader followed all $(ls "$share_dir/tochkograf/$today" | grep -c '\.jsonl$') files of the share" \
     test "${#followed[@]}" -eq "$(ls "$share_dir/tochkograf/$today" | grep -c '\.jsonl$')"
-check "the reader skipped the killed program's cut line" test "${followed_skipped[$killed_file]:-}" == 1
-check "the reader skipped nothing else" grep -qx 'skipped 1' "$work/follower.out"
+# A cut line on the share is the killed program's, or one the server's stop
+# cut: the mount writes a line that crosses a 4 KiB page in two requests,
+# and the server may be gone after the first. Either is skipped and counted,
+# and its statement delivered again whole after it: nothing else is
+# skipped, nothing lost.
+cuts=$(cut_lines "$share_dir/tochkograf/$today"/*.jsonl)
+all_cut=0
+while read -r name lines cut again; do
+    all_cut=$((all_cut + cut))
+    ((cut)) && echo "cut on the share: $name, lines $lines"
+    [[ ${followed_skipped[$name]:-} == "$cut" ]] ||
+        fail "the reader skipped ${followed_skipped[$name]:-no} lines of $name, the share has $cut cut"
+    [[ $again == "$cut" ]] ||
+        fail "$name: $((cut - again)) cut line(s) whose statement the file does not hold whole after them"
+done <<<"$cuts"
+check "the reader skipped the killed program's cut line" test "${followed_skipped[$killed_file]:-0}" -ge 1
+check "the reader skipped the share's $all_cut cut line(s) and nothing else" grep -qx "skipped $all_cut" "$work/follower.out"
 grep '^refreshes' "$work/follower.out"
 
 # The CSV through the teacher's mount is the CSV of the server's own disk,
@@ -341,7 +433,7 @@ check "tochkograf class --csv through the mount" class_csv "$work/class.csv"
 check "tochkograf class --csv on the server's disk" class_csv "$work/server.csv" "$share_dir/tochkograf"
 check "the two CSVs are the same" cmp -s "$work/class.csv" "$work/server.csv"
 check "the CSV has a row for each of the fifteen pupils" test "$(csv_pupils "$work/class.csv")" == "$all_pupils"
-check "tochkograf class reports the killed program's cut line" grep -q "$killed_file:[0-9]*: 1 line" "$work/class.csv.err"
+check "tochkograf class reports the killed program's cut line" grep -q "$killed_file:[0-9]*: [0-9]* line" "$work/class.csv.err"
 
 # What each computer wrote, for the log.
 for n in $(printf '%s\n' "${!pupil_dir[@]}" | sort); do

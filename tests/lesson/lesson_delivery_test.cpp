@@ -68,6 +68,7 @@ private slots:
     void init();
     void vanishedFolderGetsEachStatementOnce();
     void endedSpoolDeliveredOnce();
+    void endedSpoolDeliveredOnceTheFolderIsBack();
     void killedMidRunLosesAtMostALine();
     void settingsRead_data();
     void settingsRead();
@@ -164,6 +165,28 @@ void LessonDeliveryTest::endedSpoolDeliveredOnce() {
     QCOMPARE(lesson::deliverEnded(gone), 0);
     QVERIFY(!QFileInfo::exists(gone));
     QVERIFY(QFileInfo::exists(live));
+}
+
+// A program that starts while its folder is away (a mount that has not
+// found its server again yet) and then writes there without a failure
+// delivers what ended programs left, as one that started with the folder.
+void LessonDeliveryTest::endedSpoolDeliveredOnceTheFolderIsBack() {
+    const lesson::Statements s = someStatements();
+    const qint64 t = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray left = s.launched(t) + s.terminated(t + 1, 0);
+    const QString day = QStringLiteral("2026-12-30"), name = QStringLiteral("pc_pupil_101500_42_0badcafe.jsonl");
+    const QString folder = dir_->filePath(QStringLiteral("class"));
+    QString spool;
+    auto folderBack = [&](testing::RecordedWindow&) {
+        spool = QDir(lesson::spoolDir()).filePath(day + QLatin1Char('/') + name);
+        write(spool, left);
+        QTest::qWait(300);  // the writer has looked for the folder, in vain
+        QVERIFY(QDir().mkpath(folder));
+    };
+    testing::RecordedWindow d(testing::RecordedWindow::Setup{folder, folderBack});
+    QVERIFY(!d.statements().empty());  // its own record reaches the folder
+    QTRY_COMPARE(read(QDir(folder).filePath(day + QLatin1Char('/') + name)), left);
+    QVERIFY(!QFileInfo::exists(spool));
 }
 
 void LessonDeliveryTest::killedMidRunLosesAtMostALine() {

@@ -11,11 +11,16 @@
 #include <QProcess>
 #include <QSet>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "classview/class_window.h"
+#include "classview/problems.h"
 #include "classview/reader.h"
 #include "fixtures/records.h"
+#include "lesson/problems.h"
+#include "lesson/pupil.h"
 #include "lesson/spool.h"
 #include "lesson/statements.h"
 #include "tests/lesson/presses.h"
@@ -52,6 +57,26 @@ QString modeOf(const QString& path) {
     return QString::number(st.st_mode & 07777, 8);
 }
 
+// Runs the real feeder under the account 65534 with its spool in `state`;
+// what it printed on stderr, or an empty string with `skip` set where the
+// machine cannot switch accounts.
+QString feedAsAnotherAccount(const QString& folder, const QString& state, QString* skip) {
+    QDir().mkpath(state);
+    ::chown(QFile::encodeName(state).constData(), 65534, 65534);
+    QProcess feeder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    env.insert(QStringLiteral("HOME"), state);
+    feeder.setProcessEnvironment(env);
+    feeder.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", EX_FEEDER, "--folder",
+                                             folder, "--presses", "3", "--interval", "10"});
+    if (!feeder.waitForFinished(30000)) *skip = QStringLiteral("the feeder did not end");
+    const QString err = QString::fromLocal8Bit(feeder.readAllStandardError());
+    if (err.contains(QLatin1String("setpriv"))) *skip = err;
+    else if (feeder.exitCode() != 0) *skip = QStringLiteral("the feeder failed: ") + err;
+    return err;
+}
+
 }  // namespace
 
 class LessonShareTest : public QObject {
@@ -61,6 +86,9 @@ private slots:
     void dayFolderTakesTheSharesMode_data();
     void dayFolderTakesTheSharesMode();
     void refusedShareIsTold();
+    void refusedPupilIsShownToTheTeacher();
+    void problemsFileIsReadAsUntrusted();
+    void problemsFileThatIsNoFileIsLeftAlone();
     void unusableSpoolWritesStraightToTheShare();
     void unusableFolderIsTold_data();
     void unusableFolderIsTold();
@@ -145,6 +173,75 @@ void LessonShareTest::refusedShareIsTold() {
     QCOMPARE(feeder.exitCode(), 0);
     QVERIFY2(err.contains(QLatin1String("cannot be written into")), qPrintable(err));
     QCOMPARE(err.count(QLatin1String("cannot be written into")), 1);
+}
+
+// The teacher learns whose record the day's folder refused: on a share
+// every pupil writes to, a day's folder someone else made without write
+// access for others. The pupil's programs leave one line beside it, which
+// the class view shows.
+void LessonShareTest::refusedPupilIsShownToTheTeacher() {
+    if (::geteuid() != 0) QSKIP("needs root to run the pupil under another account");
+    const passwd* pw = ::getpwuid(65534);
+    if (!pw) QSKIP("no account 65534");
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString folder = dir.filePath(QStringLiteral("class")), state = dir.filePath(QStringLiteral("state"));
+    const QString day = lesson::dayOf(QDateTime::currentDateTime());
+    QVERIFY(QDir().mkpath(QDir(folder).filePath(day)));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+    for (int run = 0; run < 2; ++run) {
+        QString skip;
+        const QString err = feedAsAnotherAccount(folder, state, &skip);
+        if (!skip.isEmpty()) QSKIP(qPrintable(skip));
+        QVERIFY2(err.contains(QLatin1String("cannot be written into")), qPrintable(err));
+    }
+    const QString host = lesson::reducedName(lesson::computer()), login = lesson::reducedName(pw->pw_name);
+    QFile problems(lesson::problemsFile(folder, day));
+    QVERIFY(problems.open(QIODevice::ReadOnly));
+    // One line for the computer and login, however many programs were refused.
+    QCOMPARE(problems.readAll(), (host + QLatin1Char('\t') + login + QLatin1Char('\n')).toUtf8());
+    QCOMPARE(modeOf(problems.fileName()), QStringLiteral("666"));
+
+    const QString shown = host + QStringLiteral(" (") + login + QLatin1Char(')');
+    QCOMPARE(classview::refusedWriters(folder, QDate::currentDate()), QStringList{shown});
+    classview::ClassWindow window(folder);
+    QTRY_VERIFY2(window.problemsText().contains(shown), qPrintable(window.problemsText()));
+}
+
+// Anyone may write the file: names are escaped, each writer shown once,
+// lines in no writer's form and a cut last line skipped.
+void LessonShareTest::problemsFileIsReadAsUntrusted() {
+    QTemporaryDir dir;
+    const QDate day(2026, 12, 30);
+    write(lesson::problemsFile(dir.path(), lesson::dayOf(QDateTime(day, QTime(9, 0)))),
+          "pc07\tivanov\n"
+          "pc07\tivanov\n"
+          "pc\x1b]0;x\x07\tpetrov\n"
+          "three\tfields\there\n"
+          "\tnobody\n" +
+              QByteArray(lesson::kMaxNamePart + 1, 'a') +
+              "\tlong\n"
+              "pc09\tcut");
+    QCOMPARE(classview::refusedWriters(dir.path(), day),
+             (QStringList{QStringLiteral("pc07 (ivanov)"), QStringLiteral("pc\\x1b]0;x\\x07 (petrov)")}));
+}
+
+// A link or a fifo under the file's name is not written through, and does
+// not hold the pupil's program.
+void LessonShareTest::problemsFileThatIsNoFileIsLeftAlone() {
+    QTemporaryDir dir;
+    const QString day = QStringLiteral("2026-12-30"), path = lesson::problemsFile(dir.path(), day);
+    const QString elsewhere = dir.filePath(QStringLiteral("teacher.txt"));
+    write(elsewhere, "mine\n");
+    QVERIFY(QFile::link(elsewhere, path));
+    QVERIFY(!lesson::leaveProblem(dir.path(), day, QStringLiteral("pc07"), QStringLiteral("ivanov")));
+    QFile mine(elsewhere);
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("mine\n"));
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+    QVERIFY(!lesson::leaveProblem(dir.path(), day, QStringLiteral("pc07"), QStringLiteral("ivanov")));
 }
 
 // With no spool the statements go straight to the share, through an

@@ -10,8 +10,12 @@
 #   samba_start                    smbd on a free port, its share in $share_dir
 #   samba_stop                     ends it and every connection it serves
 #   samba_freeze / samba_thaw      SIGSTOP / SIGCONT to the same processes
-#   samba_mount VAR NAME [OPTS]    a computer NAME: the share mounted at the
-#                                  path VAR is set to; OPTS are FUSE options
+#   samba_account USER             lets the machine's account USER log in too
+#                                  (root always may), with the same password
+#   samba_mount VAR NAME [OPTS] [USER]
+#                                  a computer NAME: the share mounted at the
+#                                  path VAR is set to, logged in as USER (by
+#                                  default root); OPTS are FUSE options
 #   samba_unmount NAME             takes that computer's mount away
 #
 # Everything lives under $work/samba; the server, its connections and the
@@ -106,7 +110,11 @@ samba_write_config() {
 [class]
     path = $share_dir
     read only = no
-    force user = root
+    # Each pupil's files are the pupil's account's; what the suite creates
+    # takes its parent folder's permissions, as a school's share is set up
+    # for pupils writing under their own accounts (a client's chmod through
+    # FUSE does nothing).
+    inherit permissions = yes
 EOF
 }
 
@@ -126,9 +134,7 @@ samba_start() {
         if [[ -n $first ]]; then
             samba_port=$(samba_free_port) || { echo "FAIL: no free port" >&2; return 1; }
             samba_write_config
-            printf '%s\n%s\n' "$samba_password" "$samba_password" |
-                smbpasswd -c "$samba_dir/smb.conf" -s -a root >>"$samba_dir/log/smbpasswd.log" 2>&1 ||
-                { echo "FAIL: smbpasswd" >&2; cat "$samba_dir/log/smbpasswd.log" >&2; return 1; }
+            samba_account root || return 1
         fi
         # A group of its own: smbd ends its process group when it stops, and
         # without one that would be this script's. setsid keeps the PID.
@@ -149,6 +155,14 @@ samba_start() {
     return 1
 }
 
+samba_account() {
+    # Its server process runs as that account, and must reach the share.
+    chmod a+x "$work" "$samba_dir"
+    printf '%s\n%s\n' "$samba_password" "$samba_password" |
+        smbpasswd -c "$samba_dir/smb.conf" -s -a "$1" >>"$samba_dir/log/smbpasswd.log" 2>&1 ||
+        { echo "FAIL: smbpasswd $1" >&2; cat "$samba_dir/log/smbpasswd.log" >&2; return 1; }
+}
+
 # The processes are listed before any ends: a child whose parent has gone
 # belongs to init and could no longer be told from another run's.
 samba_stop() {
@@ -161,11 +175,12 @@ samba_stop() {
 samba_freeze() { local p; for p in $(samba_processes); do kill -STOP "$p"; done; }
 samba_thaw() { local p; for p in $(samba_processes); do kill -CONT "$p"; done; }
 
-# samba_mount VAR NAME [FUSE OPTIONS]: the share as computer NAME sees it,
-# through its own smbnetfs with its own configuration and caches. (Its own
-# names begin with "_", so that the caller's VAR is never one of them.)
+# samba_mount VAR NAME [FUSE OPTIONS] [USER]: the share as computer NAME
+# sees it, through its own smbnetfs with its own configuration and caches.
+# (Its own names begin with "_", so that the caller's VAR is never one of
+# them.)
 samba_mount() {
-    local _var=$1 _name=$2 _opts=${3:-}
+    local _var=$1 _name=$2 _opts=${3:-} _user=${4:-root}
     local _home=$samba_dir/pc/$_name _mnt=$samba_dir/pc/$_name/share _pid _
     mkdir -p "$_home/.smb"/{lock,state,cache,private} "$_mnt"
     cat >"$_home/.smb/smb.conf" <<EOF
@@ -179,7 +194,7 @@ samba_mount() {
 EOF
     # The password is ignored, silently, unless only the owner can read it.
     (umask 077 && cat >"$_home/.smb/smbnetfs.conf" <<EOF
-auth "127.0.0.1" "root" "$samba_password"
+auth "127.0.0.1" "$_user" "$samba_password"
 smb_query_browsers "false"
 use_libsecret "false"
 EOF

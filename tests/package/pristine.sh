@@ -62,6 +62,7 @@ in_root apt-get update -q >"$work/apt.log" 2>&1 &&
 in_root dpkg -L "$package" >"$work/files" || exit 1
 # What apt could take it from: the release's own archive and nothing else.
 in_root apt-get indextargets --format '$(CODENAME)' | sort -u >"$work/suites"
+[ -s "$work/suites" ] || fail "apt lists no archive in the root"
 grep -qvE "^$codename(-updates|-security)?\$" "$work/suites" && fail "the root has other suites: $(xargs <"$work/suites")"
 while read -r path; do
     [[ $path == /usr/bin/* ]] || continue

@@ -52,18 +52,23 @@ void useSheetFaces() {
     static bool done = false;
     if (done || QCoreApplication::instance()) return;
     done = true;
-    // Debian's fonts-liberation, which browsers and Wine pull in, holds the
-    // older faces of the same names, and Qt takes its bold serif over
-    // fonts-liberation2's. They leave this process's list of fonts before Qt
-    // reads it; the system's configuration stays as it is.
+    // Debian 12's fonts-liberation, which browsers and Wine pull in, holds
+    // the older faces (1.07) of the same names, and Qt takes its bold serif
+    // over fonts-liberation2's. They leave this process's list of fonts
+    // before Qt reads it; the system's configuration stays as it is. Debian
+    // 13's fonts-liberation holds the faces of 2.1 in the same folder: a face
+    // there of version 2 or later stays.
     FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
     if (!fonts) return;
     static const char kOlderFaces[] = "/usr/share/fonts/truetype/liberation/";
+    constexpr int kVersion2 = 2 << 16;  // fontconfig's versions are 16.16 fixed point
     int kept = 0;
     for (int i = 0; i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
+        int version = 0;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
-            std::strncmp(reinterpret_cast<const char*>(file), kOlderFaces, sizeof kOlderFaces - 1) == 0)
+            std::strncmp(reinterpret_cast<const char*>(file), kOlderFaces, sizeof kOlderFaces - 1) == 0 &&
+            FcPatternGetInteger(fonts->fonts[i], FC_FONTVERSION, 0, &version) == FcResultMatch && version < kVersion2)
             FcPatternDestroy(fonts->fonts[i]);
         else fonts->fonts[kept++] = fonts->fonts[i];
     }

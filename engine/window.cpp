@@ -246,8 +246,10 @@ void ExerciseWindow::paintEvent(QPaintEvent* event) {
         p.scale(shrink_->percent() / 100.0, shrink_->percent() / 100.0);
         area = shrink_->from(area).adjusted(-1, -1, 1, 1);
     } else {
-        const QRect drawn = area & image.rect();
-        p.drawImage(drawn, image, drawn);
+        // The whole drawing, which the paint event clips to what changed: at
+        // a fractional scale a part drawn on its own is sampled otherwise at
+        // its edges (Qt 6.8) and leaves a seam beside the rest.
+        p.drawImage(QPoint(0, 0), image);
     }
 
     // Captions of the shown labels, the lowest first so that an upper

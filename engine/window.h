@@ -39,6 +39,10 @@ struct Access {
 QSize windowSize(const records::Sheet& sheet, const Access& access);
 
 class ExerciseWindow : public QWidget {
+    // A meta-object of its own, by which Qt 6.8 asks the accessibility's
+    // factory for the window's interface.
+    Q_OBJECT
+
 public:
     // The window of a sheet that outlives it, such as a built-in picture.
     explicit ExerciseWindow(const records::Sheet& sheet, QWidget* parent = nullptr);

@@ -26,21 +26,35 @@ namespace {
 
 // Stand-ins for what the window paints, so that Qt's accessibility can name
 // them: the plane, and the voice of the announcements.
+// Each with a meta-object of its own, as the window has, for Qt 6.8 to ask
+// the factory for its interface.
 class PlaneObject : public QObject {
+    Q_OBJECT
+
 public:
     explicit PlaneObject(ExerciseWindow* window) : QObject(window) { setObjectName(QStringLiteral("plane")); }
 };
 
 class Announcer : public QObject {
+    Q_OBJECT
+
 public:
     explicit Announcer(ExerciseWindow* window) : QObject(window) { setObjectName(QStringLiteral("announcer")); }
     const QString& text() const { return text_; }
     void say(const QString& text) {
-        const QString old = text_;
+        [[maybe_unused]] const QString old = text_;
         text_ = text;
         if (!QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Spoken once, politely, whatever has the focus.
+        QAccessibleAnnouncementEvent announced(this, text_);
+        QAccessible::updateAccessibility(&announced);
+#else
+        // Before 6.8 a screen reader speaks the status bar's new text.
         QAccessibleTextUpdateEvent update(this, 0, old, text_);
         QAccessible::updateAccessibility(&update);
+#endif
+        // Either way the status bar keeps the last one, to be read again.
         QAccessibleEvent name(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);
     }
@@ -344,8 +358,12 @@ QString lastAnnouncement(const ExerciseWindow& window) {
     return a ? a->text() : QString();
 }
 
+// Installed before the first window is made: Qt 6.8 keeps the interface it
+// first made for a window, and one asked for while the first window is made
+// would otherwise be Qt's own.
+const bool installed = (QAccessible::installFactory(&factory), true);
+
 void makeAccessible(ExerciseWindow& window) {
-    static const bool installed = (QAccessible::installFactory(&factory), true);
     (void)installed;
     auto* plane = new PlaneObject(&window);
     auto* announcer = new Announcer(&window);
@@ -374,3 +392,5 @@ void makeAccessible(ExerciseWindow& window) {
 }
 
 }  // namespace engine
+
+#include "window_access.moc"

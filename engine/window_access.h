@@ -10,8 +10,14 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace engine {
+
+// Whether the announcements are the toolkit's own announcement events (Qt
+// 6.8 and later), or, before, the changed text of a status bar that a screen
+// reader speaks.
+constexpr bool kAnnouncementEvents = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 class ExerciseWindow;
 struct Outcome;

@@ -9,6 +9,8 @@
 set(EX_SUITE_NAME Tochkograf)
 set(EX_SUITE_PACKAGE tochkograf)
 set(EX_SUITE_ID ru.tochkograf)
+# Where the suite is at home, for the software centres and the packages.
+set(EX_SUITE_HOMEPAGE https://tochkograf.ru/)
 include(GNUInstallDirs)
 
 # The sizes every icon is drawn at for the hicolor theme (with an SVG

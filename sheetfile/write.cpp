@@ -16,7 +16,9 @@
 namespace sheetfile {
 namespace {
 
-std::string quoted(std::string_view text) {
+// A basic TOML string (named so that std::quoted, which argument-dependent
+// lookup may find for a std::string, is never taken for it).
+std::string tomlString(std::string_view text) {
     std::string out = "\"";
     for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
@@ -79,7 +81,7 @@ bool sameFont(const records::Font& a, const records::Font& b) {
 
 std::string font(const records::Font& f) {
     std::string out = "{ ";
-    if (f.family) out += "family = " + quoted(*f.family) + ", ";
+    if (f.family) out += "family = " + tomlString(*f.family) + ", ";
     if (f.points) out += "size = " + number(f.points) + ", ";
     if (f.bold) out += "bold = true, ";
     if (f.underline) out += "underline = true, ";
@@ -104,7 +106,7 @@ struct Row {
 
 std::string button(const records::Button& b) {
     Row r;
-    r.add("name", quoted(b.name)).add("caption", quoted(b.caption)).add("at", pair(b.at));
+    r.add("name", tomlString(b.name)).add("caption", tomlString(b.caption)).add("at", pair(b.at));
     r.add("font", font(b.font));
     if (b.cancel) r.add("cancel", "true");
     if (b.size != records::kBigButtonSize) r.add("size", pair(b.size));
@@ -160,11 +162,11 @@ std::string write(const records::Sheet& s, Error* error) {
     line("# points of the picture in plane units, colours as #RRGGBB.");
     field("format", std::to_string(kFormat));
     line("");
-    field("program", quoted(s.program));
-    field("alias", quoted(s.alias));
-    field("title", quoted(s.title));
-    field("form", quoted(s.form));
-    field("caption", quoted(s.caption));
+    field("program", tomlString(s.program));
+    field("alias", tomlString(s.alias));
+    field("title", tomlString(s.title));
+    field("form", tomlString(s.form));
+    field("caption", tomlString(s.caption));
     field("client", pair(s.client));
     field("placement", s.placement == records::Placement::Manual ? "\"manual\"" : "\"default\"");
     field("position", pair(s.clientPosition));
@@ -175,7 +177,7 @@ std::string write(const records::Sheet& s, Error* error) {
     field("clear", button(s.clear));
     if (s.closing) {
         Row r;
-        r.add("caption", quoted(s.closing->caption)).add("at", pair(s.closing->at));
+        r.add("caption", tomlString(s.closing->caption)).add("at", pair(s.closing->at));
         r.add("size", pair(s.closing->size));
         if (!sameFont(s.closing->font, records::kEquationFont)) r.add("font", font(s.closing->font));
         if (s.closing->align != records::Align::Centre)
@@ -187,8 +189,8 @@ std::string write(const records::Sheet& s, Error* error) {
     line("labels = [");
     for (const records::StaticLabel& l : s.labels) {
         Row r;
-        r.add("kind", std::string("\"") + kindName(l.kind) + "\"").add("name", quoted(l.name));
-        r.add("caption", quoted(l.caption)).add("at", pair(l.at)).add("size", pair(l.size));
+        r.add("kind", std::string("\"") + kindName(l.kind) + "\"").add("name", tomlString(l.name));
+        r.add("caption", tomlString(l.caption)).add("at", pair(l.at)).add("size", pair(l.size));
         if (!sameFont(l.font, records::kAxisNumberFont)) r.add("font", font(l.font));
         if (l.align != records::Align::Centre) r.add("align", std::string("\"") + alignName(l.align) + "\"");
         if (l.fitsCaption) r.add("fits", "true");
@@ -200,13 +202,13 @@ std::string write(const records::Sheet& s, Error* error) {
     line("steps = [");
     for (const records::Step& st : s.steps) {
         Row r;
-        r.add("button", quoted(st.button)).add("caption", quoted(st.caption)).add("at", pair(st.at));
+        r.add("button", tomlString(st.button)).add("caption", tomlString(st.caption)).add("at", pair(st.at));
         if (st.size != records::kStepButtonSize) r.add("size", pair(st.size));
         std::string reveals = "[";
         for (const records::EquationLabel& e : st.reveals) {
             if (reveals.size() > 1) reveals += ", ";
             Row er;
-            er.add("name", quoted(e.name)).add("caption", quoted(e.caption)).add("at", pair(e.at));
+            er.add("name", tomlString(e.name)).add("caption", tomlString(e.caption)).add("at", pair(e.at));
             er.add("width", std::to_string(e.width));
             if (e.height != records::kEquationHeight) er.add("height", std::to_string(e.height));
             if (e.align != records::Align::Left) er.add("align", std::string("\"") + alignName(e.align) + "\"");
@@ -214,7 +216,7 @@ std::string write(const records::Sheet& s, Error* error) {
             reveals += er.done();
         }
         r.add("reveals", reveals + "]");
-        if (st.next) r.add("next", quoted(*st.next));
+        if (st.next) r.add("next", tomlString(*st.next));
         if (st.drawing) r.add("fill", colour(st.drawing->fill)).add("draw", drawing(*st.drawing));
         line("    " + r.done() + ",");
     }
@@ -224,9 +226,9 @@ std::string write(const records::Sheet& s, Error* error) {
     line("targets = [");
     for (const records::Target& t : s.targets) {
         Row r;
-        r.add("name", quoted(t.name)).add("square", pair(t.square));
+        r.add("name", tomlString(t.name)).add("square", pair(t.square));
         r.add("fill", colour(t.drawing.fill)).add("draw", drawing(t.drawing));
-        if (t.caption) r.add("caption", quoted(*t.caption));
+        if (t.caption) r.add("caption", tomlString(*t.caption));
         line("    " + r.done() + ",");
     }
     line("]");
@@ -236,7 +238,7 @@ std::string write(const records::Sheet& s, Error* error) {
     line("order = [");
     std::string row;
     for (const std::string& name : s.order) {
-        const std::string item = quoted(name) + ",";
+        const std::string item = tomlString(name) + ",";
         if (!row.empty() && row.size() + item.size() > 92) {
             line("    " + row);
             row.clear();

@@ -8,6 +8,13 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Показать справку, включая общие параметры Qt.</translation>
+    </message>
+</context>
+<context>
     <name>maker</name>
     <message>
         <source>make: say where to write the sheet with -o FILE</source>

@@ -11,6 +11,14 @@
 #include <QTranslator>
 
 namespace suite {
+namespace {
+
+// A line of --help that Qt 6.8's own Russian lacks: the suite's translation
+// gives it, after Qt's own.
+[[maybe_unused]] const char* const kQtHelpAll =
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help, including generic Qt options.");
+
+}  // namespace
 
 // Every room that speaks to the user builds its messages into :/i18n as
 // <room>_<language>.qm; load each room's translation for the locale. Qt's

@@ -42,6 +42,19 @@ constexpr double kNotebookSquare = 5;
 // device: the PDF writer's or a printer's resolution.
 double mm(const QPainter& p, double millimetres) { return millimetres * p.device()->logicalDpiX() / 25.4; }
 
+// The printable width in device units. Qt 6.8 counts a page's pixels down
+// from whole points (A4 less 12 mm each side is 185.886 mm there), which
+// leaves a plane 45 squares wide 0.11 mm short: the page layout's own
+// millimetres then. Before, the device's width, as the worksheets have
+// always been drawn (185.905 mm).
+double printableWidth(const QPaintDevice& device) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device))
+        return paged->pageLayout().paintRect(QPageLayout::Millimeter).width() * device.logicalDpiX() / 25.4;
+#endif
+    return device.width();
+}
+
 // The plane on a printable area `width` points wide, in points from the
 // area's top-left corner: at the notebook's square where it fits, else
 // as wide as the area, and centred.
@@ -70,7 +83,7 @@ public:
     PlanePainter(QPainter& p, const records::Sheet& sheet, const Ink& ink)
         : p_(p), sheet_(sheet), g_(engine::planeGeometry(sheet.layout)), ink_(ink) {
         const double dotsPerPoint = p.device()->logicalDpiX() / 72.0;
-        const PagePlane plane = planeOn(sheet, p.device()->width() / dotsPerPoint);
+        const PagePlane plane = planeOn(sheet, printableWidth(*p.device()) / dotsPerPoint);
         box_ = QRectF(plane.box.topLeft() * dotsPerPoint, plane.box.size() * dotsPerPoint);
         scale_ = plane.pointsPerTwip * dotsPerPoint;
     }
@@ -171,7 +184,7 @@ private:
 // for name, class and date at its right, the title shrinking to leave them
 // room.
 double title(QPainter& p, const QString& text, bool fields) {
-    const double right = p.device()->width();
+    const double right = printableWidth(*p.device());
     const QFont small = paperFont({"Arial", 11, false}, 11);
     const QFontMetricsF sm(small, p.device());
     struct Field {
@@ -411,7 +424,7 @@ bool drawWorksheet(const records::Sheet& sheet, QPagedPaintDevice& device, const
     QPainter p;
     if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF page(0, 0, device.width(), device.height());
+    const QRectF page(0, 0, printableWidth(device), device.height());
 
     // The pupil's sheet: the empty plane, and the equations or the points.
     const double baseline = title(p, program, true);

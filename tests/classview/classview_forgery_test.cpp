@@ -12,13 +12,12 @@
 
 #include "classview/class_table.h"
 #include "fixtures/records.h"
+#include "fixtures/times.h"
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int minute, int second = 0) {
-    return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600);
-}
+QDateTime at(int minute, int second = 0) { return fixtures::atOffset(kDay, QTime(10, minute, second), 3 * 3600); }
 const fixtures::Pupil kVictim{QStringLiteral("Аня"), QStringLiteral("7б"), "pc01", "p01"};
 const fixtures::Pupil kThief{QStringLiteral("Боря"), QStringLiteral("7б"), "pc02", "p02"};
 const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
@@ -196,7 +195,7 @@ private slots:
             forged.answered(at(2), lesson::press::kTarget, {2, 3}, 1, kS1, 1);
         }
         forged.completed(at(3));
-        if (forgery == "9999") forged.terminated(QDateTime(QDate(9999, 12, 31), QTime(23, 0), Qt::UTC));
+        if (forgery == "9999") forged.terminated(fixtures::atUtc(QDate(9999, 12, 31), QTime(23, 0)));
 
         classview::DayReader reader(dir.path(), kDay);
         QVERIFY(reader.refresh(true));

@@ -12,6 +12,7 @@
 #include "classview/mistakes.h"
 #include "classview/reader.h"
 #include "fixtures/records.h"
+#include "fixtures/times.h"
 
 using classview::Mistake;
 
@@ -20,7 +21,7 @@ Q_DECLARE_METATYPE(Mistake)
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::UTC); }
+QDateTime at(int minute, int second = 0) { return fixtures::atUtc(kDay, QTime(10, minute, second)); }
 
 }  // namespace
 

@@ -14,11 +14,12 @@
 #include "classview/pupil_picture.h"
 #include "classview/reader.h"
 #include "fixtures/class_lesson.h"
+#include "fixtures/times.h"
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int second) { return QDateTime(kDay, QTime(10, 0).addSecs(second), Qt::UTC); }
+QDateTime at(int second) { return fixtures::atUtc(kDay, QTime(10, 0).addSecs(second)); }
 
 QPoint pixelOf(records::Layout layout, records::PlanePoint p) {
     const engine::TwipPointF t = engine::toTwips(layout, p);

@@ -11,6 +11,7 @@
 #include "classview/reader_limits.h"
 #include "classview/reader.h"
 #include "fixtures/records.h"
+#include "fixtures/times.h"
 
 using fixtures::Eq;
 using fixtures::Pupil;
@@ -18,9 +19,7 @@ using fixtures::Pupil;
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int minute, int second = 0) {
-    return QDateTime(kDay, QTime(10, minute, second), Qt::OffsetFromUTC, 3 * 3600);
-}
+QDateTime at(int minute, int second = 0) { return fixtures::atOffset(kDay, QTime(10, minute, second), 3 * 3600); }
 const Pupil kPetr{QStringLiteral("Иванов Пётр"), QStringLiteral("7б"), "pc03", "pupil03"};
 const Eq kStep1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 

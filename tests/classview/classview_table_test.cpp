@@ -12,11 +12,12 @@
 
 #include "classview/class_table.h"
 #include "fixtures/records.h"
+#include "fixtures/times.h"
 
 namespace {
 
 const QDate kDay(2026, 12, 31);
-QDateTime at(int minute, int second = 0) { return QDateTime(kDay, QTime(10, minute, second), Qt::UTC); }
+QDateTime at(int minute, int second = 0) { return fixtures::atUtc(kDay, QTime(10, minute, second)); }
 const fixtures::Eq kS1{"[0;2] y=x+1", fixtures::Point{0, 1}, fixtures::Point{2, 3}};
 const fixtures::Eq kS2{"[2;5] y=-x+5", fixtures::Point{2, 3}, fixtures::Point{5, 0}};
 

@@ -27,8 +27,13 @@ expect() {
     local got=$?
     [ "$got" -eq "$want" ] || fail "tochkograf $* exited $got, not $want: $(cat "$work/err")"
 }
-# The lines of stderr that are the program's own (Qt may warn about paths).
-errors() { grep -v '^QStandardPaths' "$work/err"; }
+# The lines of stderr that are the program's own: Qt may warn about paths,
+# and Qt 6.8 about a locale that is not UTF-8 (C, or a Russian one that the
+# system has not generated) in four lines of its own.
+errors() {
+    grep -v '^QStandardPaths' "$work/err" |
+        sed '/^Detected locale ".*", which is not UTF-8\.$/,/^for more information\.$/d'
+}
 
 nine="krab dinozavr redezoz velmor dazerer ruzivazu sobaka delfin porosenok"
 

@@ -60,7 +60,8 @@ if [[ -z $wid ]]; then
     cat "$work/app.log"
     exit 1
 fi
-timeout 120 /usr/bin/python3 "$here/atspi_read.py" "$caption" "$wid" "$equation" "${to_target[@]}"
+timeout 120 /usr/bin/python3 "$here/atspi_read.py" "$caption" "$wid" "$equation" "$("$facts" --announcements)" \
+    "${to_target[@]}"
 status=$?
 stop app_pid
 exit $status

@@ -4,10 +4,12 @@
 
 """Reads an exercise window as a screen reader does, through AT-SPI.
 
-    atspi_read.py CAPTION WINDOW_ID EQUATION KEY...
+    atspi_read.py CAPTION WINDOW_ID EQUATION HEARD KEY...
 
-KEY... move the cursor from the origin to a point whose press draws; back at
-the origin, a node of the bare grid, a press is a miss. Keys go
+HEARD is how a press is announced: "event" (the toolkit's announcement, Qt
+6.8 and later) or "text" (the status bar's new text). KEY... move the cursor
+from the origin to a point whose press draws; back at the origin, a node of
+the bare grid, a press is a miss. Keys go
 through xdotool to the window; the accessible tree and its events are read
 with pyatspi. Prints one PASS or FAIL line per check; exits 1 on a failure.
 """
@@ -20,9 +22,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-caption, wid, equation, *to_target = sys.argv[1:]
+caption, wid, equation, heard, *to_target = sys.argv[1:]
 failures = 0
 events = []
+heard_all = []  # every event, never cleared
 
 
 def check(what, ok):
@@ -70,11 +73,17 @@ def text_of(acc):
         return None
 
 
+def said(e):
+    """An event that speaks what a press did, from the status bar."""
+    return e[0].startswith(SAID) and e[1] == "status bar"
+
+
 def listen(event):
     data = event.any_data
     if event.type.startswith("object:children-changed") and data is not None:
         data = data.name   # the child
     events.append((event.type, event.source.getRoleName() if event.source else "", str(data)))
+    heard_all.append(events[-1])
 
 
 pump(15, lambda: frame() is not None)
@@ -84,14 +93,20 @@ if win is None:
     sys.exit(1)
 
 kids = children(win)
-buttons = [c.name for c in kids if c.getRoleName() == "push button"]
+# at-spi2-core 2.56 (Debian 13) names the role "button".
+BUTTON = ("push button", "button")
+buttons = [c.name for c in kids if c.getRoleName() in BUTTON]
 check(f"only the shown buttons are listed: {buttons}", sorted(buttons) == ["Начать", "Очистить"])
 planes = [c for c in kids if c.getRoleName() == "image"]
 check("the plane is one object named for what it is",
       len(planes) == 1 and planes[0].name == "Координатная плоскость")
 plane = planes[0] if planes else None
 
-pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
+# What a press did: an announcement, or the status bar's inserted text.
+SAID = "object:announcement" if heard == "event" else "object:text-changed:insert"
+pyatspi.Registry.registerEventListener(listen, SAID)
+if heard == "event":
+    pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
 pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
 pyatspi.Registry.registerEventListener(listen, "object:children-changed:add")
 subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
@@ -104,8 +119,8 @@ check("the window tells of the equation as a new child",
       pump(3, lambda: any(e[0].startswith("object:children-changed:add") and e[1] == "frame" and e[2] == equation
                           for e in events)))
 check("the revealed equation is announced",
-      pump(3, lambda: any(e[1] == "status bar" and equation in e[2] for e in events)))
-buttons = [c.name for c in children(win) if c.getRoleName() == "push button"]
+      pump(3, lambda: any(said(e) and equation in e[2] for e in events)))
+buttons = [c.name for c in children(win) if c.getRoleName() in BUTTON]
 check(f"the next step's button is listed now: {buttons}", len(buttons) == 3)
 
 # An arrow key: the plane's description gives the cursor's new point.
@@ -120,7 +135,7 @@ check("the description's change is an event",
 events.clear()
 key("Left", *to_target, "Return")
 check("a press that draws is announced: \"отрезок нарисован\"",
-      pump(5, lambda: any(e[1] == "status bar" and e[2] == "отрезок нарисован" for e in events)))
+      pump(5, lambda: any(said(e) and e[2] == "отрезок нарисован" for e in events)))
 # A press at the origin, a wrong node of the bare grid: the message box
 # says so, as it does for a misplaced click, and once it is closed the
 # message is announced.
@@ -160,7 +175,11 @@ if box is not None:
         subprocess.run(["xdotool", "windowfocus", "--sync", other], check=False)
         key("Return")
 check("the wrong node's press is announced as the message",
-      pump(5, lambda: any(e[1] == "status bar" and e[2] == MESSAGE for e in events)))
+      pump(5, lambda: any(said(e) and e[2] == MESSAGE for e in events)))
 check("the message box is closed", pump(3, lambda: message_box() is None))
+
+if heard == "event":
+    check("each press is said once: the status bar's text is not sent as a change too",
+          not any(e[0].startswith("object:text-changed") and e[1] == "status bar" for e in heard_all))
 
 sys.exit(1 if failures else 0)

@@ -13,6 +13,9 @@
 //                       presses (mouse=("X Y" ...)) and the keys that do the
 //                       same (keys=(NAME ...)), ending with the cursor back
 //                       at the origin
+//   e2e_facts --announcements
+//                       how a screen reader hears a press: "event" (the
+//                       toolkit's announcement) or "text" (a status bar's)
 //
 // Pixel positions are relative to the top-left of the client area.
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "engine/plane.h"
 #include "tests/keyboard_plan.h"
 #include "engine/session.h"
+#include "engine/window_access.h"
 #include "builtin/sheets.h"
 
 namespace {
@@ -473,6 +477,10 @@ void printKeys(const Sheet& s) {
 
 int main(int argc, char** argv) {
     const std::string_view arg = argc > 1 ? argv[1] : "--list";
+    if (arg == "--announcements") {
+        std::puts(engine::kAnnouncementEvents ? "event" : "text");
+        return 0;
+    }
     if (arg == "--keys" && argc > 2) {
         for (const Sheet* s : builtin::all())
             if (s->alias == argv[2]) {

@@ -9,9 +9,10 @@
 #   classview_fuzz.sh SOURCE_DIR WORK_DIR SECONDS
 set -euo pipefail
 src=$1 work=$2 seconds=$3
-cxx=$(command -v clang++-14 || true)
-if [ -z "$cxx" ] || [ ! -e "$(clang++-14 -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
-    echo "clang-14 and libclang-rt-14-dev are needed to fuzz" >&2
+# Debian's default clang (14 on Debian 12, 19 on Debian 13) and its runtime.
+cxx=$(command -v clang++ || true)
+if [ -z "$cxx" ] || [ ! -e "$("$cxx" -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+    echo "clang and libclang-rt-dev are needed to fuzz" >&2
     exit 77
 fi
 rm -rf "$work/classview-files" && mkdir -p "$work/classview-corpus" "$work/classview-files"

@@ -83,7 +83,11 @@ double leastApartForDeficientSight(const QList<QColor>& colours) {
 
 bool shownAndActive(QWidget& w) {
     w.show();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    w.activateWindow();  // QApplication::setActiveWindow is deprecated
+#else
     QApplication::setActiveWindow(&w);
+#endif
     return QTest::qWaitForWindowActive(&w);
 }
 

@@ -51,8 +51,10 @@ grep -vE ' \./usr/' <<<"$listing" | grep -vE " \./(|etc/|etc/xdg/|etc/xdg/menus/
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Debian 13 names its Qt libraries with a t64 (its 64-bit time change).
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
-    [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "no dependency on $dep"
+    named=", $dep(t64)?[ ,]"
+    [[ ", $depends," =~ $named ]] || fail "no dependency on $dep"
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "not in Section education"

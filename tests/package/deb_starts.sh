@@ -23,10 +23,11 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 app=
 
 # The icon's pixels as _NET_WM_ICON spells them: width, height, then ARGB
-# (straight alpha, opaque where the PNG has none).
+# (straight alpha, opaque where the PNG has none). The header's last field
+# is the colour space (ImageMagick 7's header has one field more than 6's).
 png_as_wm_icon() {
     convert "$1" -depth 8 txt:- | awk -F'[(),]' '
-        NR == 1 { split($0, h, /[ :,]+/); print h[5]; print h[6]; alpha = h[8] ~ /a$/; next }
+        NR == 1 { n = split($0, h, /[ :,]+/); print h[5]; print h[6]; alpha = h[n] ~ /a$/; next }
         { printf "%.0f\n", (alpha ? $6 : 255) * 16777216 + $3 * 65536 + $4 * 256 + $5 }'
 }
 

@@ -1,10 +1,13 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tochkograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The package on a pristine Debian 12 (minbase) root: apt installs it with
-# what it depends on, every program starts from its command and shows its
-# window on this machine's X server, and apt-get purge leaves none of the
-# files that dpkg -L listed. Needs root (chroot, mounts) and Debian's mirror.
+# The package on a pristine (minbase) root of the Debian release it was built
+# for (its version's +deb12u1 or +deb13u1; without one, this machine's): apt
+# installs it with what it depends on from that release's own archive alone,
+# ldd finds every library its programs need there, every program starts from
+# its command and shows its window on this machine's X server, and apt-get
+# purge leaves none of the files that dpkg -L listed. Needs root (chroot,
+# mounts) and Debian's mirror.
 # The base root is made once by mmdebstrap and kept in FRESH_DEBIAN_CACHE
 # (~/.cache/fresh-debian), as ../shared/tools/fresh-debian keeps it.
 #   pristine.sh OUT WORK alias=Name...
@@ -15,13 +18,20 @@ deb=$(the_deb "$1") || exit $?
 work=$2
 shift 2
 package=$(dpkg-deb -f "$deb" Package)
+# The releases known, by number.
+declare -A suite=([12]=bookworm [13]=trixie)
+release=$(dpkg-deb -f "$deb" Version | sed -n 's/.*+deb\([0-9][0-9]*\)u[0-9]*$/\1/p')
+[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+codename=${suite[$release]:-}
+[ -n "$codename" ] || skip "no pristine root known for Debian '$release'"
+echo "Debian $release ($codename), package $(dpkg-deb -f "$deb" Version)"
 cache=${FRESH_DEBIAN_CACHE:-$HOME/.cache/fresh-debian}
-base=$cache/bookworm-minbase.tar
+base=$cache/$codename-minbase.tar
 if [ ! -s "$base" ]; then
     mkdir -p "$cache"
     # mmdebstrap writes a tarball when the name ends in .tar.
-    mmdebstrap --variant=minbase --quiet bookworm "$cache/new.tar" && mv "$cache/new.tar" "$base" ||
-        skip "could not make a Debian 12 root (no mirror?)"
+    mmdebstrap --variant=minbase --quiet "$codename" "$cache/new-$codename.tar" &&
+        mv "$cache/new-$codename.tar" "$base" || skip "could not make a Debian $release root (no mirror?)"
 fi
 
 root=$work/root
@@ -50,6 +60,15 @@ in_root apt-get update -q >"$work/apt.log" 2>&1 &&
         "/tmp/$package.deb" >>"$work/apt.log" 2>&1 ||
     { tail -n 20 "$work/apt.log"; fail "apt could not install the package"; finish; }
 in_root dpkg -L "$package" >"$work/files" || exit 1
+# What apt could take it from: the release's own archive and nothing else.
+in_root apt-get indextargets --format '$(CODENAME)' | sort -u >"$work/suites"
+[ -s "$work/suites" ] || fail "apt lists no archive in the root"
+grep -qvE "^$codename(-updates|-security)?\$" "$work/suites" && fail "the root has other suites: $(xargs <"$work/suites")"
+while read -r path; do
+    [[ $path == /usr/bin/* ]] || continue
+    missing=$(in_root ldd "$path" 2>&1 | grep 'not found')
+    [ -z "$missing" ] || fail "$path needs libraries that Debian $release does not give: $missing"
+done <"$work/files"
 
 start_x 1280x1024 || exit 1
 display=$DISPLAY

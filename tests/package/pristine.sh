@@ -58,7 +58,7 @@ cp "$deb" "$root/tmp/$package.deb"
 in_root apt-get update -q >"$work/apt.log" 2>&1 &&
     in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "/tmp/$package.deb" >>"$work/apt.log" 2>&1 ||
-    { tail -n 20 "$work/apt.log"; fail "apt could not install the package"; finish; }
+    { grep -i -A3 -e "^dpkg: error" -e "^E: " "$work/apt.log" | head -n 20; tail -n 20 "$work/apt.log"; fail "apt could not install the package"; finish; }
 in_root dpkg -L "$package" >"$work/files" || exit 1
 # What apt could take it from: the release's own archive and nothing else.
 in_root apt-get indextargets --format '$(CODENAME)' | sort -u >"$work/suites"

@@ -24,6 +24,7 @@
 set -u
 
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/lib.sh"
 clean_env "$@"
 packages=$(realpath "$1") out=$5
 
@@ -38,9 +39,7 @@ make_work lesson-paths
 # Qt for Windows picks its own platform.
 unset QT_QPA_PLATFORM
 start_x 1152x800 || exit 1
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-on_exit 'wineserver -k 2>/dev/null'
-timeout 120 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+wine_prefix || exit 1
 unzip -q "$zip" -d "$work/zip" || exit 1
 dir="$work/zip/Tochkograf"
 shots=$out/lesson-paths-fail

@@ -18,6 +18,7 @@
 set -u
 
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/lib.sh"
 clean_env "$@"
 packages=$(realpath "$1") facts=$(realpath "$3") src=$(realpath "$4") out=$5
 
@@ -31,20 +32,12 @@ rm -f "$out"/msi-fail-*.png
 
 make_work msi
 start_x 1024x768 || exit 1
-# Wine keeps away its prompts to install Mono and Gecko, and its copies of
-# the Start menu for the Linux desktop.
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-on_exit 'wineserver -k 2>/dev/null'
-timeout 120 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+wine_prefix || exit 1
 
 pf="$WINEPREFIX/drive_c/Program Files/Tochkograf"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Точкограф"
 user_menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Точкограф"
 arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-not() { ! "$@"; }
-files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
-reg_has() { wine reg query "$1" ${2:+/v "$2"} >/dev/null 2>&1; }
-reg_default() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *[^ (]'; }
 # reg_text KEY: the key's values as reg export writes them, in UTF-8 (the
 # console would show Cyrillic as question marks).
 reg_text() {

@@ -22,6 +22,7 @@
 set -u
 
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/lib.sh"
 clean_env "$@"
 packages=$(realpath "$1") host_bin=$(realpath "$2") facts=$(realpath "$3") src=$(realpath "$4") out=$5
 
@@ -36,20 +37,11 @@ rm -f "$out"/wine-fail-*.png
 
 make_work wine
 start_x 1152x800 || exit 1
-# Wine's own prompts to install Mono and Gecko stay away.
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-on_exit 'wineserver -k 2>/dev/null'
-timeout 120 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+wine_prefix || exit 1
 
 pf="$WINEPREFIX/drive_c/Program Files/Tochkograf"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Точкограф"
 win_dir='C:\Program Files\Tochkograf'
-not() { ! "$@"; }
-files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
-# reg_has KEY [VALUE]: the key, or its value of that name, is there.
-reg_has() { wine reg query "$1" ${2:+/v "$2"} >/dev/null 2>&1; }
-# reg_default KEY: the key has a default value that is set.
-reg_default() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *[^ (]'; }
 
 # --- Installing ---------------------------------------------------------------
 subject=installer

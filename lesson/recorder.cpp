@@ -152,17 +152,26 @@ EndedSpoolDelivery::EndedSpoolDelivery(const settings::Lesson& lesson) : state_(
         state_->done = true;
         return;
     }
-    std::thread([s = state_, folder = lesson.folder] {
+    thread_ = std::thread([s = state_, folder = lesson.folder] {
         deliverEnded(folder);
         const std::lock_guard lock(s->mutex);
         s->done = true;
         s->over.notify_all();
-    }).detach();
+    });
 }
 
 EndedSpoolDelivery::~EndedSpoolDelivery() {
-    std::unique_lock lock(state_->mutex);
-    state_->over.wait_for(lock, std::chrono::milliseconds(Writer::kLinger), [&] { return state_->done; });
+    bool done;
+    {
+        std::unique_lock lock(state_->mutex);
+        done = state_->over.wait_for(lock, std::chrono::milliseconds(Writer::kLinger), [&] { return state_->done; });
+    }
+    if (!thread_.joinable()) return;
+    // A thread that has delivered is joined: it ends, freeing what it holds
+    // of Qt's, before the process does. One held up by a frozen share is
+    // left to the process's end, blocked in the share's call.
+    if (done) thread_.join();
+    else thread_.detach();
 }
 
 }  // namespace lesson

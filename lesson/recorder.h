@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <memory>
+#include <thread>
 
 #include "engine/run.h"
 #include "engine/window.h"
@@ -59,7 +60,8 @@ engine::Attach recording(const settings::Lesson& lesson, const Picture& picture)
 
 // What the programs that record nothing do with a lesson folder: deliver
 // the spools of programs that ended, on a thread of its own, waiting for it
-// at most Writer::kLinger ms as the program ends.
+// at most Writer::kLinger ms as the program ends, and joining it once it
+// has delivered.
 class EndedSpoolDelivery {
 public:
     explicit EndedSpoolDelivery(const settings::Lesson& lesson);
@@ -68,6 +70,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    std::thread thread_;
 };
 
 }  // namespace lesson

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -226,7 +225,11 @@ int deliverEnded(const QString& folder) {
     const QDir spool(spoolDir());
     for (const QString& day : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         QDir dayDir(spool.filePath(day));
-        for (const QString& name : dayDir.entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name)) {
+        // Matched by hand: a name filter is a regular expression, whose
+        // per-thread state, freed as this thread ends, crashes a Windows
+        // program ending beside it.
+        for (const QString& name : dayDir.entryList(QDir::Files, QDir::Name)) {
+            if (!name.endsWith(QLatin1String(".jsonl"))) continue;
             const QString path = dayDir.filePath(name);
             QLockFile lock(lockOf(path));
             // A live writer holds it; a dead one's lock is stale and taken over.

@@ -239,8 +239,8 @@ Writer::Writer(std::unique_ptr<Journal> journal, const QString& folder, const QD
     s.spoolDirMade = QDir().mkpath(QDir(spoolDir()).filePath(s.day));
     s.lock = std::make_unique<QLockFile>(lockOf(s.spoolPath));
     s.lock->tryLock(0);
-    std::thread(spoolAll, state_).detach();
-    std::thread(carryAll, state_).detach();
+    spooler_ = std::thread(spoolAll, state_);
+    carrier_ = std::thread(carryAll, state_);
 }
 
 Writer::~Writer() {
@@ -251,7 +251,19 @@ Writer::~Writer() {
     // The spool is local and takes everything first; a frozen share holds
     // the folder's side up to its timeout: the program ends without it, and
     // the spool keeps what the folder did not get.
-    state_->written.wait_until(lock, until, [&] { return state_->done; });
+    const bool done = state_->written.wait_until(lock, until, [&] { return state_->done; });
+    lock.unlock();
+    // Threads that are through are joined, so that none ends, freeing what
+    // it holds of Qt's, while the process does; the folder's side, held up
+    // by a share, is left blocked in the share's call, and the spool's side
+    // with it.
+    if (done) {
+        spooler_.join();
+        carrier_.join();
+    } else {
+        spooler_.detach();
+        carrier_.detach();
+    }
 }
 
 void Writer::post(const TimedEvent& h) {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "lesson/journal.h"
 
@@ -51,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<State> state_;
+    std::thread spooler_, carrier_;
 };
 
 }  // namespace lesson

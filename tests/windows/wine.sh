@@ -453,4 +453,5 @@ check "and its registration" not reg_has 'HKLM\Software\Microsoft\Windows\Curren
 subject=MSI check "installs and uninstalls (msi.sh)" bash "$(dirname "$0")/msi.sh" "$@"
 subject=signing check "signs with a certificate alone (signing.sh)" bash "$(dirname "$0")/signing.sh" "$@"
 finish_checks wine
+subject=spool check "tochkograf check after a killed exercise (ended_spool.sh)" bash "$(dirname "$0")/ended_spool.sh" "$@"
 bash "$(dirname "$0")/lesson_paths.sh" "$@" && ((failures == 0))

@@ -17,6 +17,7 @@
 set -u
 
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/lib.sh"
 clean_env "$@"
 packages=$(realpath "$1") host_bin=$(realpath "$2") src=$(realpath "$4") out=$5
 
@@ -30,9 +31,7 @@ rm -f "$out"/ended-spool-fail-*.png
 make_work ended-spool
 unset QT_QPA_PLATFORM
 start_x 1152x800 || exit 1
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-on_exit 'wineserver -k 2>/dev/null'
-timeout 120 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+wine_prefix || exit 1
 unzip -q "$zip" -d "$work/zip" || exit 1
 dir="$work/zip/Tochkograf"
 shots=$out/ended-spool-fail

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "engine/fonts.h"
+#include "engine/runtime_folder.h"
 #include "icons/icon.h"
 #include "tools/guide/ownpicture.h"
 #include "tools/guide/picture_table.h"
@@ -83,6 +84,7 @@ int rows(const QStringList& files) {
 int main(int argc, char** argv) {
     // Screenshots and PDFs need no display: builds run headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    engine::usePrivateRuntimeFolder();
     engine::useSheetFaces();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
